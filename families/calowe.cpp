@@ -1,0 +1,17 @@
+#include "families/calowe.h"
+
+namespace calowe {
+
+void FillSizes()
+{
+}
+
+void FillPitches()
+{
+}
+
+void ShowDimensions()
+{
+}
+
+} // namespace calowe

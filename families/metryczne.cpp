@@ -1,0 +1,117 @@
+#include "families/metryczne.h"
+
+#include "core/bytes.h"
+#include "core/proc.h"
+#include "ui/main.h"
+
+namespace metryczne {
+
+using proc::CurrentThread;
+using proc::FormatGeneral;
+
+TMetricRecord Decode(const std::uint8_t* record)
+{
+    TMetricRecord r;
+    r.Diameter = bytes::GetDouble(record, 0);
+    r.Series = bytes::GetU8(record, 8);
+    r.CoarsePitch = bytes::GetDouble(record, 16);
+    for (std::size_t i = 0; i < r.FineFlags.size(); ++i)
+        r.FineFlags[i] = bytes::GetU8(record, 24 + i);
+    return r;
+}
+
+void Encode(const TMetricRecord& value, std::uint8_t* record)
+{
+    bytes::PutDouble(record, 0, value.Diameter);
+    bytes::PutU8(record, 8, value.Series);
+    bytes::PutDouble(record, 16, value.CoarsePitch);
+    for (std::size_t i = 0; i < value.FineFlags.size(); ++i)
+        bytes::PutU8(record, 24 + i, value.FineFlags[i]);
+}
+
+const QStringList& FinePitchTexts()
+{
+    static const QStringList texts = {"8", "6", "4", "3", "2", "1,5", "1,25", "1", "0,75", "0,5", "0,35", "0,25", "0,2"};
+    return texts;
+}
+
+const QStringList& FreeSizePitches()
+{
+    static const QStringList texts = {"0,2", "0,25", "0,3", "0,35", "0,4", "0,45", "0,5", "0,6", "0,7",
+                                      "0,75", "0,8", "1",    "1,25", "1,5", "1,75", "2",   "2,5", "3",
+                                      "3,5", "4",    "4,5", "5",    "5,5", "6",   "8"};
+    return texts;
+}
+
+void FillSizes()
+{
+    TForm1* form = Form1;
+    form->ComboBox1->Clear();
+    form->ListBox1->clear();
+    QStringList sizes;
+    recordfile::ListingWalk(MetricFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TMetricRecord r = Decode(bytes);
+        if (!form->CheckBox1->isChecked() || r.Series == 1)
+            sizes.append(FormatGeneral(r.Diameter, 3, 1));
+    });
+    form->ComboBox1->SetItems(sizes);
+}
+
+void FillPitches()
+{
+    TForm1* form = Form1;
+    form->ListBox1->clear();
+    form->StaticText20->move(form->StaticText20->x(), form->ListBox1->y());
+    QStringList pitches;
+    if (form->CheckBox2->isChecked()) {
+        form->StaticText20->hide();
+        pitches = FreeSizePitches();
+    } else {
+        form->StaticText20->show();
+        recordfile::LookupWalk(MetricFile, kRecordSize, [&](const std::uint8_t* bytes) {
+            const TMetricRecord r = Decode(bytes);
+            if (r.Diameter != CurrentThread.d)
+                return false;
+            CurrentThread.Series = r.Series;
+            pitches.append(r.CoarsePitch != 0 ? FormatGeneral(r.CoarsePitch, 4, 4) : QStringLiteral("-"));
+            for (std::size_t i = 0; i < r.FineFlags.size(); ++i)
+                if (r.FineFlags[i] == 1)
+                    pitches.append(FinePitchTexts().at(static_cast<qsizetype>(i)));
+            return true;
+        });
+    }
+    form->ListBox1->SetItems(pitches);
+}
+
+void ShowDimensions()
+{
+    TForm1* form = Form1;
+    if (form->ListBox1->SelectedText() == QLatin1String("-")) {
+        proc::ShowInputError(proc::InputError::BadPitch);
+        return;
+    }
+    proc::ComputeMetric();
+    const proc::ThreadValues& t = CurrentThread;
+    using L = long double;
+
+    form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
+    form->Label2->setText(FormatGeneral(t.d2, t.d2 >= 100 ? 6 : 5, 3) + proc::kMm);
+    form->Label3->setText(FormatGeneral(t.d1, t.d1 >= 100 ? 6 : 5, 3) + proc::kMm);
+    form->Label4->setText(FormatGeneral(t.H, 5, 3) + proc::kMm);
+    if (t.d <= 70) {
+        form->Label5->setText(FormatGeneral(t.S, 4, 4) + proc::kMm2);
+        form->Label6->setText(FormatGeneral(t.Ix, 6, 4) + proc::kMm4);
+        form->Label7->setText(FormatGeneral(t.Wx, 6, 4) + proc::kMm3);
+        form->Label8->setText(FormatGeneral(t.W0, 6, 4) + proc::kMm3);
+    } else {
+        form->Label5->setText(FormatGeneral(L(t.S) / 100.0L, 4, 4) + proc::kCm2);
+        form->Label6->setText(FormatGeneral(L(t.Ix) / 10000.0L, 6, 4) + proc::kCm4);
+        form->Label7->setText(FormatGeneral(L(t.Wx) / 1000.0L, 6, 4) + proc::kCm3);
+        form->Label8->setText(FormatGeneral(L(t.W0) / 1000.0L, 6, 4) + proc::kCm3);
+    }
+    // A typed free size has no series of its own; the one stored belongs to another size.
+    form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
+    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
+}
+
+} // namespace metryczne

@@ -1,0 +1,195 @@
+#include "support.h"
+
+#include "core/proc.h"
+#include "core/separator.h"
+#include "ui/info.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace support {
+
+QString DataDir()
+{
+    return QStringLiteral(TARNEX_SOURCE_DIR "/data");
+}
+
+QString TablesDir()
+{
+    return QStringLiteral(TARNEX_SOURCE_DIR "/tools/tables");
+}
+
+WorkDir::WorkDir() : previous_(QDir::currentPath())
+{
+    QDir source(DataDir());
+    for (const QString& name : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(name), dir_.filePath(name));
+    QDir::setCurrent(dir_.path());
+}
+
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(previous_);
+}
+
+QString WorkDir::Path(const QString& name) const
+{
+    return dir_.filePath(name);
+}
+
+void WorkDir::Write(const QString& name, const QByteArray& bytes) const
+{
+    QFile::remove(Path(name));
+    QFile file(Path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(Path(name)));
+}
+
+void WorkDir::Remove(const QString& name) const
+{
+    QFile::remove(Path(name));
+}
+
+QByteArray WorkDir::Read(const QString& name) const
+{
+    QFile file(Path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+BoxRecorder::BoxRecorder() : boxes_(std::make_shared<std::vector<Box>>())
+{
+    auto boxes = boxes_;
+    errorbox::SetBoxFunction([boxes](errorbox::Kind kind, const QString& caption, const QString& text) {
+        boxes->push_back({kind, caption, text});
+    });
+}
+
+BoxRecorder::~BoxRecorder()
+{
+    errorbox::SetBoxFunction({});
+}
+
+QStringList BoxRecorder::Texts() const
+{
+    QStringList texts;
+    for (const Box& box : *boxes_)
+        texts.append(box.text);
+    return texts;
+}
+
+void ResetCore()
+{
+    proc::CurrentThread = proc::ThreadValues{};
+    separator::Set(QLatin1Char(','));
+}
+
+Window::Window()
+{
+    form_ = new TForm1();
+    Form1 = form_;
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_))
+        qWarning("main window not exposed");
+}
+
+Window::~Window()
+{
+    TForm2::DestroyAll();
+    delete form_;
+    Form1 = nullptr;
+}
+
+void Window::SwitchPage(int index) const
+{
+    QTest::mouseClick(form_->PageControl1, Qt::LeftButton, {}, form_->PageControl1->TabRect(index).center());
+}
+
+void Window::ChooseSize(const QString& text) const
+{
+    TComboBox* combo = form_->ComboBox1;
+    const int index = combo->findText(text, Qt::MatchExactly);
+    if (index < 0)
+        qFatal("size %s is not listed", qPrintable(text));
+    // What the user's pick from the list does: the item becomes current and the choice is
+    // announced once.
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void Window::TypeSize(const QString& text) const
+{
+    QLineEdit* editor = form_->ComboBox1->lineEdit();
+    if (!editor)
+        qFatal("the size list is not editable");
+    QTest::keyClicks(editor, text);
+}
+
+void Window::ClickPitchRow(int row) const
+{
+    QListWidget* list = form_->ListBox1;
+    QListWidgetItem* item = list->item(row);
+    if (!item)
+        qFatal("no pitch row %d", row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void Window::ClickPitch(const QString& text) const
+{
+    const QList<QListWidgetItem*> found = form_->ListBox1->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("pitch %s is not listed", qPrintable(text));
+    ClickPitchRow(form_->ListBox1->row(found.first()));
+}
+
+void Window::Click(QWidget* widget) const
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+QStringList Window::Results() const
+{
+    QStringList texts;
+    for (QLabel* label : {form_->Label1, form_->Label2, form_->Label3, form_->Label4, form_->Label5, form_->Label6,
+                          form_->Label7, form_->Label8, form_->Label9, form_->Label10})
+        texts.append(label->text());
+    return texts;
+}
+
+QStringList Window::Sizes() const
+{
+    QStringList texts;
+    for (int i = 0; i < form_->ComboBox1->count(); ++i)
+        texts.append(form_->ComboBox1->itemText(i));
+    return texts;
+}
+
+QStringList Window::Pitches() const
+{
+    QStringList texts;
+    for (int i = 0; i < form_->ListBox1->count(); ++i)
+        texts.append(form_->ListBox1->item(i)->text());
+    return texts;
+}
+
+QStringList Window::Standards() const
+{
+    return {form_->Label11->text(), form_->Label12->text(), form_->Label13->text(), form_->Label14->text()};
+}
+
+QByteArray Records(const QByteArray& record, int count, int spare)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(record);
+    bytes.append(QByteArray(spare, '\0'));
+    return bytes;
+}
+
+} // namespace support

@@ -1,0 +1,88 @@
+#pragma once
+// Shared fixtures of the tests: a working directory holding copies of the data files, a
+// recorder that stands in for the message boxes, and the user's actions on the main window.
+
+#include "ui/errorbox.h"
+#include "ui/main.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace support {
+
+// The source tree's data/ folder and tools/tables.
+QString DataDir();
+QString TablesDir();
+
+// A fresh temporary directory made the working directory for the fixture's lifetime, holding
+// copies of every file of data/. Files can be replaced or removed to show a fault.
+class WorkDir {
+public:
+    WorkDir();
+    ~WorkDir();
+    QString Path(const QString& name) const;
+    void Write(const QString& name, const QByteArray& bytes) const;
+    void Remove(const QString& name) const;
+    QByteArray Read(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// Records every box instead of showing it; the real box is restored on destruction.
+class BoxRecorder {
+public:
+    struct Box {
+        errorbox::Kind kind;
+        QString caption;
+        QString text;
+    };
+    BoxRecorder();
+    ~BoxRecorder();
+    const std::vector<Box>& Boxes() const { return *boxes_; }
+    QStringList Texts() const;
+    void Clear() { boxes_->clear(); }
+
+private:
+    std::shared_ptr<std::vector<Box>> boxes_;
+};
+
+// Resets the shared current-thread record and pins the Polish decimal comma.
+void ResetCore();
+
+// A main window created as the program creates it (FormCreate included), shown offscreen, and
+// destroyed with the fixture.
+class Window {
+public:
+    Window();
+    ~Window();
+    TForm1* operator->() const { return form_; }
+    TForm1* get() const { return form_; }
+
+    // The user's actions.
+    void SwitchPage(int index) const;          // click on the page's tab
+    void ChooseSize(const QString& text) const; // pick the item from the drop-down list
+    void TypeSize(const QString& text) const;   // type into the editable combo, key by key
+    void ClickPitch(const QString& text) const; // click the list item with this text
+    void ClickPitchRow(int row) const;
+    void Click(QWidget* widget) const;          // check boxes, radio buttons, buttons
+
+    QStringList Results() const;   // Label1 to Label10
+    QStringList Sizes() const;     // items of ComboBox1
+    QStringList Pitches() const;   // items of ListBox1
+    QStringList Standards() const; // Label11 to Label14
+
+private:
+    TForm1* form_ = nullptr;
+};
+
+// Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
+QByteArray Records(const QByteArray& record, int count, int spare = 0);
+
+} // namespace support

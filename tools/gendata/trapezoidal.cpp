@@ -1,0 +1,13 @@
+#include "tools/gendata/builders.h"
+#include "tools/gendata/table.h"
+
+#include <stdexcept>
+
+namespace gendata {
+
+QByteArray BuildTrapezoidal(const QString&)
+{
+    throw std::runtime_error("not built yet");
+}
+
+} // namespace gendata

@@ -1,0 +1,22 @@
+#pragma once
+// What the window draws of its own: the program icon, the about button's glyph and the fonts.
+
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+
+namespace artwork {
+
+// The program icon, a hex-head bolt seen from the side with its thread.
+QImage ProgramIconImage(int size);
+QIcon ProgramIcon();
+
+// The about button's glyph, 16 x 16: a normal image and a greyed disabled one.
+QImage AboutGlyphImage(bool enabled);
+QIcon AboutGlyph();
+
+// The window font (character height 11 pixels) and the bold separator "x" (13 pixels).
+QFont WindowFont();
+QFont SeparatorFont();
+
+} // namespace artwork

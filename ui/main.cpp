@@ -1,0 +1,491 @@
+#include "ui/main.h"
+
+#include "core/proc.h"
+#include "core/zamiana.h"
+#include "families/calowe.h"
+#include "families/metryczne.h"
+#include "families/rurki_instalacyjne.h"
+#include "families/rurowe_G.h"
+#include "families/trapezowe.h"
+#include "ui/artwork.h"
+#include "ui/errorbox.h"
+#include "ui/guard.h"
+#include "ui/info.h"
+#include "ui/picture.h"
+
+#include <QHash>
+
+TForm1* Form1 = nullptr;
+
+recordfile::RecordFile MetricFile;
+recordfile::RecordFile TrapezoidalFile;
+recordfile::RecordFile InchFile;
+recordfile::RecordFile PipeGFile;
+recordfile::RecordFile TubeFile;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The layout: one row per control, in creation order (later rows lie in front of earlier ones).
+
+enum class Kind { Label, StaticText, Caption, CheckBox, RadioButton, GroupBox, ComboBox, ListBox,
+                  Image, SpeedButton, PageControl, TabSheet };
+
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    const char* parent; // nullptr: the form
+    int left, top, width, height;
+    const char* caption;
+    const char* hint;
+};
+
+// Result labels get the room up to the next column instead of growing with their text, so a
+// long result never runs under its neighbour.
+constexpr ControlRow kLayout[] = {
+    {"Image1", Kind::Image, nullptr, 264, 24, 350, 233, "", nullptr},
+    {"Label11", Kind::Label, nullptr, 264, 288, 100, 30, "Label11", nullptr},
+    {"Label12", Kind::Label, nullptr, 368, 288, 248, 45, "Label12", nullptr},
+    {"Label13", Kind::Label, nullptr, 264, 320, 100, 30, "Label13", nullptr},
+    {"Label14", Kind::Label, nullptr, 368, 320, 248, 45, "Label14", nullptr},
+    {"SpeedButton1", Kind::SpeedButton, nullptr, 160, 8, 23, 22, "", nullptr},
+    {"PageControl1", Kind::PageControl, nullptr, 8, 40, 249, 169, "", nullptr},
+    {"TabSheet1", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Metryczne", nullptr},
+    {"TabSheet2", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Trapezowe", nullptr},
+    {"RadioButton1", Kind::RadioButton, "TabSheet2", 8, 72, 113, 17, "Sruba", nullptr},
+    {"RadioButton2", Kind::RadioButton, "TabSheet2", 8, 96, 113, 17, "Nakrętka", nullptr},
+    {"TabSheet3", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Calowe", nullptr},
+    {"RadioButton3", Kind::RadioButton, "TabSheet3", 8, 72, 113, 17, "cale", nullptr},
+    {"RadioButton4", Kind::RadioButton, "TabSheet3", 8, 96, 113, 17, "milimetry", nullptr},
+    {"TabSheet4", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Rurowe walcowe", nullptr},
+    {"TabSheet5", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Do rurek instalacyjnych", nullptr},
+    {"ComboBox1", Kind::ComboBox, nullptr, 16, 112, 73, 21, "", nullptr},
+    {"ListBox1", Kind::ListBox, nullptr, 112, 112, 57, 89, "", nullptr},
+    {"StaticText1", Kind::StaticText, nullptr, 96, 112, 11, 20, "x", nullptr},
+    {"CheckBox1", Kind::CheckBox, nullptr, 16, 88, 89, 17, "Tylko 1 szereg", nullptr},
+    {"CheckBox2", Kind::CheckBox, nullptr, 112, 88, 97, 17, "Wymiar dowolny", nullptr},
+    {"StaticText20", Kind::StaticText, nullptr, 176, 112, 60, 17, "<-- zwykły", nullptr},
+    {"GroupBox1", Kind::GroupBox, nullptr, 8, 216, 249, 145, "Wymiary", nullptr},
+    {"StaticText2", Kind::Caption, "GroupBox1", 8, 24, 33, 17, "d = ", nullptr},
+    {"Label1", Kind::Label, "GroupBox1", 40, 24, 72, 13, "Label1", nullptr},
+    {"StaticText3", Kind::Caption, "GroupBox1", 8, 40, 33, 17, "d2 = ", nullptr},
+    {"Label2", Kind::Label, "GroupBox1", 40, 40, 72, 13, "Label2", nullptr},
+    {"StaticText4", Kind::Caption, "GroupBox1", 8, 56, 33, 17, "d1 = ", nullptr},
+    {"Label3", Kind::Label, "GroupBox1", 40, 56, 72, 13, "Label3", nullptr},
+    {"StaticText5", Kind::Caption, "GroupBox1", 8, 72, 33, 17, "H = ", nullptr},
+    {"Label4", Kind::Label, "GroupBox1", 40, 72, 72, 13, "Label4", nullptr},
+    {"StaticText11", Kind::Caption, "GroupBox1", 8, 88, 33, 17, "P = ", nullptr},
+    {"Label10", Kind::Label, "GroupBox1", 40, 88, 72, 13, "Label10", nullptr},
+    {"StaticText10", Kind::Caption, "GroupBox1", 8, 112, 41, 17, "szereg: ", nullptr},
+    {"Label9", Kind::Label, "GroupBox1", 48, 112, 64, 13, "Label9", nullptr},
+    {"StaticText6", Kind::Caption, "GroupBox1", 112, 24, 33, 17, "S = ", "pole przekroju"},
+    {"Label5", Kind::Label, "GroupBox1", 144, 24, 103, 13, "Label5", "pole przekroju"},
+    {"StaticText7", Kind::Caption, "GroupBox1", 112, 40, 33, 17, "Ix = ", "moment bezwładnosci"},
+    {"Label6", Kind::Label, "GroupBox1", 144, 40, 103, 13, "Label6", "moment bezwładnosci"},
+    {"StaticText8", Kind::Caption, "GroupBox1", 112, 56, 33, 17, "Wx = ", "wskaznik przekroju na zginanie"},
+    {"Label7", Kind::Label, "GroupBox1", 144, 56, 103, 13, "Label7", "wskaznik przekroju na zginanie"},
+    {"StaticText9", Kind::Caption, "GroupBox1", 112, 72, 33, 17, "W0 = ", "wskaznik przekroju na skręcanie"},
+    {"Label8", Kind::Label, "GroupBox1", 144, 72, 103, 13, "Label8", "wskaznik przekroju na skręcanie"},
+    {"CheckBox3", Kind::CheckBox, nullptr, 8, 8, 129, 17, "Zawsze na wierzchu", nullptr},
+    {"StaticText12", Kind::StaticText, nullptr, 264, 264, 120, 17, "Normy związane:", nullptr},
+};
+
+// ---------------------------------------------------------------------------------------------
+// The page table.
+
+struct PageRow {
+    bool checkBoxes;     // CheckBox1 and CheckBox2 enabled
+    bool marker;         // StaticText20 shown
+    const char* separator;
+    const char* s6;
+    const char* s7;
+    const char* s8;
+    const char* s9;
+    bool pitchList;      // ListBox1 shown
+    const char* picture;
+    bool sizesAlways;    // FillSizes also in free-size mode
+    const char* standards[4];
+};
+
+const PageRow kPages[5] = {
+    {true, true, "x", "S = ", "Ix = ", "Wx = ", "W0 = ", true, "metryczny.bmp", false,
+     {"PN-ISO 68-1:2000", "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne",
+      "PN-ISO 261:2001", "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"}},
+    {true, true, "x", "S = ", "Ix = ", "Wx = ", "W0 = ", true, "trapezowy.bmp", false,
+     {"PN-ISO 2901:1995", "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
+      "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"}},
+    {true, false, "-", "S = ", "Ix = ", "Wx = ", "W0 = ", true, "metryczny.bmp", false,
+     {"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
+      "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\nZakres srednic od 0,06 cala do 6 cali"}},
+    {false, false, "", "R = ", "", "", "", false, "rurowy_walc.bmp", true,
+     {"PN-ISO 228-1:1995",
+      "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie", "",
+      ""}},
+    {false, false, "", "R = ", "", "", "", false, "instalacyjny.bmp", true,
+     {"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""}},
+};
+
+using Operation = void (*)();
+
+constexpr Operation kFillSizes[5] = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes,
+                                     rurowe_G::FillSizes, rurki_instalacyjne::FillSizes};
+constexpr Operation kFillPitches[5] = {metryczne::FillPitches, trapezowe::FillPitches, calowe::FillPitches,
+                                       nullptr, nullptr};
+
+bool IsListPage(int page)
+{
+    return page >= 0 && page <= 2;
+}
+
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarnex"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(620, 366);
+    setWindowIcon(artwork::ProgramIcon());
+    setFont(artwork::WindowFont());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+
+    CreateControls();
+    ConnectHandlers();
+    guard::Run([this] { FormCreate(this); });
+}
+
+void TForm1::CreateControls()
+{
+    QHash<QString, QWidget*> made;
+    for (const ControlRow& row : kLayout) {
+        QWidget* parent = row.parent ? made.value(QString::fromLatin1(row.parent)) : this;
+        const QString caption = Text(row.caption);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case Kind::Label:
+        case Kind::StaticText:
+        case Kind::Caption: {
+            auto* label = new QLabel(caption, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment((row.kind == Kind::Caption ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case Kind::CheckBox:
+            widget = new QCheckBox(caption, parent);
+            break;
+        case Kind::RadioButton:
+            widget = new QRadioButton(caption, parent);
+            break;
+        case Kind::GroupBox:
+            widget = new QGroupBox(caption, parent);
+            break;
+        case Kind::ComboBox:
+            widget = new TComboBox(parent);
+            break;
+        case Kind::ListBox:
+            widget = new TListBox(parent);
+            break;
+        case Kind::Image:
+            widget = new TImage(parent);
+            break;
+        case Kind::SpeedButton:
+            widget = new TSpeedButton(parent);
+            break;
+        case Kind::PageControl:
+            widget = new TPageControl(parent);
+            break;
+        case Kind::TabSheet: {
+            auto* sheet = new TTabSheet(caption, parent);
+            static_cast<TPageControl*>(parent)->AddPage(sheet);
+            widget = sheet;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (row.kind != Kind::TabSheet)
+            widget->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.hint)
+            widget->setToolTip(Text(row.hint));
+        made.insert(widget->objectName(), widget);
+    }
+
+    auto bind = [&](auto*& member, const char* name) {
+        member = static_cast<std::remove_reference_t<decltype(member)>>(made.value(QString::fromLatin1(name)));
+    };
+#define TARNEX_BIND(control) bind(control, #control)
+    TARNEX_BIND(PageControl1);
+    TARNEX_BIND(TabSheet1);
+    TARNEX_BIND(TabSheet2);
+    TARNEX_BIND(TabSheet3);
+    TARNEX_BIND(TabSheet4);
+    TARNEX_BIND(TabSheet5);
+    TARNEX_BIND(Image1);
+    TARNEX_BIND(ComboBox1);
+    TARNEX_BIND(ListBox1);
+    TARNEX_BIND(StaticText1);
+    TARNEX_BIND(CheckBox1);
+    TARNEX_BIND(GroupBox1);
+    TARNEX_BIND(StaticText2);
+    TARNEX_BIND(StaticText3);
+    TARNEX_BIND(StaticText4);
+    TARNEX_BIND(StaticText5);
+    TARNEX_BIND(StaticText6);
+    TARNEX_BIND(StaticText7);
+    TARNEX_BIND(StaticText8);
+    TARNEX_BIND(StaticText9);
+    TARNEX_BIND(StaticText10);
+    TARNEX_BIND(Label1);
+    TARNEX_BIND(Label2);
+    TARNEX_BIND(Label3);
+    TARNEX_BIND(Label4);
+    TARNEX_BIND(Label5);
+    TARNEX_BIND(Label6);
+    TARNEX_BIND(Label7);
+    TARNEX_BIND(Label8);
+    TARNEX_BIND(Label9);
+    TARNEX_BIND(CheckBox2);
+    TARNEX_BIND(RadioButton1);
+    TARNEX_BIND(RadioButton2);
+    TARNEX_BIND(StaticText20);
+    TARNEX_BIND(RadioButton3);
+    TARNEX_BIND(RadioButton4);
+    TARNEX_BIND(StaticText11);
+    TARNEX_BIND(Label10);
+    TARNEX_BIND(CheckBox3);
+    TARNEX_BIND(StaticText12);
+    TARNEX_BIND(Label11);
+    TARNEX_BIND(Label12);
+    TARNEX_BIND(Label13);
+    TARNEX_BIND(Label14);
+    TARNEX_BIND(SpeedButton1);
+#undef TARNEX_BIND
+
+    StaticText1->setFont(artwork::SeparatorFont());
+    RadioButton1->setChecked(true);
+    RadioButton3->setChecked(true);
+    SpeedButton1->setIcon(artwork::AboutGlyph());
+    SpeedButton1->setIconSize(QSize(16, 16));
+    // The layout's own active page is the pipe page; FormCreate makes page 0 active.
+    PageControl1->SetActivePageIndex(3);
+
+    // Focus order of the form's children; the radio buttons follow their page control.
+    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                        ComboBox1, ListBox1, CheckBox1, CheckBox2, CheckBox3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ConnectHandlers()
+{
+    using guard::Guarded;
+    connect(PageControl1, &TPageControl::Change, this, Guarded([this] { PageControl1Change(PageControl1); }));
+    connect(ComboBox1, &TComboBox::Change, this, Guarded([this] { ComboBox1Change(ComboBox1); }));
+    connect(ListBox1, &TListBox::Click, this, Guarded([this] { ListBox1Click(ListBox1); }));
+    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(CheckBox1); }));
+    connect(CheckBox2, &QCheckBox::clicked, this, Guarded([this] { CheckBox2Click(CheckBox2); }));
+    connect(CheckBox3, &QCheckBox::clicked, this, Guarded([this] { CheckBox3Click(CheckBox3); }));
+    // A radio button's event is its becoming checked; a click on the checked one raises nothing.
+    auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)(QObject*)) {
+        connect(button, &QRadioButton::toggled, this, [this, button, handler](bool checked) {
+            if (checked)
+                guard::Run([&] { (this->*handler)(button); });
+        });
+    };
+    onChecked(RadioButton1, &TForm1::RadioButton1Click);
+    onChecked(RadioButton2, &TForm1::RadioButton2Click);
+    onChecked(RadioButton3, &TForm1::RadioButton3Click);
+    onChecked(RadioButton4, &TForm1::RadioButton4Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(SpeedButton1); }));
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    recordfile::SetFileMode(recordfile::OpenMode::ReadOnly);
+    MetricFile.Assign(QStringLiteral("metryczne.dan"));
+    TrapezoidalFile.Assign(QStringLiteral("trapezowe.dan"));
+    InchFile.Assign(QStringLiteral("calowe.dan"));
+    PipeGFile.Assign(QStringLiteral("rurowe_G.dan"));
+    TubeFile.Assign(QStringLiteral("rur_instalac.dan"));
+    proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
+    PageControl1->SetActivePageIndex(0);
+    PageControl1Change(PageControl1);
+}
+
+void TForm1::PageControl1Change(QObject*)
+{
+    ComboBox1->Clear();
+    WypisClear();
+    const int page = PageControl1->ActivePageIndex();
+    if (page < 0 || page > 4)
+        return;
+    const PageRow& row = kPages[page];
+
+    CheckBox1->setEnabled(row.checkBoxes);
+    CheckBox2->setEnabled(row.checkBoxes);
+    StaticText20->setVisible(row.marker);
+    StaticText1->setText(Text(row.separator));
+    StaticText6->setText(Text(row.s6));
+    StaticText7->setText(Text(row.s7));
+    StaticText8->setText(Text(row.s8));
+    StaticText9->setText(Text(row.s9));
+    ListBox1->setVisible(row.pitchList);
+
+    Image1->SetPicture(picture::LoadBitmap(QString::fromLatin1(row.picture)));
+
+    if (row.sizesAlways || !CheckBox2->isChecked())
+        kFillSizes[page]();
+
+    if (page == 2) {
+        RadioButton3->setEnabled(false);
+        RadioButton4->setEnabled(false);
+    }
+
+    Label11->setText(Text(row.standards[0]));
+    Label12->setText(Text(row.standards[1]));
+    Label13->setText(Text(row.standards[2]));
+    Label14->setText(Text(row.standards[3]));
+}
+
+void TForm1::ComboBox1Change(QObject*)
+{
+    switch (PageControl1->ActivePageIndex()) {
+    case 0:
+        proc::CurrentThread.d = zamiana::CommaStrToFloat(ComboBox1->Text());
+        metryczne::FillPitches();
+        break;
+    case 1:
+        proc::CurrentThread.d = zamiana::CommaStrToFloat(ComboBox1->Text());
+        trapezowe::FillPitches();
+        break;
+    case 2:
+        calowe::FillPitches();
+        break;
+    case 3:
+        rurowe_G::ShowDimensions();
+        break;
+    case 4:
+        rurki_instalacyjne::ShowDimensions();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::CheckBox1Click(QObject*)
+{
+    const int page = PageControl1->ActivePageIndex();
+    if (IsListPage(page))
+        kFillSizes[page]();
+}
+
+void TForm1::ListBox1Click(QObject*)
+{
+    WypisClear();
+    const int page = PageControl1->ActivePageIndex();
+    const QString size = ComboBox1->Text();
+    // An empty size text never gets a result; in free-size mode neither does a typed text that is
+    // not a plain positive number, which would otherwise be read as some other diameter.
+    if (size.isEmpty() || (IsListPage(page) && CheckBox2->isChecked() && !zamiana::IsPositiveNumber(size))) {
+        proc::ShowInputError(proc::InputError::BadDiameter);
+        return;
+    }
+    proc::ThreadValues& t = proc::CurrentThread;
+    switch (page) {
+    case 0:
+        t.P = zamiana::CommaStrToFloat(ListBox1->SelectedText());
+        t.d = zamiana::CommaStrToFloat(size);
+        metryczne::ShowDimensions();
+        break;
+    case 1:
+        t.P = zamiana::CommaStrToFloat(ListBox1->SelectedText());
+        t.d = zamiana::CommaStrToFloat(size);
+        trapezowe::ShowDimensions();
+        break;
+    case 2:
+        if (CheckBox2->isChecked()) {
+            t.d = zamiana::CommaStrToFloat(size);
+            t.n = zamiana::CommaStrToFloat(ListBox1->SelectedText());
+        } else {
+            const QString item = ListBox1->SelectedText();
+            const qsizetype blank = item.indexOf(QLatin1Char(' '));
+            t.n = zamiana::CommaStrToFloat(blank < 0 ? QString() : item.left(blank));
+        }
+        calowe::ShowDimensions();
+        RadioButton3->setEnabled(true);
+        RadioButton4->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::CheckBox2Click(QObject*)
+{
+    WypisClear();
+    const int page = PageControl1->ActivePageIndex();
+    if (CheckBox2->isChecked()) {
+        ComboBox1->SetEditableStyle(true);
+        StaticText20->hide();
+        CheckBox1->setEnabled(false);
+        ComboBox1->Clear();
+        if (IsListPage(page))
+            kFillPitches[page]();
+    } else {
+        ComboBox1->SetEditableStyle(false);
+        StaticText20->show();
+        CheckBox1->setEnabled(true);
+        if (IsListPage(page))
+            kFillSizes[page]();
+    }
+}
+
+void TForm1::RadioButton1Click(QObject*)
+{
+    trapezowe::ShowDimensions();
+}
+
+void TForm1::RadioButton2Click(QObject*)
+{
+    trapezowe::ShowDimensions();
+}
+
+void TForm1::WypisClear()
+{
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
+        label->setText(QString());
+}
+
+void TForm1::RadioButton3Click(QObject*)
+{
+    calowe::ShowDimensions();
+}
+
+void TForm1::RadioButton4Click(QObject*)
+{
+    calowe::ShowDimensions();
+}
+
+void TForm1::CheckBox3Click(QObject*)
+{
+    // Changing the flags hides the window; show it again where it was.
+    const QPoint place = pos();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, CheckBox3->isChecked());
+    if (wasVisible) {
+        move(place);
+        show();
+    }
+}
+
+void TForm1::SpeedButton1Click(QObject*)
+{
+    TForm2::CreateAndShow();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The main window: its controls, the page table that adapts it to the active thread family, and
+// the handlers that turn each user action into a call of that family's operation.
+
+#include "core/recordfile.h"
+#include "ui/controls.h"
+#include "ui/pagecontrol.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Creates every control and then runs FormCreate.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Controls, named as the window's layout names them; each has that name as objectName.
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;
+    TTabSheet* TabSheet2 = nullptr;
+    TTabSheet* TabSheet3 = nullptr;
+    TTabSheet* TabSheet4 = nullptr;
+    TTabSheet* TabSheet5 = nullptr;
+    TImage* Image1 = nullptr;
+    TComboBox* ComboBox1 = nullptr;
+    TListBox* ListBox1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QLabel* StaticText20 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* Label10 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+
+    // Handlers; the sender is ignored.
+    void FormCreate(QObject* Sender);
+    void ComboBox1Change(QObject* Sender);
+    void CheckBox1Click(QObject* Sender);
+    void ListBox1Click(QObject* Sender);
+    void CheckBox2Click(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void RadioButton2Click(QObject* Sender);
+    // Empties the ten result labels.
+    void WypisClear();
+    void RadioButton3Click(QObject* Sender);
+    void RadioButton4Click(QObject* Sender);
+    void CheckBox3Click(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+};
+
+// The one main window, from start-up until the program ends.
+extern TForm1* Form1;
+
+// The data files' variables, bound to their names by FormCreate.
+extern recordfile::RecordFile MetricFile;
+extern recordfile::RecordFile TrapezoidalFile;
+extern recordfile::RecordFile InchFile;
+extern recordfile::RecordFile PipeGFile;
+extern recordfile::RecordFile TubeFile;

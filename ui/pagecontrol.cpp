@@ -1,0 +1,211 @@
+#include "ui/pagecontrol.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int kTabPaddingX = 6;
+constexpr int kTabPaddingY = 3;
+constexpr int kFrame = 2; // page border inside the page area
+
+} // namespace
+
+TTabSheet::TTabSheet(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
+{
+}
+
+TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    auto next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    next->setContext(Qt::WindowShortcut);
+    connect(next, &QShortcut::activated, this, [this] {
+        if (!pages_.isEmpty())
+            UserSelect((active_ + 1) % PageCount());
+    });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+        auto previous = new QShortcut(keys, this);
+        previous->setContext(Qt::WindowShortcut);
+        connect(previous, &QShortcut::activated, this, [this] {
+            if (!pages_.isEmpty())
+                UserSelect((active_ + PageCount() - 1) % PageCount());
+        });
+    }
+}
+
+void TPageControl::AddPage(TTabSheet* page)
+{
+    page->setParent(this);
+    pages_.append(page);
+    if (active_ < 0)
+        active_ = 0;
+    Relayout();
+}
+
+void TPageControl::SetActivePageIndex(int index)
+{
+    if (index < 0 || index >= PageCount() || index == active_)
+        return;
+    active_ = index;
+    Relayout();
+}
+
+QRect TPageControl::TabRect(int index) const
+{
+    return tabs_.value(index);
+}
+
+QRect TPageControl::PageRect() const
+{
+    return QRect(0, rows_ * tabHeight_, width(), height() - rows_ * tabHeight_);
+}
+
+void TPageControl::Relayout()
+{
+    const QFontMetrics metrics(font());
+    tabHeight_ = metrics.height() + 2 * kTabPaddingY;
+
+    // Fill rows greedily in page order, then widen the tabs of each full row to the width.
+    QVector<QVector<int>> rows;
+    QVector<int> widths(PageCount());
+    int used = 0;
+    for (int i = 0; i < PageCount(); ++i) {
+        widths[i] = metrics.horizontalAdvance(pages_[i]->Caption()) + 2 * kTabPaddingX;
+        if (rows.isEmpty() || (used + widths[i] > width() && !rows.last().isEmpty())) {
+            rows.append(QVector<int>());
+            used = 0;
+        }
+        rows.last().append(i);
+        used += widths[i];
+    }
+    rows_ = static_cast<int>(rows.size());
+    tabs_.resize(PageCount());
+    for (int r = 0; r < rows_; ++r) {
+        int natural = 0;
+        for (int i : rows[r])
+            natural += widths[i];
+        const bool stretch = rows_ > 1;
+        int extra = stretch ? qMax(0, width() - natural) : 0;
+        int x = 0;
+        const int count = static_cast<int>(rows[r].size());
+        for (int j = 0; j < count; ++j) {
+            const int i = rows[r][j];
+            const int share = count > 0 ? extra / (count - j) : 0;
+            extra -= share;
+            int w = widths[i] + share;
+            if (stretch && j == count - 1)
+                w = width() - x; // the row ends flush with the page
+            tabs_[i] = QRect(x, r * tabHeight_, w, tabHeight_);
+            x += w;
+        }
+    }
+
+    const QRect area = PageRect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    for (int i = 0; i < PageCount(); ++i) {
+        pages_[i]->setGeometry(area);
+        pages_[i]->setVisible(i == active_);
+    }
+    update();
+}
+
+void TPageControl::UserSelect(int index)
+{
+    if (index < 0 || index >= PageCount() || index == active_)
+        return;
+    active_ = index;
+    Relayout();
+    emit Change();
+}
+
+void TPageControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = PageRect();
+    frame.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+
+    for (int i = 0; i < PageCount(); ++i) {
+        QStyleOptionTab tab;
+        tab.initFrom(this);
+        tab.rect = tabs_[i];
+        tab.text = pages_[i]->Caption();
+        tab.shape = QTabBar::RoundedNorth;
+        tab.row = tabs_[i].top() / qMax(1, tabHeight_);
+        tab.position = QStyleOptionTab::Middle;
+        tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (i == active_) {
+            tab.state |= QStyle::State_Selected;
+            if (hasFocus())
+                tab.state |= QStyle::State_HasFocus;
+        }
+        if (underMouse() && tabs_[i].contains(mapFromGlobal(QCursor::pos())))
+            tab.state |= QStyle::State_MouseOver;
+        painter.drawControl(QStyle::CE_TabBarTab, tab);
+        if (i == active_ && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = tabs_[i].adjusted(3, 3, -3, -2);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+}
+
+void TPageControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    for (int i = 0; i < PageCount(); ++i) {
+        if (tabs_[i].contains(event->position().toPoint())) {
+            setFocus(Qt::MouseFocusReason);
+            UserSelect(i);
+            return;
+        }
+    }
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
+    if (pages_.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        UserSelect(qMax(0, active_ - 1));
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        UserSelect(qMin(PageCount() - 1, active_ + 1));
+        break;
+    case Qt::Key_Home:
+        UserSelect(0);
+        break;
+    case Qt::Key_End:
+        UserSelect(PageCount() - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TPageControl::resizeEvent(QResizeEvent*)
+{
+    Relayout();
+}
+
+void TPageControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Relayout();
+    QWidget::changeEvent(event);
+}
