@@ -158,6 +158,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     CreateControls();
     ConnectHandlers();
+    // The families reach the window through Form1 already while FormCreate runs.
+    Form1 = this;
     guard::Run([this] { FormCreate(this); });
 }
 
