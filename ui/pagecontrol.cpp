@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kTabPaddingX = 6;
-constexpr int kTabPaddingY = 3;
 constexpr int kFrame = 2; // page border inside the page area
 
 } // namespace
@@ -66,17 +64,40 @@ QRect TPageControl::PageRect() const
     return QRect(0, rows_ * tabHeight_, width(), height() - rows_ * tabHeight_);
 }
 
+QStyleOptionTab TPageControl::TabOption(int index) const
+{
+    QStyleOptionTab tab;
+    tab.initFrom(this);
+    tab.text = pages_[index]->Caption();
+    tab.shape = QTabBar::RoundedNorth;
+    tab.position = QStyleOptionTab::Middle;
+    tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    return tab;
+}
+
 void TPageControl::Relayout()
 {
     const QFontMetrics metrics(font());
-    tabHeight_ = metrics.height() + 2 * kTabPaddingY;
-
-    // Fill rows greedily in page order, then widen the tabs of each full row to the width.
-    QVector<QVector<int>> rows;
     QVector<int> widths(PageCount());
+    tabHeight_ = 0;
+    for (int i = 0; i < PageCount(); ++i) {
+        const QStyleOptionTab tab = TabOption(i);
+        // As a tab bar sizes its tabs: the text plus the style's tab spacing, then the style's own.
+        const QSize text(metrics.horizontalAdvance(tab.text) + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, this),
+                         metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &tab, this));
+        const QSize size = style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text, this);
+        widths[i] = qMin(size.width(), width());
+        tabHeight_ = qMax(tabHeight_, size.height());
+    }
+    // Rows as low as the text allows, so that two rows leave the page its room.
+    tabHeight_ = qMin(tabHeight_, metrics.height() + 8);
+
+    // Fill rows greedily in page order; with more than one row every row is widened to the
+    // full width, and the row of the active tab lies next to the page, as users of wrapped tabs
+    // know it.
+    QVector<QVector<int>> rows;
     int used = 0;
     for (int i = 0; i < PageCount(); ++i) {
-        widths[i] = metrics.horizontalAdvance(pages_[i]->Caption()) + 2 * kTabPaddingX;
         if (rows.isEmpty() || (used + widths[i] > width() && !rows.last().isEmpty())) {
             rows.append(QVector<int>());
             used = 0;
@@ -85,8 +106,15 @@ void TPageControl::Relayout()
         used += widths[i];
     }
     rows_ = static_cast<int>(rows.size());
+    int activeRow = 0;
+    for (int r = 0; r < rows_; ++r)
+        if (rows[r].contains(active_))
+            activeRow = r;
+
     tabs_.resize(PageCount());
     for (int r = 0; r < rows_; ++r) {
+        // Rows after the active one move up; the active row goes to the bottom.
+        const int shown = (r - activeRow - 1 + 2 * rows_) % rows_;
         int natural = 0;
         for (int i : rows[r])
             natural += widths[i];
@@ -96,12 +124,10 @@ void TPageControl::Relayout()
         const int count = static_cast<int>(rows[r].size());
         for (int j = 0; j < count; ++j) {
             const int i = rows[r][j];
-            const int share = count > 0 ? extra / (count - j) : 0;
+            const int share = extra / (count - j);
             extra -= share;
-            int w = widths[i] + share;
-            if (stretch && j == count - 1)
-                w = width() - x; // the row ends flush with the page
-            tabs_[i] = QRect(x, r * tabHeight_, w, tabHeight_);
+            const int w = (stretch && j == count - 1) ? width() - x : widths[i] + share;
+            tabs_[i] = QRect(x, shown * tabHeight_, w, tabHeight_);
             x += w;
         }
     }
@@ -134,14 +160,9 @@ void TPageControl::paintEvent(QPaintEvent*)
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 
     for (int i = 0; i < PageCount(); ++i) {
-        QStyleOptionTab tab;
-        tab.initFrom(this);
+        QStyleOptionTab tab = TabOption(i);
         tab.rect = tabs_[i];
-        tab.text = pages_[i]->Caption();
-        tab.shape = QTabBar::RoundedNorth;
         tab.row = tabs_[i].top() / qMax(1, tabHeight_);
-        tab.position = QStyleOptionTab::Middle;
-        tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
         if (i == active_) {
             tab.state |= QStyle::State_Selected;
             if (hasFocus())

@@ -4,6 +4,7 @@
 // Ctrl+Tab and Ctrl+Shift+Tab, or the arrow keys while the control has the focus. Making a
 // page active from code raises nothing.
 
+#include <QStyleOptionTab>
 #include <QVector>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QStyleOptionTab TabOption(int index) const;
     void Relayout();
     void UserSelect(int index);
 

@@ -1,0 +1,30 @@
+# Shared by scripts/run and scripts/test: the Debian packages Tarnex needs, and the build.
+# Sourced, not run.
+
+TARNEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TARNEX_BUILD=${TARNEX_BUILD:-$TARNEX_ROOT/build}
+
+# Compiler and build tools, Qt 6 Widgets, the window font, and Xvfb for the real-window test.
+TARNEX_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation xvfb xauth)
+
+tarnex_install_packages() {
+    local missing=() pkg
+    for pkg in "${TARNEX_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Tarnex needs these Debian packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+tarnex_build() {
+    cmake -S "$TARNEX_ROOT" -B "$TARNEX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$TARNEX_BUILD" -j "$(nproc)"
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs inside Xvfb; see run.sh.
+set -euo pipefail
+exe=$1 work=$2 out=$3
+export QT_QPA_PLATFORM=xcb
+(cd "$work" && exec env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 "$exe") &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+id=""
+for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name '^Tarnex$' 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+done
+[ -n "$id" ] || { echo "FAIL: no window captioned Tarnex"; exit 1; }
+
+size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = "620x366" ] || { echo "FAIL: client area $size, not 620x366"; exit 1; }
+
+# An error box at start-up would be a second window under the program file's name.
+if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then
+    echo "FAIL: an error box is open"; exit 1
+fi
+
+xdotool windowfocus --sync "$id" 2>/dev/null || true
+sleep 0.5
+for page in 0 1 2 3 4; do
+    if [ "$page" -gt 0 ]; then
+        xdotool key --window "$id" ctrl+Tab
+        sleep 0.6
+    fi
+    import -window "$id" "$out/page$page.png"
+done
+echo "screenshots in $out"
+echo "1 passed, 0 failed"
