@@ -1,17 +1,161 @@
 #include "families/calowe.h"
 
+#include "core/bytes.h"
+#include "core/proc.h"
+#include "ui/main.h"
+
 namespace calowe {
+
+using proc::CurrentThread;
+using proc::FormatGeneral;
+
+TInchRecord Decode(const std::uint8_t* record)
+{
+    TInchRecord r;
+    r.Series = bytes::GetU8(record, 0);
+    r.SizeName = bytes::GetShortString(record, 1, kSizeNameLength);
+    r.Diameter = bytes::GetDouble(record, 16);
+    r.UncTpi = bytes::GetDouble(record, 24);
+    r.UnfTpi = bytes::GetDouble(record, 32);
+    r.UnefTpi = bytes::GetDouble(record, 40);
+    for (std::size_t i = 0; i < r.UnFlags.size(); ++i)
+        r.UnFlags[i] = bytes::GetU8(record, 48 + i);
+    return r;
+}
+
+bool Encode(const TInchRecord& value, std::uint8_t* record)
+{
+    for (QChar ch : value.SizeName)
+        if (bytes::FromWindows1250(bytes::ToWindows1250(ch)) != ch)
+            return false;
+    if (!bytes::PutShortString(record, 1, kSizeNameLength, value.SizeName))
+        return false;
+    bytes::PutU8(record, 0, value.Series);
+    bytes::PutDouble(record, 16, value.Diameter);
+    bytes::PutDouble(record, 24, value.UncTpi);
+    bytes::PutDouble(record, 32, value.UnfTpi);
+    bytes::PutDouble(record, 40, value.UnefTpi);
+    for (std::size_t i = 0; i < value.UnFlags.size(); ++i)
+        bytes::PutU8(record, 48 + i, value.UnFlags[i]);
+    return true;
+}
+
+const QStringList& FreeSizePitches()
+{
+    static const QStringList texts = {"80", "72", "64", "56", "48", "44", "40", "36", "32",
+                                      "28", "24", "20", "18", "16", "14", "13", "12", "11",
+                                      "10", "9",  "8",  "7",  "6",  "5",  "4,5", "4"};
+    return texts;
+}
+
+namespace {
+
+// The thread items of one record, as the list shows them.
+QStringList ThreadItems(const TInchRecord& r)
+{
+    QStringList items;
+    if (r.UncTpi != 0)
+        items.append(FormatGeneral(r.UncTpi, 3, 3) + QStringLiteral(" UNC"));
+    if (r.UnfTpi != 0)
+        items.append(FormatGeneral(r.UnfTpi, 3, 3) + QStringLiteral(" UNF"));
+    if (r.UnefTpi != 0)
+        items.append(FormatGeneral(r.UnefTpi, 3, 3) + QStringLiteral(" UNEF"));
+    // A constant-pitch thread that one of the graded series already lists is not listed twice;
+    // for the 4-UN series only the coarse one is compared.
+    for (std::size_t i = 0; i < kConstantPitches.size(); ++i) {
+        const double tpi = kConstantPitches[i];
+        if (r.UnFlags[i] == 0)
+            continue;
+        const bool listed = i == 0 ? r.UncTpi == tpi : (r.UncTpi == tpi || r.UnfTpi == tpi || r.UnefTpi == tpi);
+        if (!listed)
+            items.append(QString::number(kConstantPitches[i]) + QStringLiteral(" UN"));
+    }
+    return items;
+}
+
+} // namespace
 
 void FillSizes()
 {
+    TForm1* form = Form1;
+    form->ComboBox1->Clear();
+    form->ListBox1->clear();
+    QStringList sizes;
+    recordfile::ListingWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TInchRecord r = Decode(bytes);
+        if (!form->CheckBox1->isChecked() || r.Series == 1)
+            sizes.append(r.SizeName);
+    });
+    form->ComboBox1->SetItems(sizes);
 }
 
 void FillPitches()
 {
+    TForm1* form = Form1;
+    form->ListBox1->clear();
+    QStringList items;
+    if (form->CheckBox2->isChecked()) {
+        items = FreeSizePitches();
+    } else {
+        const QString name = form->ComboBox1->Text();
+        recordfile::LookupWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
+            const TInchRecord r = Decode(bytes);
+            if (r.SizeName != name)
+                return false;
+            items = ThreadItems(r);
+            CurrentThread.d = r.Diameter;
+            CurrentThread.Series = r.Series;
+            return true;
+        });
+        // Until a thread of the new size is chosen the unit buttons would show the new diameter
+        // with the last size's threads per inch, a thread that was never chosen.
+        form->RadioButton3->setEnabled(false);
+        form->RadioButton4->setEnabled(false);
+    }
+    form->ListBox1->SetItems(items);
 }
 
 void ShowDimensions()
 {
+    TForm1* form = Form1;
+    proc::ComputeInch();
+    const proc::ThreadValues& t = CurrentThread;
+    // Conversions are made in extended precision just before formatting, with the factors
+    // rounded as the page has always shown them (not powers of 25.4).
+    using L = long double;
+
+    if (form->RadioButton3->isChecked()) {
+        form->Label1->setText(FormatGeneral(t.d, 4, 4) + proc::kIn);
+        form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kIn);
+        form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kIn);
+        form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kIn);
+        form->Label5->setText(FormatGeneral(t.S, 4, 4) + proc::kIn2);
+        form->Label6->setText(FormatGeneral(t.Ix, 6, 4) + proc::kIn4);
+        form->Label7->setText(FormatGeneral(t.Wx, 6, 4) + proc::kIn3);
+        form->Label8->setText(FormatGeneral(t.W0, 6, 4) + proc::kIn3);
+        form->Label10->setText(FormatGeneral(1.0L / L(t.n), 5, 5) + proc::kIn);
+    }
+    if (form->RadioButton4->isChecked()) {
+        form->Label1->setText(FormatGeneral(L(t.d) * 25.4L, 4, 4) + proc::kMm);
+        form->Label2->setText(FormatGeneral(L(t.d2) * 25.4L, 4, 4) + proc::kMm);
+        form->Label3->setText(FormatGeneral(L(t.d1) * 25.4L, 4, 4) + proc::kMm);
+        form->Label4->setText(FormatGeneral(L(t.H) * 25.4L, 4, 4) + proc::kMm);
+        // d is compared in inches, as held.
+        if (t.d <= 70) {
+            form->Label5->setText(FormatGeneral(L(t.S) * 645.16L, 4, 4) + proc::kMm2);
+            form->Label6->setText(FormatGeneral(L(t.Ix) * 416231.4L, 6, 4) + proc::kMm4);
+            form->Label7->setText(FormatGeneral(L(t.Wx) * 16387.1L, 6, 4) + proc::kMm3);
+            form->Label8->setText(FormatGeneral(L(t.W0) * 16387.1L, 6, 4) + proc::kMm3);
+        } else {
+            form->Label5->setText(FormatGeneral(L(t.S) * 6.4516L, 4, 4) + proc::kCm2);
+            form->Label6->setText(FormatGeneral(L(t.Ix) * 41.623L, 6, 4) + proc::kCm4);
+            form->Label7->setText(FormatGeneral(L(t.Wx) * 16.387L, 6, 4) + proc::kCm3);
+            form->Label8->setText(FormatGeneral(L(t.W0) * 16.387L, 6, 4) + proc::kCm3);
+        }
+        form->Label10->setText(FormatGeneral(25.4L / L(t.n), 5, 5) + proc::kMm);
+    }
+    // A typed free size has no series of its own; the one stored belongs to another size.
+    form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
 }
 
 } // namespace calowe

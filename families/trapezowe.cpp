@@ -1,17 +1,142 @@
 #include "families/trapezowe.h"
 
+#include "core/bytes.h"
+#include "core/proc.h"
+#include "core/zamiana.h"
+#include "ui/main.h"
+
 namespace trapezowe {
+
+using proc::CurrentThread;
+using proc::FormatGeneral;
+
+TTrapezoidalRecord Decode(const std::uint8_t* record)
+{
+    TTrapezoidalRecord r;
+    r.Diameter = bytes::GetU16(record, 0);
+    r.Pitch1 = bytes::GetDouble(record, 8);
+    r.Pitch2 = bytes::GetDouble(record, 16);
+    r.Pitch3 = bytes::GetDouble(record, 24);
+    r.NormalPitch = bytes::GetDouble(record, 32);
+    r.Series = bytes::GetU8(record, 40);
+    return r;
+}
+
+void Encode(const TTrapezoidalRecord& value, std::uint8_t* record)
+{
+    bytes::PutU16(record, 0, value.Diameter);
+    bytes::PutDouble(record, 8, value.Pitch1);
+    bytes::PutDouble(record, 16, value.Pitch2);
+    bytes::PutDouble(record, 24, value.Pitch3);
+    bytes::PutDouble(record, 32, value.NormalPitch);
+    bytes::PutU8(record, 40, value.Series);
+}
+
+const QStringList& FreeSizePitches()
+{
+    static const QStringList texts = {"1,5", "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12",
+                                      "14",  "16", "18", "20", "22", "24", "28", "32", "36", "40", "44"};
+    return texts;
+}
 
 void FillSizes()
 {
+    TForm1* form = Form1;
+    form->ComboBox1->Clear();
+    form->ListBox1->clear();
+    // The sizes are only picked from the list, even while free-size mode is on.
+    form->ComboBox1->SetEditableStyle(false);
+    QStringList sizes;
+    recordfile::ListingWalk(TrapezoidalFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TTrapezoidalRecord r = Decode(bytes);
+        if (!form->CheckBox1->isChecked() || r.Series == 1)
+            sizes.append(FormatGeneral(r.Diameter, 3, 1));
+    });
+    form->ComboBox1->SetItems(sizes);
 }
 
 void FillPitches()
 {
+    TForm1* form = Form1;
+    // The marker is placed from the list's own top edge, never from where the marker was.
+    const int base = form->ListBox1->y();
+    form->ListBox1->clear();
+    QStringList pitches;
+    if (form->CheckBox2->isChecked()) {
+        pitches = FreeSizePitches();
+    } else {
+        recordfile::LookupWalk(TrapezoidalFile, kRecordSize, [&](const std::uint8_t* bytes) {
+            const TTrapezoidalRecord r = Decode(bytes);
+            if (static_cast<double>(r.Diameter) != CurrentThread.d)
+                return false;
+            CurrentThread.Series = r.Series;
+            const double pitchSlots[3] = {r.Pitch1, r.Pitch2, r.Pitch3};
+            for (double slot : pitchSlots)
+                if (slot != 0)
+                    pitches.append(FormatGeneral(slot, 3, 1));
+            // The row is the slot's number: an empty slot before the normal pitch still counts.
+            for (int k = 0; k < 3; ++k)
+                if (pitchSlots[k] == r.NormalPitch)
+                    form->StaticText20->move(form->StaticText20->x(), base + k * form->ListBox1->ItemHeight());
+            return true;
+        });
+    }
+    form->ListBox1->SetItems(pitches);
 }
 
 void ShowDimensions()
 {
+    TForm1* form = Form1;
+    const bool freeSize = form->CheckBox2->isChecked();
+    // A typed text that is not a plain positive number would be read as some other diameter;
+    // the screw and nut buttons recompute from it as the pitch click does, so they check it too.
+    if (freeSize && !zamiana::IsPositiveNumber(form->ComboBox1->Text())) {
+        proc::ShowInputError(proc::InputError::BadDiameter);
+        return;
+    }
+    proc::ThreadValues& t = CurrentThread;
+    t.d = zamiana::CommaStrToFloat(form->ComboBox1->Text());
+    if (form->ListBox1->ItemIndex() < 0) {
+        proc::ShowInputError(proc::InputError::NoPitchChosen);
+        return;
+    }
+    t.P = zamiana::CommaStrToFloat(form->ListBox1->SelectedText());
+    proc::ComputeTrapezoidal();
+    using L = long double;
+
+    if (form->RadioButton1->isChecked()) {
+        form->StaticText2->setText(QStringLiteral("d = "));
+        form->StaticText3->setText(QStringLiteral("d2 = "));
+        form->StaticText4->setText(QStringLiteral("d1 = "));
+        form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
+        form->Label3->setText(FormatGeneral(t.d3, 4, 4) + proc::kMm);
+        if (t.d < 70) {
+            form->Label5->setText(FormatGeneral(t.S, 4, 4) + proc::kMm2);
+            form->Label6->setText(FormatGeneral(t.Ix, 6, 4) + proc::kMm4);
+            form->Label7->setText(FormatGeneral(t.Wx, 6, 4) + proc::kMm3);
+            form->Label8->setText(FormatGeneral(t.W0, 6, 4) + proc::kMm3);
+        } else {
+            form->Label5->setText(FormatGeneral(L(t.S) / 100.0L, 4, 4) + proc::kCm2);
+            form->Label6->setText(FormatGeneral(L(t.Ix) / 10000.0L, 6, 4) + proc::kCm4);
+            form->Label7->setText(FormatGeneral(L(t.Wx) / 1000.0L, 6, 4) + proc::kCm3);
+            form->Label8->setText(FormatGeneral(L(t.W0) / 1000.0L, 6, 4) + proc::kCm3);
+        }
+    }
+    if (form->RadioButton2->isChecked()) {
+        form->StaticText2->setText(QStringLiteral("D = "));
+        form->StaticText3->setText(QStringLiteral("D2 = "));
+        form->StaticText4->setText(QStringLiteral("D1 = "));
+        form->Label1->setText(FormatGeneral(t.D4, 4, 4) + proc::kMm);
+        form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kMm);
+        // The core section belongs to the screw.
+        for (QLabel* label : {form->Label5, form->Label6, form->Label7, form->Label8})
+            label->setText(QString());
+    }
+    form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kMm);
+    form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kMm);
+    // A typed free size has no series of its own; the one stored belongs to another size.
+    form->Label9->setText(freeSize ? QString() : proc::SeriesText(t.Series));
+    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
 }
 
 } // namespace trapezowe
