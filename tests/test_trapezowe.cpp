@@ -91,14 +91,15 @@ void TestTrapezoidal::tableErrorsNameTheLine_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("message");
     const QString good = QStringLiteral("# comment\n20 1 4 4 2\n");
-    QTest::newRow("no pitch") << good + "22 2 5" << "line 3: needs diameter, series, normal pitch and one to three pitches";
-    QTest::newRow("four pitches") << good + "22 2 5 8 5 3 2"
-                                  << "line 3: needs diameter, series, normal pitch and one to three pitches";
+    const QString fields = QStringLiteral("line 3: needs diameter, series, normal pitch and one to three pitches");
+    QTest::newRow("no pitch") << good + "22 2 5" << fields;
+    QTest::newRow("four pitches") << good + "22 2 5 8 5 3 2" << fields;
     QTest::newRow("fractional diameter") << good + "22.5 2 5 8 5 3"
                                          << "line 3: '22.5' is not a whole number from 1 to 65535";
     QTest::newRow("smallest first") << good + "22 2 5 3 5 8" << "line 3: pitches must go from the largest down";
     QTest::newRow("zero pitch") << good + "22 2 5 5 0" << "line 3: pitch 0 is not positive";
-    QTest::newRow("normal pitch missing") << good + "22 2 6 8 5 3" << "line 3: normal pitch 6 is not one of the pitches";
+    QTest::newRow("normal pitch missing") << good + "22 2 6 8 5 3"
+                                          << "line 3: normal pitch 6 is not one of the pitches";
 }
 
 void TestTrapezoidal::tableErrorsNameTheLine()
