@@ -1,10 +1,36 @@
 #pragma once
-// Threads for steel installation tubes (page 4).
+// Threads for steel installation tubes (page 4): sizes from "rur_instalac.dan", whose records
+// hold the diameters and radius as the standard tabulates them; only the pitch and the profile
+// height are computed.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace rurki_instalacyjne {
 
-void FillSizes();
+// One record of "rur_instalac.dan", 48 bytes. The minor diameter comes before the pitch
+// diameter in the record; the labels show the pitch diameter first.
+struct TTubeRecord {
+    QString SizeName;         // offset 0: length byte, then up to 7 Windows-1250 characters
+    double Tpi = 0;           // offset 8: threads per inch
+    double Diameter = 0;      // offset 16: major diameter d [mm]
+    double MinorDiameter = 0; // offset 24: d1 [mm]
+    double PitchDiameter = 0; // offset 32: d2 [mm]
+    double Radius = 0;        // offset 40: crest and root radius R [mm]
+};
 
+inline constexpr std::size_t kRecordSize = 48;
+inline constexpr std::size_t kSizeNameLength = 7;
+
+// A length byte above 7 is cut to 7: nothing outside the name's field is taken as text.
+TTubeRecord Decode(const std::uint8_t* record);
+// The name's unused bytes are left as they are. False when the name is longer than its field or
+// has a character outside Windows-1250; the record is then not complete.
+bool Encode(const TTubeRecord& value, std::uint8_t* record);
+
+void FillSizes();
 void ShowDimensions();
 
 } // namespace rurki_instalacyjne

@@ -1,13 +1,71 @@
 #include "families/rurowe_G.h"
 
+#include "core/bytes.h"
+#include "core/proc.h"
+#include "ui/main.h"
+
 namespace rurowe_G {
+
+using proc::CurrentThread;
+using proc::FormatGeneral;
+
+TPipeGRecord Decode(const std::uint8_t* record)
+{
+    TPipeGRecord r;
+    r.SizeName = bytes::GetShortString(record, 0, kSizeNameLength);
+    r.Diameter = bytes::GetDouble(record, 8);
+    r.Tpi = bytes::GetU8(record, 16);
+    return r;
+}
+
+bool Encode(const TPipeGRecord& value, std::uint8_t* record)
+{
+    for (QChar ch : value.SizeName)
+        if (bytes::FromWindows1250(bytes::ToWindows1250(ch)) != ch)
+            return false;
+    if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
+        return false;
+    bytes::PutDouble(record, 8, value.Diameter);
+    bytes::PutU8(record, 16, value.Tpi);
+    return true;
+}
 
 void FillSizes()
 {
+    TForm1* form = Form1;
+    form->ComboBox1->Clear();
+    QStringList sizes;
+    recordfile::ListingWalk(PipeGFile, kRecordSize,
+                            [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
+    form->ComboBox1->SetItems(sizes);
 }
 
 void ShowDimensions()
 {
+    TForm1* form = Form1;
+    const QString name = form->ComboBox1->Text();
+    recordfile::LookupWalk(PipeGFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TPipeGRecord r = Decode(bytes);
+        if (r.SizeName != name)
+            return false;
+        CurrentThread.d = r.Diameter;
+        CurrentThread.n = r.Tpi;
+        return true;
+    });
+    // A size with no threads per inch fails here, after the file is closed and before any label
+    // is written.
+    proc::ComputePipeG();
+
+    const proc::ThreadValues& t = CurrentThread;
+    form->Label1->setText(FormatGeneral(t.d, 4, 4) + proc::kMm);
+    form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kMm);
+    form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kMm);
+    form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kMm);
+    form->Label5->setText(FormatGeneral(t.R, 4, 4) + proc::kMm);
+    // No section properties and no series on this page.
+    for (QLabel* label : {form->Label6, form->Label7, form->Label8, form->Label9})
+        label->setText(QString());
+    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
 }
 
 } // namespace rurowe_G

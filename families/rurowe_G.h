@@ -1,10 +1,31 @@
 #pragma once
-// Parallel pipe threads G (page 3).
+// Parallel pipe threads G (page 3): sizes from "rurowe_G.dan", and for a chosen size its pitch,
+// profile height, pitch and minor diameters and rounding radius.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace rurowe_G {
 
-void FillSizes();
+// One record of "rurowe_G.dan", 24 bytes.
+struct TPipeGRecord {
+    QString SizeName;     // offset 0: length byte, then up to 7 Windows-1250 characters
+    double Diameter = 0;  // offset 8: major diameter [mm]
+    std::uint8_t Tpi = 0; // offset 16: threads per inch; offsets 17 to 23 are not read
+};
 
+inline constexpr std::size_t kRecordSize = 24;
+inline constexpr std::size_t kSizeNameLength = 7;
+
+// A length byte above 7 is cut to 7: nothing outside the name's field is taken as text.
+TPipeGRecord Decode(const std::uint8_t* record);
+// Filler bytes and the name's unused bytes are left as they are. False when the name is longer
+// than its field or has a character outside Windows-1250; the record is then not complete.
+bool Encode(const TPipeGRecord& value, std::uint8_t* record);
+
+void FillSizes();
 void ShowDimensions();
 
 } // namespace rurowe_G
