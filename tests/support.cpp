@@ -62,6 +62,17 @@ QByteArray WorkDir::Read(const QString& name) const
     return file.readAll();
 }
 
+namespace {
+
+// Outside a BoxRecorder a box is a fault of the test; it is reported instead of waiting for a
+// click that never comes.
+void UnexpectedBox(errorbox::Kind, const QString& caption, const QString& text)
+{
+    qWarning("unexpected message box \"%s\": %s", qPrintable(caption), qPrintable(text));
+}
+
+} // namespace
+
 BoxRecorder::BoxRecorder() : boxes_(std::make_shared<std::vector<Box>>())
 {
     auto boxes = boxes_;
@@ -72,7 +83,7 @@ BoxRecorder::BoxRecorder() : boxes_(std::make_shared<std::vector<Box>>())
 
 BoxRecorder::~BoxRecorder()
 {
-    errorbox::SetBoxFunction({});
+    errorbox::SetBoxFunction(UnexpectedBox);
 }
 
 QStringList BoxRecorder::Texts() const
@@ -87,6 +98,7 @@ void ResetCore()
 {
     proc::CurrentThread = proc::ThreadValues{};
     separator::Set(QLatin1Char(','));
+    errorbox::SetBoxFunction(UnexpectedBox);
 }
 
 Window::Window()

@@ -53,7 +53,8 @@ private:
     std::shared_ptr<std::vector<Box>> boxes_;
 };
 
-// Resets the shared current-thread record and pins the Polish decimal comma.
+// Resets the shared current-thread record, pins the Polish decimal comma, and makes any message
+// box outside a BoxRecorder a warning instead of a modal wait.
 void ResetCore();
 
 // A main window created as the program creates it (FormCreate included), shown offscreen, and

@@ -1,0 +1,102 @@
+// The metric data file: made from its text table, byte for byte, and every size can be found
+// again from the text the size list shows.
+
+#include "support.h"
+
+#include "core/separator.h"
+#include "core/zamiana.h"
+#include "core/proc.h"
+#include "families/metryczne.h"
+#include "tools/gendata/builders.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class TestData : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { support::ResetCore(); }
+
+    void metricFileIsTheTable();
+    void metricSizesSurviveTheirText();
+    void metricFileHoldsTheStandard();
+    void tableErrorsNameTheLine();
+};
+
+void TestData::metricFileIsTheTable()
+{
+    const QByteArray built =
+        gendata::BuildMetric(QString::fromUtf8(ReadFile(support::TablesDir() + "/metryczne.txt")));
+    QCOMPARE(built.size(), 106 * 40);
+    QVERIFY2(built == ReadFile(support::DataDir() + "/metryczne.dan"),
+             "data/metryczne.dan differs from tools/tables/metryczne.txt: run the regenerate-data target");
+}
+
+void TestData::metricSizesSurviveTheirText()
+{
+    const QByteArray file = ReadFile(support::DataDir() + "/metryczne.dan");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.constData());
+    // The size list shows three digits and the look-up compares exactly, with either separator.
+    for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+        separator::Set(sep);
+        for (qsizetype at = 0; at + 40 <= file.size(); at += 40) {
+            const double d = metryczne::Decode(bytes + at).Diameter;
+            const QString text = proc::FormatGeneral(d, 3, 1);
+            QVERIFY2(zamiana::CommaStrToFloat(text) == d, qPrintable(text));
+        }
+    }
+}
+
+void TestData::metricFileHoldsTheStandard()
+{
+    // Spot checks against the general plan: series, coarse pitch and fine pitches.
+    const QByteArray file = ReadFile(support::DataDir() + "/metryczne.dan");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.constData());
+    std::set<double> seen;
+    int firstChoice = 0;
+    for (qsizetype at = 0; at + 40 <= file.size(); at += 40) {
+        const metryczne::TMetricRecord r = metryczne::Decode(bytes + at);
+        QVERIFY(seen.insert(r.Diameter).second);
+        firstChoice += r.Series == 1;
+        QVERIFY(r.Series >= 1 && r.Series <= 3);
+        if (r.Diameter == 10) {
+            QCOMPARE(r.CoarsePitch, 1.5);
+            QCOMPARE(r.FineFlags[6], std::uint8_t(1)); // 1,25
+            QCOMPARE(r.FineFlags[7], std::uint8_t(1)); // 1
+            QCOMPARE(r.FineFlags[8], std::uint8_t(1)); // 0,75
+        }
+        if (r.Diameter == 5.5)
+            QCOMPARE(r.CoarsePitch, 0.0);
+    }
+    QCOMPARE(seen.size(), std::size_t(106));
+    QCOMPARE(*seen.begin(), 1.0);
+    QCOMPARE(*seen.rbegin(), 300.0);
+    QCOMPARE(firstChoice, 34);
+}
+
+void TestData::tableErrorsNameTheLine()
+{
+    try {
+        gendata::BuildMetric(QStringLiteral("# sizes\n10 1 1.5 1.25\n12 1 1.75 1.1\n"));
+        QFAIL("a pitch outside the 13 was accepted");
+    } catch (const std::runtime_error& failure) {
+        QVERIFY2(QString::fromUtf8(failure.what()).startsWith(QStringLiteral("line 3:")), failure.what());
+    }
+}
+
+QTEST_MAIN(TestData)
+#include "test_data.moc"

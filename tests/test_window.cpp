@@ -1,0 +1,428 @@
+// The main window as a whole: its layout, the page table applied at every page switch, which
+// events come from the user only, the failure rules of the page switch, stay-on-top and the
+// about boxes.
+
+#include "support.h"
+
+#include "core/proc.h"
+#include "ui/info.h"
+#include "ui/picture.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using support::Window;
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { support::ResetCore(); }
+
+    void layout();
+    void captionsFit();
+    void pageTable_data();
+    void pageTable();
+    void pageSwitchKeepsWhatItDoesNotOwn();
+    void pageSwitchByKeyboard();
+    void noEventFromCode();
+    void freeSizeSurvivesPageSwitch();
+    void missingPictureAtStartUp();
+    void pictureFailures_data();
+    void pictureFailures();
+    void failingSizeListKeepsPreviousStandards();
+    void exceptionBox();
+    void stayOnTop();
+    void aboutBoxes();
+    void closingMainWindowEndsAboutBoxes();
+};
+
+void TestWindow::layout()
+{
+    support::WorkDir dir;
+    Window w;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tarnex"));
+    QCOMPARE(w->size(), QSize(620, 366));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    const Place places[] = {
+        {w->Image1, {264, 24, 350, 233}},   {w->SpeedButton1, {160, 8, 23, 22}}, {w->PageControl1, {8, 40, 249, 169}},
+        {w->ComboBox1, {16, 112, 73, 21}},  {w->ListBox1, {112, 112, 57, 89}},   {w->CheckBox1, {16, 88, 89, 17}},
+        {w->CheckBox2, {112, 88, 97, 17}},  {w->GroupBox1, {8, 216, 249, 145}},  {w->CheckBox3, {8, 8, 129, 17}},
+        {w->RadioButton1, {8, 72, 113, 17}}, {w->RadioButton4, {8, 96, 113, 17}},
+    };
+    for (const Place& place : places)
+        QCOMPARE(place.control->geometry(), place.rect);
+    QCOMPARE(w->RadioButton1->parentWidget(), w->TabSheet2);
+    QCOMPARE(w->RadioButton3->parentWidget(), w->TabSheet3);
+    QCOMPARE(w->Label5->parentWidget(), w->GroupBox1);
+
+    // Every control carries its own name; the eight hints sit on the four right-hand rows.
+    for (const char* name : {"PageControl1", "TabSheet5", "Image1", "StaticText20", "Label14", "SpeedButton1"})
+        QVERIFY2(w->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    QCOMPARE(w->StaticText6->toolTip(), QStringLiteral("pole przekroju"));
+    QCOMPARE(w->Label6->toolTip(), QStringLiteral("moment bezwładnosci"));
+    QCOMPARE(w->Label7->toolTip(), QStringLiteral("wskaznik przekroju na zginanie"));
+    QCOMPARE(w->StaticText9->toolTip(), QStringLiteral("wskaznik przekroju na skręcanie"));
+    int hints = 0;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        hints += child->toolTip().isEmpty() ? 0 : 1;
+    QCOMPARE(hints, 8);
+
+    // The controls over the page area lie in front of the pages.
+    QVERIFY(w->childAt(w->ComboBox1->geometry().center()) != w->PageControl1);
+    QCOMPARE(w->childAt(QPoint(w->ListBox1->x() + 5, w->ListBox1->y() + 5))->parentWidget(), w->ListBox1);
+}
+
+void TestWindow::captionsFit()
+{
+    support::WorkDir dir;
+    Window w;
+    // Every tab readable in full, on rows within the control's width.
+    for (int i = 0; i < w->PageControl1->PageCount(); ++i) {
+        const QRect tab = w->PageControl1->TabRect(i);
+        QVERIFY(w->PageControl1->rect().contains(tab));
+        QVERIFY(QFontMetrics(w->PageControl1->font()).horizontalAdvance(w->PageControl1->Page(i)->Caption()) <
+                tab.width());
+    }
+    // The page area starts above the first control that lies over it.
+    QVERIFY(w->PageControl1->y() + w->PageControl1->PageRect().top() <= w->CheckBox1->y());
+
+    // The longest results fit their labels.
+    const QStringList longest = {"1,07298E0006 [mm^4]", "7,22557E-0005 [in^4]", "0,000737779 [in^3]",
+                                 "106,103 [mm]"};
+    const QFontMetrics metrics(w->Label6->font());
+    for (const QString& text : longest)
+        QVERIFY2(metrics.horizontalAdvance(text) <= w->Label6->width(), qPrintable(text));
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("106,103 [mm]")) <= w->Label2->width());
+    for (QWidget* box : {static_cast<QWidget*>(w->CheckBox1), static_cast<QWidget*>(w->CheckBox2),
+                         static_cast<QWidget*>(w->CheckBox3)})
+        QVERIFY2(box->sizeHint().width() <= box->width() + 2, qPrintable(box->objectName()));
+}
+
+void TestWindow::pageTable_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("checkBoxes");
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("captions"); // StaticText6 to StaticText9
+    QTest::addColumn<bool>("pitchList");
+    QTest::addColumn<QStringList>("standards");
+
+    const QStringList sections = {"S = ", "Ix = ", "Wx = ", "W0 = "};
+    const QStringList radius = {"R = ", "", "", ""};
+    QTest::newRow("metric") << 0 << true << true << "x" << sections << true
+                            << QStringList{"PN-ISO 68-1:2000",
+                                           "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne",
+                                           "PN-ISO 261:2001",
+                                           "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"};
+    QTest::newRow("trapezoidal")
+        << 1 << true << true << "x" << sections << true
+        << QStringList{"PN-ISO 2901:1995", "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
+                       "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"};
+    QTest::newRow("inch") << 2 << true << false << "-" << sections << true
+                          << QStringList{"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
+                                         "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\n"
+                                         "Zakres srednic od 0,06 cala do 6 cali"};
+    QTest::newRow("pipe G") << 3 << false << false << "" << radius << false
+                            << QStringList{"PN-ISO 228-1:1995",
+                                           "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\n"
+                                           "Wymiary, tolerancje i oznaczanie",
+                                           "", ""};
+    QTest::newRow("tubes") << 4 << false << false << "" << radius << false
+                           << QStringList{"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""};
+}
+
+void TestWindow::pageTable()
+{
+    QFETCH(int, page);
+    QFETCH(bool, checkBoxes);
+    QFETCH(bool, marker);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, pitchList);
+    QFETCH(QStringList, standards);
+
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    // Arrive from another page with results shown, so the switch has something to undo.
+    const int from = page == 0 ? 1 : 0;
+    w.SwitchPage(from);
+    w->Label1->setText(QStringLiteral("old"));
+    w.SwitchPage(page);
+
+    QCOMPARE(w->PageControl1->ActivePageIndex(), page);
+    QCOMPARE(w->CheckBox1->isEnabled(), checkBoxes);
+    QCOMPARE(w->CheckBox2->isEnabled(), checkBoxes);
+    QCOMPARE(w->StaticText20->isVisible(), marker);
+    QCOMPARE(w->StaticText1->text(), separator);
+    QCOMPARE(QStringList({w->StaticText6->text(), w->StaticText7->text(), w->StaticText8->text(),
+                          w->StaticText9->text()}),
+             captions);
+    QCOMPARE(w->ListBox1->isVisible(), pitchList);
+    QCOMPARE(w.Results(), QStringList(10, QString()));
+    QCOMPARE(w.Standards(), standards);
+    QVERIFY(!w->Image1->Picture().isNull());
+    QCOMPARE(w->RadioButton1->isVisible(), page == 1);
+    QCOMPARE(w->RadioButton3->isVisible(), page == 2);
+    if (page == 2)
+        QVERIFY(!w->RadioButton3->isEnabled() && !w->RadioButton4->isEnabled());
+}
+
+void TestWindow::pageSwitchKeepsWhatItDoesNotOwn()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w->StaticText2->setText(QStringLiteral("D = "));
+    w.Click(w->CheckBox1);
+    w.SwitchPage(1);
+    w.Click(w->RadioButton2);
+    for (int page : {1, 2, 3, 4, 0}) {
+        w.SwitchPage(page);
+        QCOMPARE(w->StaticText2->text(), QStringLiteral("D = "));
+        QVERIFY(w->CheckBox1->isChecked());
+        QVERIFY(w->RadioButton2->isChecked());
+        QCOMPARE(w->StaticText5->text(), QStringLiteral("H = "));
+    }
+    // Pages 3 and 4 disable the check boxes but keep their check marks.
+    w.SwitchPage(3);
+    QVERIFY(!w->CheckBox1->isEnabled() && w->CheckBox1->isChecked());
+}
+
+void TestWindow::pageSwitchByKeyboard()
+{
+    support::WorkDir dir;
+    Window w;
+    QSignalSpy changes(w->PageControl1, &TPageControl::Change);
+    w->activateWindow();
+    w->PageControl1->setFocus();
+    QTest::keyClick(w->PageControl1, Qt::Key_Right);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), 1);
+    QTest::keyClick(w.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), 2);
+    QTest::keyClick(w.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(w->StaticText1->text(), QStringLiteral("x"));
+    // A click on the active tab does nothing.
+    w.SwitchPage(1);
+    QCOMPARE(changes.count(), 3);
+}
+
+void TestWindow::noEventFromCode()
+{
+    support::WorkDir dir;
+    Window w;
+    QSignalSpy pages(w->PageControl1, &TPageControl::Change);
+    QSignalSpy sizes(w->ComboBox1, &TComboBox::Change);
+    QSignalSpy pitches(w->ListBox1, &TListBox::Click);
+    w->PageControl1->SetActivePageIndex(2);
+    w->PageControl1->SetActivePageIndex(0);
+    w->ComboBox1->SetItems({"a", "b"});
+    w->ComboBox1->setCurrentIndex(1);
+    w->ComboBox1->SetEditableStyle(true);
+    w->ComboBox1->Clear();
+    w->ComboBox1->SetEditableStyle(false);
+    w->ListBox1->SetItems({"1", "2"});
+    w->ListBox1->clear();
+    QCOMPARE(pages.count(), 0);
+    QCOMPARE(sizes.count(), 0);
+    QCOMPARE(pitches.count(), 0);
+}
+
+void TestWindow::freeSizeSurvivesPageSwitch()
+{
+    support::WorkDir dir;
+    Window w;
+    w.Click(w->CheckBox2);
+    const QStringList metricPitches = w.Pitches();
+    w.SwitchPage(2);
+    // Entering a list page in free-size mode reads no sizes and leaves the old pitch items.
+    QVERIFY(w.Sizes().isEmpty());
+    QCOMPARE(w.Pitches(), metricPitches);
+    QVERIFY(w->ComboBox1->isEditable());
+    QVERIFY(w->CheckBox1->isEnabled()); // enabled by the page switch, also in free-size mode
+    w.SwitchPage(3);
+    QVERIFY(w->ComboBox1->isEditable());
+    QVERIFY(w->CheckBox2->isChecked() && !w->CheckBox2->isEnabled());
+}
+
+void TestWindow::missingPictureAtStartUp()
+{
+    support::WorkDir dir;
+    dir.Remove(QStringLiteral("metryczny.bmp"));
+    support::BoxRecorder boxes;
+    Window w;
+    const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                 .arg(QDir::cleanPath(dir.Path(QStringLiteral("metryczny.bmp"))));
+    QCOMPARE(boxes.Texts(), QStringList({expected}));
+    QCOMPARE(w->PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(w->StaticText1->text(), QStringLiteral("x"));
+    QVERIFY(w->Image1->Picture().isNull());
+    QVERIFY(w.Sizes().isEmpty());
+    QCOMPARE(w.Results(), QStringList(10, QString()));
+    QCOMPARE(w.Standards(), QStringList({"Label11", "Label12", "Label13", "Label14"}));
+
+    // The window stays usable: another page works, and this one too once the picture is back.
+    w.SwitchPage(1);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QFile::copy(support::DataDir() + "/metryczny.bmp", dir.Path(QStringLiteral("metryczny.bmp")));
+    w.SwitchPage(0);
+    QCOMPARE(w.Sizes().size(), 106);
+}
+
+void TestWindow::pictureFailures_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QByteArray() << "Bitmap image is not valid.";
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all") << "Bitmap image is not valid.";
+    QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "Bitmap image is not valid.";
+}
+
+void TestWindow::pictureFailures()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    const QImage before = w->Image1->Picture();
+    const QStringList sizesBefore = w.Sizes();
+    dir.Write(QStringLiteral("trapezowy.bmp"), contents);
+    w.SwitchPage(1);
+    QCOMPARE(boxes.Texts(), QStringList({message}));
+    // The page's captions are set, the old picture and the previous page's standards stay,
+    // and the size list stays empty.
+    QCOMPARE(w->Image1->Picture(), before);
+    QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000"));
+    QVERIFY(w.Sizes().isEmpty());
+    QVERIFY(w->StaticText20->isVisible());
+    Q_UNUSED(sizesBefore);
+
+    // A directory in the picture's place cannot be opened.
+    dir.Remove(QStringLiteral("rurowy_walc.bmp"));
+    QDir(dir.Path(QString())).mkdir(QStringLiteral("rurowy_walc.bmp"));
+    boxes.Clear();
+    w.SwitchPage(3);
+    QCOMPARE(boxes.Texts(),
+             QStringList({QStringLiteral("Cannot open file \"%1\". Is a directory.")
+                              .arg(QDir::cleanPath(dir.Path(QStringLiteral("rurowy_walc.bmp"))))}));
+}
+
+void TestWindow::failingSizeListKeepsPreviousStandards()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.SwitchPage(2);
+    dir.Remove(QStringLiteral("metryczne.dan"));
+    w.SwitchPage(0);
+    QCOMPARE(boxes.Texts(), QStringList({"File not found."}));
+    QVERIFY(!w->Image1->Picture().isNull());
+    QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 725:1997"));
+}
+
+void TestWindow::exceptionBox()
+{
+    QCOMPARE(errorbox::WithClosingPeriod(QStringLiteral("File not found")), QStringLiteral("File not found."));
+    QCOMPARE(errorbox::WithClosingPeriod(QStringLiteral("Done.")), QStringLiteral("Done."));
+    QCOMPARE(errorbox::WithClosingPeriod(QStringLiteral("Why!")), QStringLiteral("Why!"));
+    QCOMPARE(errorbox::WithClosingPeriod(QStringLiteral("(1)")), QStringLiteral("(1)"));
+    QCOMPARE(errorbox::WithClosingPeriod(QStringLiteral("Koniec ą")), QStringLiteral("Koniec ą."));
+    // The caption is the program file's name, every letter after the first in lower case.
+    QCOMPARE(errorbox::ApplicationTitle(), QStringLiteral("test_window"));
+
+    support::BoxRecorder boxes;
+    errorbox::ShowException(QStringLiteral("Floating point overflow"));
+    QCOMPARE(boxes.Boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.Boxes().front().caption, QStringLiteral("test_window"));
+    QCOMPARE(boxes.Boxes().front().kind, errorbox::Kind::Exception);
+    QCOMPARE(boxes.Texts(), QStringList({"Floating point overflow."}));
+}
+
+void TestWindow::stayOnTop()
+{
+    support::WorkDir dir;
+    Window w;
+    w.ChooseSize(QStringLiteral("10"));
+    const QPoint place = w->pos();
+    w.Click(w->CheckBox3);
+    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), place);
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("10"));
+    w.SwitchPage(3);
+    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    w.Click(w->CheckBox3);
+    QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(w->isVisible());
+}
+
+void TestWindow::aboutBoxes()
+{
+    support::WorkDir dir;
+    Window w;
+    QVERIFY(Form2 == nullptr);
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+    QList<TForm2*> boxes = TForm2::OpenBoxes();
+    QCOMPARE(boxes.size(), 2);
+    TForm2* older = boxes[0];
+    TForm2* newer = boxes[1];
+    QCOMPARE(Form2, newer);
+    QVERIFY(older->isVisible() && newer->isVisible());
+    QCOMPARE(older->pos(), newer->pos());
+    QCOMPARE(newer->windowTitle(), QStringLiteral("info"));
+    QCOMPARE(newer->size(), QSize(220, 124));
+    QCOMPARE(newer->StaticText1->text(), QStringLiteral("Tarnex 2.0"));
+    QVERIFY(newer->StaticText2->text().startsWith(QStringLiteral("Autor: ")));
+    QCOMPARE(newer->Button1->text(), QStringLiteral("Zamknij"));
+    QVERIFY(!(newer->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    // Centred over the main window (to within the frame the window system adds once shown).
+    const QPoint offset = older->frameGeometry().center() - w->frameGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+    // The older one closes first; the newer one stays until its own button.
+    QPointer<TForm2> olderAlive(older);
+    QTest::mouseClick(older->Button1, Qt::LeftButton);
+    QTRY_VERIFY(olderAlive.isNull());
+    QCOMPARE(TForm2::OpenBoxes(), QList<TForm2*>({newer}));
+    QVERIFY(newer->isVisible());
+    QPointer<TForm2> newerAlive(newer);
+    QTest::mouseClick(newer->Button1, Qt::LeftButton);
+    QTRY_VERIFY(newerAlive.isNull());
+    QVERIFY(Form2 == nullptr);
+    // The main window is still usable.
+    w.ChooseSize(QStringLiteral("10"));
+    QVERIFY(!w.Pitches().isEmpty());
+}
+
+void TestWindow::closingMainWindowEndsAboutBoxes()
+{
+    support::WorkDir dir;
+    Window w;
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+    // The boxes do not keep the program alive: only the main window counts for quitting.
+    QVERIFY(w->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!Form2->testAttribute(Qt::WA_QuitOnClose));
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, w.get(), [&] { w->close(); });
+    QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(qApp->exec(), 0);
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
