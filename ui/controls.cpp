@@ -21,6 +21,9 @@ void TComboBox::SetEditableStyle(bool editable)
 
 void TComboBox::ConnectEditor()
 {
+    // No completion: the typed text is the diameter or designation as typed, not a listed item
+    // that starts with it.
+    setCompleter(nullptr);
     // Qt makes a new line edit each time the combo becomes editable.
     if (QLineEdit* editor = lineEdit())
         connect(editor, &QLineEdit::textEdited, this, [this] { emit Change(); });
