@@ -1,0 +1,29 @@
+#pragma once
+// The profile drawings of the four picture files, drawn with QPainter. The program loads them
+// unscaled into a picture area of 350 x 233 pixels, so every drawing has exactly that size.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace drawings {
+
+inline constexpr int kWidth = 350;
+inline constexpr int kHeight = 233;
+
+struct Drawing {
+    const char* file; // name in data/
+    QImage (*draw)();
+};
+
+// metryczny.bmp, trapezowy.bmp, rurowy_walc.bmp and instalacyjny.bmp.
+const std::vector<Drawing>& All();
+
+// The drawing as the bytes of a 24-bit Windows bitmap, exactly as written into data/.
+// Throws std::runtime_error when the lettering font is not installed: a substitute font
+// would silently give other pictures than the committed ones.
+QByteArray Bitmap(const Drawing& drawing);
+
+} // namespace drawings
