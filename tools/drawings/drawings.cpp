@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -23,10 +24,21 @@ double Radians(double degrees)
     return degrees * kPi / 180.0;
 }
 
+double Degrees(double radians)
+{
+    return radians * 180.0 / kPi;
+}
+
 // A direction given as on paper: degrees counter-clockwise from the positive x axis, y up.
 QPointF Along(double degrees, double length)
 {
     return {length * std::cos(Radians(degrees)), -length * std::sin(Radians(degrees))};
+}
+
+// The direction of a vector of the image, in the degrees of Along().
+double Heading(QPointF d)
+{
+    return Degrees(std::atan2(-d.y(), d.x()));
 }
 
 const QColor kInk(0x1a, 0x1e, 0x24);
@@ -102,7 +114,7 @@ double RootCentre(const Thread& t, double r)
 
 QPainterPath RoundProfile(const Thread& t, int teeth, double r)
 {
-    const double a = t.half * 180.0 / kPi;
+    const double a = Degrees(t.half);
     const double crest = CrestCentre(t, r);
     const double root = RootCentre(t, r);
     QPainterPath path(QPointF(t.start, root + r));
@@ -195,8 +207,7 @@ public:
     void Dimension(QPointF a, QPointF b)
     {
         Line(a, b, kInk);
-        const QPointF d = b - a;
-        const double degrees = std::atan2(-d.y(), d.x()) * 180.0 / kPi;
+        const double degrees = Heading(b - a);
         Arrow(b, degrees);
         Arrow(a, degrees + 180);
     }
@@ -233,10 +244,11 @@ public:
         }
     }
 
-    void Words(QPointF centre, const QString& text, double pixels, bool italic, const QColor& colour,
+    // Upright text centred on `centre`, on a patch of `background` when one is given.
+    void Words(QPointF centre, const QString& text, double pixels, const QColor& colour,
                const QColor& background = QColor())
     {
-        const QFont font = Lettering(pixels, italic);
+        const QFont font = Lettering(pixels, false);
         const QFontMetricsF fm(font);
         const double w = fm.horizontalAdvance(text);
         const double cap = fm.capHeight();
@@ -253,7 +265,7 @@ public:
     // at the lines, for angles too small to hold two arrows.
     void Angle(QPointF vertex, double from, double to, double radius, bool outside)
     {
-        const double arrowDegrees = 7.5 / radius * 180.0 / kPi;
+        const double arrowDegrees = Degrees(7.5 / radius);
         const double spare = outside ? arrowDegrees + 4 : 0;
         QPainterPath arc;
         const QRectF box(vertex.x() - radius, vertex.y() - radius, 2 * radius, 2 * radius);
@@ -263,8 +275,7 @@ public:
         // Each arrow lies along the chord from where its back meets the arc to its tip.
         const auto arrowAt = [&](double at, double backAt) {
             const QPointF tip = vertex + Along(at, radius);
-            const QPointF d = tip - (vertex + Along(backAt, radius));
-            Arrow(tip, std::atan2(-d.y(), d.x()) * 180.0 / kPi);
+            Arrow(tip, Heading(tip - (vertex + Along(backAt, radius))));
         };
         if (outside) {
             arrowAt(from, from - arrowDegrees);
@@ -280,8 +291,8 @@ private:
     QPainter painter_;
 };
 
-// Parts every drawing shares: the axis and the pitch line, the thin lines of the fundamental
-// triangles over the whole profile, and the diameters dimensioned from the axis at the left.
+// The parts of the drawings, each placed by the thread's geometry.
+
 void AxisAndPitchLine(Sheet& s, const Thread& t, double pitchLineFrom, double right)
 {
     s.ChainLine(QPointF(4, t.axis), QPointF(kWidth - 4, t.axis));
@@ -320,20 +331,20 @@ void PitchAtTop(Sheet& s, const Thread& t, int k, double y)
 // The flank angle above the apex of tooth k: the flank lines crossed and an arc between them.
 void AngleAtApex(Sheet& s, const Thread& t, int k, double radius, const QString& text)
 {
-    const double a = t.half * 180.0 / kPi;
+    const double a = Degrees(t.half);
     const QPointF apex(t.Tooth(k), t.Apex());
     s.Line(apex, apex + Along(90 - a, radius + 8), kConstruction);
     s.Line(apex, apex + Along(90 + a, radius + 8), kConstruction);
     s.Angle(apex, 90 - a, 90 + a, radius, false);
-    s.Words(apex + QPointF(0, -radius - 9), text, 14, false, kInk, kNut);
+    s.Words(apex + QPointF(0, -radius - 9), text, 14, kInk, kNut);
 }
 
 // The two parts named where their material is plain.
 void Materials(Sheet& s, QPointF nut, QPointF screw)
 {
     const QColor words(0x5a, 0x63, 0x6e);
-    s.Words(nut, QStringLiteral("nakrętka"), 12, false, words);
-    s.Words(screw, QStringLiteral("śruba"), 12, false, words);
+    s.Words(nut, QStringLiteral("nakrętka"), 12, words);
+    s.Words(screw, QStringLiteral("śruba"), 12, words);
 }
 
 // Extension line from a point of the profile to just past a dimension line at `column`.
@@ -356,6 +367,37 @@ void Diameters(Sheet& s, const Thread& t, std::initializer_list<Diameter> list)
         s.FromAxis(d.column, t.axis, d.level);
         s.Symbol(QPointF(d.column, d.labelY), QString::fromLatin1(d.base), QString::fromLatin1(d.sub), kPaper);
     }
+}
+
+// The flank angle below the base vertex after tooth k, where a tall triangle leaves no room
+// above its apex.
+void AngleAtBase(Sheet& s, const Thread& t, int k, double radius, const QString& text, QPointF textAt)
+{
+    const double a = Degrees(t.half);
+    const QPointF vertex(t.Tooth(k) + t.pitch / 2, t.Base());
+    s.Line(vertex, vertex + Along(270 - a, radius + 10), kConstruction);
+    s.Line(vertex, vertex + Along(270 + a, radius + 10), kConstruction);
+    s.Angle(vertex, 270 - a, 270 + a, radius, true);
+    s.Words(textAt, text, 14, kInk, kScrew);
+}
+
+// A gap between two levels too small for arrows inside: arrows from both sides at x.
+void Gap(Sheet& s, double x, double upper, double lower)
+{
+    s.Line(QPointF(x, upper - 14), QPointF(x, upper), kInk);
+    s.Arrow(QPointF(x, upper), 270);
+    s.Line(QPointF(x, lower + 14), QPointF(x, lower), kInk);
+    s.Arrow(QPointF(x, lower), 90);
+}
+
+// Radius of an arc centred at `centre`: a leader from the label through the centre, the arrow
+// on the arc.
+void Radius(Sheet& s, QPointF centre, double r, double degrees, const QColor& background)
+{
+    const QPointF tip = centre + Along(degrees, r);
+    s.Line(centre + Along(degrees + 180, 27), tip, kInk);
+    s.Arrow(tip, degrees);
+    s.Symbol(centre + Along(degrees + 180, 35), QStringLiteral("R"), QString(), background);
 }
 
 // 60° basic profile: crest flat H/8 below the apex, root flat H/4 above the base.
@@ -382,36 +424,6 @@ QImage Metric()
     Extension(s, QPointF(t.start, root), 50);
     Diameters(s, t, {{14, crest, "d", "", 182}, {32, t.pitchLine, "d", "2", 182}, {50, root, "d", "1", 182}});
     return s.Finish();
-}
-
-// The flank angle below the base vertex after tooth k, for angles too narrow to mark above.
-void AngleAtBase(Sheet& s, const Thread& t, int k, double radius, const QString& text, QPointF textAt)
-{
-    const double a = t.half * 180.0 / kPi;
-    const QPointF vertex(t.Tooth(k) + t.pitch / 2, t.Base());
-    s.Line(vertex, vertex + Along(270 - a, radius + 10), kConstruction);
-    s.Line(vertex, vertex + Along(270 + a, radius + 10), kConstruction);
-    s.Angle(vertex, 270 - a, 270 + a, radius, true);
-    s.Words(textAt, text, 14, false, kInk, kScrew);
-}
-
-// A gap between two levels too small for arrows inside: arrows from both sides at x.
-void Gap(Sheet& s, double x, double upper, double lower)
-{
-    s.Line(QPointF(x, upper - 14), QPointF(x, upper), kInk);
-    s.Arrow(QPointF(x, upper), 270);
-    s.Line(QPointF(x, lower + 14), QPointF(x, lower), kInk);
-    s.Arrow(QPointF(x, lower), 90);
-}
-
-// Radius of an arc centred at `centre`: a leader from the label through the centre, the arrow
-// on the arc.
-void Radius(Sheet& s, QPointF centre, double r, double degrees, const QColor& background)
-{
-    const QPointF tip = centre + Along(degrees, r);
-    s.Line(centre + Along(degrees + 180, 27), tip, kInk);
-    s.Arrow(tip, degrees);
-    s.Symbol(centre + Along(degrees + 180, 35), QStringLiteral("R"), QString(), background);
 }
 
 // 30° profile of screw and nut with the crest clearance ac at both diameters.
@@ -441,7 +453,7 @@ QImage Trapezoidal()
     Materials(s, QPointF(222, 12), QPointF(130, 204));
 
     Gap(s, t.Tooth(2), D4, d);
-    s.Symbol(QPointF(t.Tooth(2) + 15, 62), QStringLiteral("a"), QStringLiteral("c"), kNut);
+    s.Symbol(QPointF(t.Tooth(2) + 22, 62), QStringLiteral("a"), QStringLiteral("c"), kNut);
     Gap(s, right - 6, D1, d3);
     s.Symbol(QPointF(right + 9, 108), QStringLiteral("a"), QStringLiteral("c"), kPaper);
 
@@ -488,7 +500,8 @@ QImage PipeG()
     return Rounded(55, 0.137329, QStringLiteral("55°"));
 }
 
-// 80° thread of installation tubes.
+// 80° thread of installation tubes. The table holds each size's own radius; about a tenth of the
+// pitch shows the shape.
 QImage Tube()
 {
     return Rounded(80, 0.107, QStringLiteral("80°"));
