@@ -9,6 +9,7 @@
 #include "core/recordfile.h"
 #include "core/separator.h"
 #include "core/zamiana.h"
+#include "ui/localewatch.h"
 
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void formatGeneral();
     void formatGeneralSpecialValues();
     void formatGeneralFollowsSeparator();
+    void separatorFollowsTheSystem();
     void computeSection();
     void floatingPointFailures();
     void inputErrorBoxes();
@@ -157,6 +159,16 @@ void TestCore::formatGeneralFollowsSeparator()
     separator::Set(QLatin1Char('.'));
     QCOMPARE(proc::FormatGeneral(2.5, 3, 1), QStringLiteral("2.5"));
     QCOMPARE(proc::FormatGeneral(123.0, 2, 1), QStringLiteral("1.2E2"));
+}
+
+void TestCore::separatorFollowsTheSystem()
+{
+    // The tests run on a Polish system; a change announced by the system is read again.
+    LocaleWatcher watcher(qApp);
+    separator::Set(QLatin1Char('.'));
+    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+    QCOMPARE(separator::Decimal(), QLatin1Char(','));
+    QCOMPARE(proc::FormatGeneral(2.5, 3, 1), QStringLiteral("2,5"));
 }
 
 void TestCore::computeSection()
