@@ -157,6 +157,11 @@ void TPageControl::paintEvent(QPaintEvent*)
     frame.initFrom(this);
     frame.rect = PageRect();
     frame.shape = QTabBar::RoundedNorth;
+    // The frame leaves a gap under the active tab, so the tab and its page read as one.
+    frame.tabBarRect = QRect(0, 0, width(), rows_ * tabHeight_);
+    frame.tabBarSize = frame.tabBarRect.size();
+    if (active_ >= 0)
+        frame.selectedTabRect = tabs_[active_];
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 
     for (int i = 0; i < PageCount(); ++i) {
@@ -170,7 +175,12 @@ void TPageControl::paintEvent(QPaintEvent*)
         }
         if (underMouse() && tabs_[i].contains(mapFromGlobal(QCursor::pos())))
             tab.state |= QStyle::State_MouseOver;
+        // Some styles paint a selected tab past its rectangle to join it to the page; keep that to
+        // the seam, not over the page's contents.
+        painter.save();
+        painter.setClipRect(tabs_[i].adjusted(0, 0, 0, kFrame + 1));
         painter.drawControl(QStyle::CE_TabBarTab, tab);
+        painter.restore();
         if (i == active_ && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
