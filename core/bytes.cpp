@@ -102,6 +102,9 @@ bool PutShortString(std::uint8_t* record, std::size_t offset, std::size_t capaci
 {
     if (static_cast<std::size_t>(text.size()) > capacity)
         return false;
+    for (QChar ch : text)
+        if (FromWindows1250(ToWindows1250(ch)) != ch)
+            return false;
     record[offset] = static_cast<std::uint8_t>(text.size());
     for (qsizetype i = 0; i < text.size(); ++i)
         record[offset + 1 + static_cast<std::size_t>(i)] = ToWindows1250(text.at(i));

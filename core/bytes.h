@@ -27,7 +27,8 @@ void PutU8(std::uint8_t* record, std::size_t offset, std::uint8_t value);
 void PutU16(std::uint8_t* record, std::size_t offset, std::uint16_t value);
 void PutDouble(std::uint8_t* record, std::size_t offset, double value);
 // Writes the length byte and the text's Windows-1250 bytes; the rest of the field stays as it is.
-// Returns false when the text does not fit `capacity`.
+// Returns false, writing nothing, when the text does not fit `capacity` or holds a character
+// that Windows-1250 lacks.
 bool PutShortString(std::uint8_t* record, std::size_t offset, std::size_t capacity, const QString& text);
 
 } // namespace bytes

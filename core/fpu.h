@@ -15,6 +15,15 @@ void Check();
 // for a double fails with "Floating point overflow" like any other overflow.
 double Store(long double value);
 
+// One formula step: the flags are cleared before the expression is evaluated, and its extended
+// result is stored into `field` as the nearest double, with any failure of this step raised.
+template <class Expression>
+void Step(double& field, Expression expression)
+{
+    Clear();
+    field = Store(expression());
+}
+
 // pi as the nearest 80-bit extended value.
 inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
 

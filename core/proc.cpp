@@ -16,15 +16,7 @@ namespace {
 
 MessageBoxFunction g_inputErrorBox;
 
-// One formula step: the flags are cleared before the expression is evaluated, and its extended
-// result is stored as the nearest double with any failure raised.
-template <class Expression>
-void Step(double& field, Expression expression)
-{
-    fpu::Clear();
-    field = fpu::Store(expression());
-}
-
+using fpu::Step;
 using L = long double;
 
 } // namespace

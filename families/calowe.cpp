@@ -25,9 +25,6 @@ TInchRecord Decode(const std::uint8_t* record)
 
 bool Encode(const TInchRecord& value, std::uint8_t* record)
 {
-    for (QChar ch : value.SizeName)
-        if (bytes::FromWindows1250(bytes::ToWindows1250(ch)) != ch)
-            return false;
     if (!bytes::PutShortString(record, 1, kSizeNameLength, value.SizeName))
         return false;
     bytes::PutU8(record, 0, value.Series);

@@ -2,6 +2,7 @@
 
 #include "core/bytes.h"
 #include "core/proc.h"
+#include "families/results.h"
 #include "ui/main.h"
 
 namespace metryczne {
@@ -92,23 +93,12 @@ void ShowDimensions()
     }
     proc::ComputeMetric();
     const proc::ThreadValues& t = CurrentThread;
-    using L = long double;
 
     form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
     form->Label2->setText(FormatGeneral(t.d2, t.d2 >= 100 ? 6 : 5, 3) + proc::kMm);
     form->Label3->setText(FormatGeneral(t.d1, t.d1 >= 100 ? 6 : 5, 3) + proc::kMm);
     form->Label4->setText(FormatGeneral(t.H, 5, 3) + proc::kMm);
-    if (t.d <= 70) {
-        form->Label5->setText(FormatGeneral(t.S, 4, 4) + proc::kMm2);
-        form->Label6->setText(FormatGeneral(t.Ix, 6, 4) + proc::kMm4);
-        form->Label7->setText(FormatGeneral(t.Wx, 6, 4) + proc::kMm3);
-        form->Label8->setText(FormatGeneral(t.W0, 6, 4) + proc::kMm3);
-    } else {
-        form->Label5->setText(FormatGeneral(L(t.S) / 100.0L, 4, 4) + proc::kCm2);
-        form->Label6->setText(FormatGeneral(L(t.Ix) / 10000.0L, 6, 4) + proc::kCm4);
-        form->Label7->setText(FormatGeneral(L(t.Wx) / 1000.0L, 6, 4) + proc::kCm3);
-        form->Label8->setText(FormatGeneral(L(t.W0) / 1000.0L, 6, 4) + proc::kCm3);
-    }
+    results::WriteSection(t.d > 70);
     // A typed free size has no series of its own; the one stored belongs to another size.
     form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
     form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);

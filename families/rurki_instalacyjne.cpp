@@ -3,27 +3,15 @@
 #include "core/bytes.h"
 #include "core/fpu.h"
 #include "core/proc.h"
+#include "families/results.h"
 #include "ui/main.h"
 
 namespace rurki_instalacyjne {
 
 using proc::CurrentThread;
-using proc::FormatGeneral;
 
-namespace {
-
+using fpu::Step;
 using L = long double;
-
-// One formula step, as the core's formulas take it: extended precision from the stored doubles,
-// stored as the nearest double, a failure raised from the flags of this step alone.
-template <class Expression>
-void Step(double& field, Expression expression)
-{
-    fpu::Clear();
-    field = fpu::Store(expression());
-}
-
-} // namespace
 
 TTubeRecord Decode(const std::uint8_t* record)
 {
@@ -39,9 +27,6 @@ TTubeRecord Decode(const std::uint8_t* record)
 
 bool Encode(const TTubeRecord& value, std::uint8_t* record)
 {
-    for (QChar ch : value.SizeName)
-        if (bytes::FromWindows1250(bytes::ToWindows1250(ch)) != ch)
-            return false;
     if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
         return false;
     bytes::PutDouble(record, 8, value.Tpi);
@@ -83,15 +68,7 @@ void ShowDimensions()
         return true;
     });
 
-    form->Label1->setText(FormatGeneral(t.d, 4, 4) + proc::kMm);
-    form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kMm);
-    form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kMm);
-    form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kMm);
-    form->Label5->setText(FormatGeneral(t.R, 4, 4) + proc::kMm);
-    // No section properties and no series on this page.
-    for (QLabel* label : {form->Label6, form->Label7, form->Label8, form->Label9})
-        label->setText(QString());
-    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
+    results::WriteRoundedProfile();
 }
 
 } // namespace rurki_instalacyjne

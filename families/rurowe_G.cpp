@@ -2,12 +2,12 @@
 
 #include "core/bytes.h"
 #include "core/proc.h"
+#include "families/results.h"
 #include "ui/main.h"
 
 namespace rurowe_G {
 
 using proc::CurrentThread;
-using proc::FormatGeneral;
 
 TPipeGRecord Decode(const std::uint8_t* record)
 {
@@ -20,9 +20,6 @@ TPipeGRecord Decode(const std::uint8_t* record)
 
 bool Encode(const TPipeGRecord& value, std::uint8_t* record)
 {
-    for (QChar ch : value.SizeName)
-        if (bytes::FromWindows1250(bytes::ToWindows1250(ch)) != ch)
-            return false;
     if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
         return false;
     bytes::PutDouble(record, 8, value.Diameter);
@@ -55,17 +52,7 @@ void ShowDimensions()
     // A size with no threads per inch fails here, after the file is closed and before any label
     // is written.
     proc::ComputePipeG();
-
-    const proc::ThreadValues& t = CurrentThread;
-    form->Label1->setText(FormatGeneral(t.d, 4, 4) + proc::kMm);
-    form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kMm);
-    form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kMm);
-    form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kMm);
-    form->Label5->setText(FormatGeneral(t.R, 4, 4) + proc::kMm);
-    // No section properties and no series on this page.
-    for (QLabel* label : {form->Label6, form->Label7, form->Label8, form->Label9})
-        label->setText(QString());
-    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
+    results::WriteRoundedProfile();
 }
 
 } // namespace rurowe_G

@@ -2,6 +2,7 @@
 
 #include "core/bytes.h"
 #include "core/proc.h"
+#include "families/results.h"
 #include "core/zamiana.h"
 #include "ui/main.h"
 
@@ -102,7 +103,6 @@ void ShowDimensions()
     }
     t.P = zamiana::CommaStrToFloat(form->ListBox1->SelectedText());
     proc::ComputeTrapezoidal();
-    using L = long double;
 
     if (form->RadioButton1->isChecked()) {
         form->StaticText2->setText(QStringLiteral("d = "));
@@ -110,17 +110,8 @@ void ShowDimensions()
         form->StaticText4->setText(QStringLiteral("d1 = "));
         form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
         form->Label3->setText(FormatGeneral(t.d3, 4, 4) + proc::kMm);
-        if (t.d < 70) {
-            form->Label5->setText(FormatGeneral(t.S, 4, 4) + proc::kMm2);
-            form->Label6->setText(FormatGeneral(t.Ix, 6, 4) + proc::kMm4);
-            form->Label7->setText(FormatGeneral(t.Wx, 6, 4) + proc::kMm3);
-            form->Label8->setText(FormatGeneral(t.W0, 6, 4) + proc::kMm3);
-        } else {
-            form->Label5->setText(FormatGeneral(L(t.S) / 100.0L, 4, 4) + proc::kCm2);
-            form->Label6->setText(FormatGeneral(L(t.Ix) / 10000.0L, 6, 4) + proc::kCm4);
-            form->Label7->setText(FormatGeneral(L(t.Wx) / 1000.0L, 6, 4) + proc::kCm3);
-            form->Label8->setText(FormatGeneral(L(t.W0) / 1000.0L, 6, 4) + proc::kCm3);
-        }
+        // 70 mm itself already shows centimetres.
+        results::WriteSection(t.d >= 70);
     }
     if (form->RadioButton2->isChecked()) {
         form->StaticText2->setText(QStringLiteral("D = "));
