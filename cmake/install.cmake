@@ -1,0 +1,20 @@
+# Installation: the program, its data folder, and what a desktop needs to offer it (launcher,
+# AppStream metadata, icons). The program reads its files by bare name from its working
+# directory, so the launcher starts it in the installed data folder.
+include(GNUInstallDirs)
+
+set(TARNEX_APP_ID io.github.tarnex.Tarnex)
+# Relative to the prefix; the launcher gets the absolute folder when it is installed.
+set(TARNEX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/tarnex)
+
+set(TARNEX_DATA_FILES
+  metryczne.dan trapezowe.dan calowe.dan rurowe_G.dan rur_instalac.dan
+  metryczny.bmp trapezowy.bmp rurowy_walc.bmp instalacyjny.bmp)
+list(TRANSFORM TARNEX_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE tarnex_data_paths)
+
+install(TARGETS tarnex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${tarnex_data_paths} DESTINATION ${TARNEX_DATA_SUBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnex)
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop finds there: the program,
+# its data folder with the five record files and four pictures, the launcher whose Path= is
+# that folder and whose Exec= is the installed program, the metadata under the same id, and
+# the icon at every size of the hicolor theme.
+# usage: check_install.sh CMAKE BUILD_DIR PREFIX SOURCE_DIR APP_ID ICON_SIZE...
+set -euo pipefail
+cmake=$1 build=$2 prefix=$3 source=$4 id=$5
+shift 5
+sizes=("$@")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+[ -x "$prefix/bin/tarnex" ] || fail "no program at $prefix/bin/tarnex"
+
+launcher="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+[ -f "$launcher" ] || { echo "FAIL: no launcher at $launcher"; exit 1; }
+[ -f "$metainfo" ] || fail "no metadata at $metainfo"
+
+# The value of a key of the launcher's main group, its string escapes undone.
+key() {
+    sed -n '/^\[Desktop Entry\]/,/^\[/p' "$launcher" | sed -n "s/^$1=//p" | head -n 1 |
+        sed -e 's/\\s/ /g' -e 's/\\\\/\\/g'
+}
+folder=$(key Path)
+[ "$folder" = "$prefix/share/tarnex" ] || fail "Path= is '$folder', not '$prefix/share/tarnex'"
+[ "$(key Exec)" = "\"$prefix/bin/tarnex\"" ] || fail "Exec= is '$(key Exec)', not the quoted installed program"
+[ "$(key TryExec)" = "$prefix/bin/tarnex" ] || fail "TryExec= is '$(key TryExec)'"
+[ "$(key Icon)" = "$id" ] || fail "Icon= is '$(key Icon)', not $id"
+
+# Exactly the program's nine files, byte for byte as in data/.
+expected="calowe.dan instalacyjny.bmp metryczne.dan metryczny.bmp rur_instalac.dan rurowe_G.dan rurowy_walc.bmp trapezowe.dan trapezowy.bmp"
+found=$(cd "$folder" 2>/dev/null && ls | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+[ "$found" = "$(echo "$expected" | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')" ] ||
+    fail "data folder holds '$found'"
+for name in $expected; do
+    cmp -s "$source/data/$name" "$folder/$name" || fail "$name differs from data/$name"
+done
+
+grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metadata does not launch $id.desktop"
+grep -q '<screenshot type="default">' "$metainfo" || fail "metadata has no screenshot"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for size in "${sizes[@]}"; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    if [ ! -f "$icon" ]; then
+        fail "no icon $icon"
+        continue
+    fi
+    read -r w h < <(od -An -tu1 -j16 -N8 "$icon" |
+        awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+    [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$icon is not a PNG"
+    [ "$w x $h" = "$size x $size" ] || fail "$icon is ${w}x$h"
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "installed under $prefix"
