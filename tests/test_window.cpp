@@ -36,6 +36,7 @@ private slots:
     void failingSizeListKeepsPreviousStandards();
     void exceptionBox();
     void stayOnTop();
+    void aboutBoxes_data();
     void aboutBoxes();
     void closingMainWindowEndsAboutBoxes();
 };
@@ -371,6 +372,13 @@ void TestWindow::stayOnTop()
     QVERIFY(w->isVisible());
 }
 
+void TestWindow::aboutBoxes_data()
+{
+    QTest::addColumn<bool>("olderFirst");
+    QTest::newRow("older closed first") << true;
+    QTest::newRow("newer closed first") << false;
+}
+
 void TestWindow::aboutBoxes()
 {
     support::WorkDir dir;
@@ -395,15 +403,18 @@ void TestWindow::aboutBoxes()
     const QPoint offset = older->frameGeometry().center() - w->frameGeometry().center();
     QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 
-    // The older one closes first; the newer one stays until its own button.
-    QPointer<TForm2> olderAlive(older);
-    QTest::mouseClick(older->Button1, Qt::LeftButton);
-    QTRY_VERIFY(olderAlive.isNull());
-    QCOMPARE(TForm2::OpenBoxes(), QList<TForm2*>({newer}));
-    QVERIFY(newer->isVisible());
-    QPointer<TForm2> newerAlive(newer);
-    QTest::mouseClick(newer->Button1, Qt::LeftButton);
-    QTRY_VERIFY(newerAlive.isNull());
+    // Each box closes through its own button only, in either order.
+    QFETCH(bool, olderFirst);
+    TForm2* first = olderFirst ? older : newer;
+    TForm2* second = olderFirst ? newer : older;
+    QPointer<TForm2> firstAlive(first);
+    QTest::mouseClick(first->Button1, Qt::LeftButton);
+    QTRY_VERIFY(firstAlive.isNull());
+    QCOMPARE(TForm2::OpenBoxes(), QList<TForm2*>({second}));
+    QVERIFY(second->isVisible());
+    QPointer<TForm2> secondAlive(second);
+    QTest::mouseClick(second->Button1, Qt::LeftButton);
+    QTRY_VERIFY(secondAlive.isNull());
     QVERIFY(Form2 == nullptr);
     // The main window is still usable.
     w.ChooseSize(QStringLiteral("10"));
