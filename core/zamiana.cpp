@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kInfinityScale = 5120;
 // Far beyond any scale that can give a finite non-zero double; keeps the sums from wrapping.
 constexpr std::int64_t kScaleLimit = 1000000;
+// The largest power of ten that the extended format holds with room to spare.
+constexpr std::int64_t kLargestPower = 4900;
 
 long double PowerOfTen(std::int64_t k)
 {
@@ -118,8 +120,17 @@ double CommaStrToFloat(const QString& text, bool* wellFormed)
         value = 0.0L;
     else if (scale >= 0)
         value = scan.digits * PowerOfTen(scale);
-    else
-        value = scan.digits / PowerOfTen(-scale);
+    else {
+        // 10^k past the extended range would overflow although the quotient only underflows
+        // (1e-5000 is 0, not an overflow): divide in two steps then.
+        std::int64_t k = -scale;
+        long double digits = scan.digits;
+        if (k > kLargestPower) {
+            digits /= PowerOfTen(k - kLargestPower);
+            k = kLargestPower;
+        }
+        value = digits / PowerOfTen(k);
+    }
     return fpu::Store(negative ? -value : value);
 }
 
