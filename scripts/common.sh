@@ -6,6 +6,9 @@ TARNEX_BUILD=${TARNEX_BUILD:-$TARNEX_ROOT/build}
 
 # Compiler and build tools, Qt 6 Widgets, the window font, and Xvfb for the real-window test.
 TARNEX_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation xvfb xauth)
+# Only CI's sanitizer build and fuzz runs need these (clang with libFuzzer, ASan and UBSan):
+# pass them to tarnex_install_packages.
+TARNEX_SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 tarnex_install_packages() {
     local missing=() pkg
