@@ -14,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    LoadQtTranslations();
     separator::ReadFromSystem();
     new LocaleWatcher(&app);
 

@@ -64,12 +64,13 @@ QIcon ProgramIcon()
     return icon;
 }
 
-QImage AboutGlyphImage(bool enabled)
+QImage AboutGlyphImage(bool enabled, int scale)
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage image(16 * scale, 16 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QColor ring = enabled ? QColor(0x1d, 0x4f, 0x91) : QColor(0x9a, 0x9a, 0x9a);
     const QColor face = enabled ? QColor(0xe8, 0xf0, 0xfb) : QColor(0xe4, 0xe4, 0xe4);
     p.setPen(QPen(ring, 1.2));
@@ -84,9 +85,12 @@ QImage AboutGlyphImage(bool enabled)
 
 QIcon AboutGlyph()
 {
+    // Drawn again at twice the size, so that a scaled screen shows it sharp rather than blown up.
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(AboutGlyphImage(true)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(AboutGlyphImage(false)), QIcon::Disabled);
+    for (int scale : {1, 2}) {
+        icon.addPixmap(QPixmap::fromImage(AboutGlyphImage(true, scale)), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(AboutGlyphImage(false, scale)), QIcon::Disabled);
+    }
     return icon;
 }
 

@@ -11,8 +11,9 @@ namespace artwork {
 QImage ProgramIconImage(int size);
 QIcon ProgramIcon();
 
-// The about button's glyph, 16 x 16: a normal image and a greyed disabled one.
-QImage AboutGlyphImage(bool enabled);
+// The about button's glyph, 16 x 16 (times `scale` in device pixels, for high-DPI screens): a
+// normal image and a greyed disabled one.
+QImage AboutGlyphImage(bool enabled, int scale = 1);
 QIcon AboutGlyph();
 
 // The window font (character height 11 pixels) and the bold separator "x" (13 pixels).

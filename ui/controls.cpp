@@ -110,6 +110,7 @@ void TImage::paintEvent(QPaintEvent*)
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, so the keyboard can open the about box; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }

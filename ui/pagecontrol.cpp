@@ -1,6 +1,10 @@
 #include "ui/pagecontrol.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QMap>
+#include <QPointer>
 #include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
@@ -10,16 +14,145 @@ namespace {
 
 constexpr int kFrame = 2; // page border inside the page area
 
+QAccessibleInterface* PageControlFactory(const QString& className, QObject* object);
+
+} // namespace
+
+// One painted tab, as assistive technology sees it: a page tab named by its caption, selected
+// while its page is active; pressing it is the user's click on it.
+class TPageTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TPageTabAccessible(TPageControl* control, int index) : control_(control), index_(index) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    bool isValid() const override { return control_ && index_ < control_->PageCount(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(control_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return isValid() && t == QAccessible::Name ? control_->Page(index_)->Caption() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect tab = control_->TabRect(index_);
+        return QRect(control_->mapToGlobal(tab.topLeft()), tab.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.selectable = true;
+        s.focusable = true;
+        const bool active = control_->ActivePageIndex() == index_;
+        s.selected = active;
+        s.focused = active && control_->hasFocus();
+        s.invisible = !control_->isVisible();
+        s.disabled = !control_->isEnabled();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (isValid() && name == pressAction())
+            control_->UserSelect(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TPageControl> control_;
+    int index_;
+};
+
+// The control: a page tab list whose children are its tabs, then its pages.
+class TPageControlAccessible : public QAccessibleWidget {
+public:
+    explicit TPageControlAccessible(TPageControl* control) : QAccessibleWidget(control, QAccessible::PageTabList) {}
+    ~TPageControlAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(tabs_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Control()->PageCount() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int tabs = Control()->PageCount();
+        if (index < 0)
+            return nullptr;
+        if (index >= tabs)
+            return QAccessibleWidget::child(index - tabs);
+        if (!tabs_.contains(index))
+            tabs_.insert(index, QAccessible::registerAccessibleInterface(new TPageTabAccessible(Control(), index)));
+        return QAccessible::accessibleInterface(tabs_.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->role() == QAccessible::PageTab) {
+            for (auto it = tabs_.cbegin(); it != tabs_.cend(); ++it)
+                if (QAccessible::accessibleInterface(it.value()) == child)
+                    return it.key();
+            return -1;
+        }
+        const int widget = QAccessibleWidget::indexOfChild(child);
+        return widget < 0 ? -1 : Control()->PageCount() + widget;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = Control()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < Control()->PageCount(); ++i)
+            if (Control()->TabRect(i).contains(local))
+                return child(i);
+        return QAccessibleWidget::childAt(x, y);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (Control()->hasFocus() && Control()->ActivePageIndex() >= 0)
+            return child(Control()->ActivePageIndex());
+        return QAccessibleWidget::focusChild();
+    }
+
+private:
+    TPageControl* Control() const { return static_cast<TPageControl*>(widget()); }
+    mutable QMap<int, QAccessible::Id> tabs_;
+};
+
+namespace {
+
+QAccessibleInterface* PageControlFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TPageControl") && object && object->isWidgetType())
+        return new TPageControlAccessible(static_cast<TPageControl*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TTabSheet::TTabSheet(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption)
 {
+    setAccessibleName(caption);
 }
 
 TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    static const bool accessible = (QAccessible::installFactory(PageControlFactory), true);
+    Q_UNUSED(accessible);
     auto next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     next->setContext(Qt::WindowShortcut);
     connect(next, &QShortcut::activated, this, [this] {
@@ -52,6 +185,7 @@ void TPageControl::SetActivePageIndex(int index)
         return;
     active_ = index;
     Relayout();
+    AnnounceActive();
 }
 
 QRect TPageControl::TabRect(int index) const
@@ -146,7 +280,23 @@ void TPageControl::UserSelect(int index)
         return;
     active_ = index;
     Relayout();
+    AnnounceActive();
     emit Change();
+}
+
+void TPageControl::AnnounceActive()
+{
+    // As a tab bar tells a screen reader: the newly selected tab, and the focus on it.
+    if (!QAccessible::isActive())
+        return;
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(active_);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(active_);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void TPageControl::paintEvent(QPaintEvent*)

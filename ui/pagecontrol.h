@@ -48,9 +48,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Screen readers see the tabs as children of the control and can press them as a user.
+    friend class TPageControlAccessible;
+    friend class TPageTabAccessible;
+
     QStyleOptionTab TabOption(int index) const;
     void Relayout();
     void UserSelect(int index);
+    void AnnounceActive();
 
     QVector<TTabSheet*> pages_;
     QVector<QRect> tabs_;
