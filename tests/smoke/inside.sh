@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs inside Xvfb; see run.sh.
+# usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE
 set -euo pipefail
-exe=$1 work=$2 out=$3
+exe=$1 work=$2 out=$3 scale=$4 expected=$5
 export QT_QPA_PLATFORM=xcb
-(cd "$work" && exec env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 "$exe") &
+(cd "$work" && exec env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_SCALE_FACTOR="$scale" "$exe") &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
@@ -16,7 +17,7 @@ done
 [ -n "$id" ] || { echo "FAIL: no window captioned Tarnex"; exit 1; }
 
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = "620x366" ] || { echo "FAIL: client area $size, not 620x366"; exit 1; }
+[ "$size" = "$expected" ] || { echo "FAIL: client area $size at scale $scale, not $expected"; exit 1; }
 
 # An error box at start-up would be a second window under the program file's name.
 if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then
@@ -32,5 +33,4 @@ for page in 0 1 2 3 4; do
     fi
     import -window "$id" "$out/page$page.png"
 done
-echo "screenshots in $out"
-echo "1 passed, 0 failed"
+echo "screenshots at scale $scale in $out"
