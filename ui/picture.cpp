@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +20,34 @@ namespace {
 
 // Larger files are not pictures of ours; reading them whole would only cost memory.
 constexpr qint64 kLargestPicture = 64 * 1024 * 1024;
+
+std::uint32_t U32(const QByteArray& data, int offset)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(data[offset + i]);
+    return v;
+}
+
+// Qt's reader shows whatever rows a cut-off file still holds; a bitmap whose uncompressed
+// pixel rows do not all fit in the file is not a valid one.
+bool PixelsFit(const QByteArray& data)
+{
+    constexpr int kHeaders = 14 + 40;
+    if (data.size() < kHeaders || U32(data, 14) < 40)
+        return true; // older or odd headers are the reader's to judge
+    const std::uint32_t compression = U32(data, 30);
+    if (compression != 0 && compression != 3)
+        return true; // run-length data has no fixed size
+    const std::int64_t width = static_cast<std::int32_t>(U32(data, 18));
+    const std::int64_t height = static_cast<std::int32_t>(U32(data, 22));
+    const std::int64_t bits = static_cast<std::uint8_t>(data[28]) | (static_cast<std::uint8_t>(data[29]) << 8);
+    if (width <= 0 || height == 0 || width > (1 << 20) || bits > 64)
+        return true;
+    const std::int64_t stride = (width * bits + 31) / 32 * 4;
+    const std::int64_t rows = height < 0 ? -height : height;
+    return static_cast<std::int64_t>(U32(data, 10)) + stride * rows <= data.size();
+}
 
 [[noreturn]] void ThrowCannotOpen(const QString& name, int code)
 {
@@ -72,7 +101,7 @@ QImage LoadBitmap(const QString& name)
         ThrowCannotOpen(name, failure);
 
     QImage image;
-    if (data.size() <= kLargestPicture && data.startsWith("BM")) {
+    if (data.size() <= kLargestPicture && data.startsWith("BM") && PixelsFit(data)) {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "bmp");
