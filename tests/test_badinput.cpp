@@ -1,0 +1,545 @@
+// Broken input of every kind, driven through the real window: data files that are missing,
+// short, padded, oversized or full of odd numbers, pictures that are not pictures, typed sizes
+// at the edges of the number format, and handlers run with nothing listed. Each row checks the
+// message the user reads and then that the window still does the next good action. The program
+// must also run from a read-only copy of data/ exactly as from a writable one, writing nothing.
+
+#include "support.h"
+
+#include "core/errors.h"
+#include "families/calowe.h"
+#include "families/metryczne.h"
+#include "families/rurki_instalacyjne.h"
+#include "families/rurowe_G.h"
+#include "families/trapezowe.h"
+#include "ui/guard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include <limits>
+#include <sys/stat.h>
+
+using support::Window;
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+const char* const kFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
+
+QByteArray Bytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill)
+{
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    fill(reinterpret_cast<std::uint8_t*>(bytes.data()));
+    return bytes;
+}
+
+QByteArray Metric(double diameter, double coarse)
+{
+    metryczne::TMetricRecord r;
+    r.Diameter = diameter;
+    r.Series = 1;
+    r.CoarsePitch = coarse;
+    r.FineFlags[5] = 1; // 1,5
+    return Bytes(metryczne::kRecordSize, [&](std::uint8_t* b) { metryczne::Encode(r, b); });
+}
+
+QByteArray Trapezoidal(int diameter, double p1, double p2, double p3, double normal)
+{
+    trapezowe::TTrapezoidalRecord r;
+    r.Diameter = static_cast<std::uint16_t>(diameter);
+    r.Pitch1 = p1;
+    r.Pitch2 = p2;
+    r.Pitch3 = p3;
+    r.NormalPitch = normal;
+    r.Series = 1;
+    return Bytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
+}
+
+QByteArray Inch(const QString& name, double diameter, double unc)
+{
+    calowe::TInchRecord r;
+    r.Series = 1;
+    r.SizeName = name;
+    r.Diameter = diameter;
+    r.UncTpi = unc;
+    return Bytes(calowe::kRecordSize, [&](std::uint8_t* b) { calowe::Encode(r, b); });
+}
+
+QByteArray PipeG(const QString& name, double diameter, int tpi)
+{
+    rurowe_G::TPipeGRecord r;
+    r.SizeName = name;
+    r.Diameter = diameter;
+    r.Tpi = static_cast<std::uint8_t>(tpi);
+    return Bytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::Encode(r, b); });
+}
+
+QByteArray Tube(const QString& name, double tpi, double d, double d1, double d2, double radius)
+{
+    rurki_instalacyjne::TTubeRecord r;
+    r.SizeName = name;
+    r.Tpi = tpi;
+    r.Diameter = d;
+    r.MinorDiameter = d1;
+    r.PitchDiameter = d2;
+    r.Radius = radius;
+    return Bytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
+}
+
+// A good record of each family, listed as `GoodSize(page)`.
+QByteArray GoodRecord(int page)
+{
+    switch (page) {
+    case 0: return Metric(10, 1.5);
+    case 1: return Trapezoidal(20, 2, 4, 8, 4);
+    case 2: return Inch(QStringLiteral("1/4"), 0.25, 20);
+    case 3: return PipeG(QStringLiteral("G 1/2"), 20.955, 14);
+    default: return Tube(QStringLiteral("Pg 9"), 18, 15.2, 13.86, 14.53, 0.2);
+    }
+}
+
+QString GoodSize(int page)
+{
+    static const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9"};
+    return QString::fromLatin1(sizes[page]);
+}
+
+// The next good action: enter the page afresh, choose a size, and (where there is a pitch list)
+// click its first pitch. Returns the result labels; no box may appear.
+QStringList GoodAction(const Window& w, support::BoxRecorder& boxes, int page, const QString& size)
+{
+    boxes.Clear();
+    w.SwitchPage(page == 0 ? 1 : 0);
+    w.SwitchPage(page);
+    w.ChooseSize(size);
+    if (page <= 2)
+        w.ClickPitchRow(0);
+    if (!boxes.Texts().isEmpty())
+        qWarning("boxes in the good action: %s", qPrintable(boxes.Texts().join(QLatin1Char('|'))));
+    return boxes.Texts().isEmpty() ? w.Results() : QStringList();
+}
+
+bool Usable(const Window& w, support::BoxRecorder& boxes, const support::WorkDir& dir, int page)
+{
+    dir.Write(QString::fromLatin1(kFiles[page]), GoodRecord(page) + GoodRecord(page));
+    const QStringList results = GoodAction(w, boxes, page, GoodSize(page));
+    return !results.isEmpty() && !results.first().isEmpty();
+}
+
+QByteArray HashOf(const QString& folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            hash.addData(name.toUtf8());
+            hash.addData(file.readAll());
+        }
+    }
+    return hash.result().toHex();
+}
+
+// Pastes `text` into the editable size combo: one edit, as the user's Ctrl+V makes it.
+void Paste(const Window& w, const QString& text)
+{
+    QLineEdit* editor = w->ComboBox1->lineEdit();
+    QApplication::clipboard()->setText(text);
+    if (QApplication::clipboard()->text() == text)
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    else
+        w.TypeSize(text); // a platform without a clipboard: key by key
+}
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { dataHash_ = HashOf(support::DataDir()); }
+    void cleanupTestCase() { QCOMPARE(HashOf(support::DataDir()), dataHash_); }
+    void init() { support::ResetCore(); }
+
+    void dataFiles_data();
+    void dataFiles();
+    void manyRecords_data();
+    void manyRecords();
+    void pictures_data();
+    void pictures();
+    void typedSizes_data();
+    void typedSizes();
+    void handlersWithEmptyLists_data();
+    void handlersWithEmptyLists();
+    void readOnlyData();
+
+private:
+    QByteArray dataHash_;
+};
+
+void TestBadInput::dataFiles_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("contents"); // "missing" removes the file
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("choose"); // empty: nothing to choose
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    const QStringList beyond{QStringLiteral("Read beyond end of file.")};
+    const QStringList notFound{QStringLiteral("File not found.")};
+    const QStringList divZero{QStringLiteral("Floating point division by zero.")};
+    const QByteArray missing("missing");
+
+    // Missing, empty and short files of the metric and pipe G pages have their own tests.
+    for (int page : {1, 2, 4}) {
+        const QString name = QString::fromLatin1(kFiles[page]);
+        QTest::addRow("%s missing", kFiles[page]) << page << missing << QStringList() << QString() << notFound;
+        QTest::addRow("%s empty", kFiles[page]) << page << QByteArray() << QStringList() << QString() << beyond;
+        QTest::addRow("%s one byte short", kFiles[page])
+            << page << GoodRecord(page).chopped(1) << QStringList() << QString() << beyond;
+    }
+    // Spare bytes after the last whole record are never read, also when the last one is chosen.
+    for (int page = 0; page < 5; ++page)
+        QTest::addRow("%s spare bytes", kFiles[page])
+            << page << support::Records(GoodRecord(page), 2, 7) << QStringList{GoodSize(page), GoodSize(page)}
+            << GoodSize(page) << none;
+    // A length byte beyond its field: the name stops at the field's end.
+    {
+        QByteArray inch = Inch(QStringLiteral("abcdefghijklmn"), 1, 8);
+        inch[1] = char(255);
+        QTest::newRow("calowe.dan length byte 255") << 2 << inch << QStringList{"abcdefghijklmn"} << "abcdefghijklmn" << none;
+        QByteArray pipe = PipeG(QStringLiteral("G 7/8xx"), 30.201, 14);
+        pipe[0] = char(8);
+        QTest::newRow("rurowe_G.dan length byte 8") << 3 << pipe << QStringList{"G 7/8xx"} << "G 7/8xx" << none;
+    }
+
+    // Odd numbers in the records. A size that cannot be read back is not found again.
+    QTest::newRow("metric NaN diameter") << 0 << Metric(kNan, 1) << QStringList{"NAN"} << "NAN" << beyond;
+    QTest::newRow("metric infinite diameter") << 0 << Metric(kInf, 1) << QStringList{"INF"} << "INF" << beyond;
+    QTest::newRow("metric largest diameter") << 0 << Metric(std::numeric_limits<double>::max(), 1)
+                                             << QStringList{"1,8E308"} << "1,8E308"
+                                             << QStringList{"Floating point overflow."};
+    QTest::newRow("metric zero diameter, NaN pitch") << 0 << Metric(0, kNan) << QStringList{"0"} << "0" << none;
+    QTest::newRow("metric negative diameter and pitch") << 0 << Metric(-10, -1) << QStringList{"-10"} << "-10" << none;
+    QTest::newRow("trapezoidal NaN and infinite pitches")
+        << 1 << Trapezoidal(20, kNan, kInf, -4, kNan) << QStringList{"20"} << "20" << none;
+    QTest::newRow("trapezoidal zero diameter") << 1 << Trapezoidal(0, 2, 0, 0, 2) << QStringList{"0"} << "0" << none;
+    QTest::newRow("inch NaN diameter") << 2 << Inch(QStringLiteral("x"), kNan, 20) << QStringList{"x"} << "x" << none;
+    QTest::newRow("inch zero tpi") << 2 << Inch(QStringLiteral("x"), 0.25, 0) << QStringList{"x"} << "x" << none;
+    QTest::newRow("inch negative tpi") << 2 << Inch(QStringLiteral("x"), 0.25, -20) << QStringList{"x"} << "x" << none;
+    QTest::newRow("pipe NaN diameter") << 3 << PipeG(QStringLiteral("G x"), kNan, 11) << QStringList{"G x"} << "G x" << none;
+    QTest::newRow("pipe infinite diameter") << 3 << PipeG(QStringLiteral("G x"), -kInf, 11) << QStringList{"G x"} << "G x" << none;
+    QTest::newRow("tube zero tpi") << 4 << Tube(QStringLiteral("Pg x"), 0, 1, 1, 1, 1) << QStringList{"Pg x"} << "Pg x" << divZero;
+    QTest::newRow("tube NaN tpi") << 4 << Tube(QStringLiteral("Pg x"), kNan, kNan, kInf, -1, 0) << QStringList{"Pg x"} << "Pg x" << none;
+    QTest::newRow("tube infinite tpi") << 4 << Tube(QStringLiteral("Pg x"), kInf, 0, 0, 0, 0) << QStringList{"Pg x"} << "Pg x" << none;
+}
+
+void TestBadInput::dataFiles()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, choose);
+    QFETCH(QStringList, messages);
+    support::WorkDir dir;
+    const QString file = QString::fromLatin1(kFiles[page]);
+    support::BoxRecorder boxes;
+    Window w;
+    if (contents == "missing")
+        dir.Remove(file);
+    else
+        dir.Write(file, contents);
+    const QByteArray before = dir.Read(file);
+    boxes.Clear();
+    w.SwitchPage(page == 0 ? 1 : 0);
+    boxes.Clear();
+    w.SwitchPage(page);
+    QCOMPARE(w.Sizes(), listed);
+    if (!choose.isEmpty()) {
+        w.ChooseSize(choose);
+        if (page <= 2 && w->ListBox1->count() > 0)
+            w.ClickPitchRow(0);
+    }
+    QCOMPARE(boxes.Texts(), messages);
+    QCOMPARE(dir.Read(file), before);
+    QVERIFY(Usable(w, boxes, dir, page));
+}
+
+void TestBadInput::manyRecords_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("last"); // the record after 99,999 good ones
+    QTest::addColumn<QString>("size");
+    QTest::newRow("metryczne.dan") << 0 << Metric(12, 1.75) << "12";
+    QTest::newRow("trapezowe.dan") << 1 << Trapezoidal(24, 5, 0, 0, 5) << "24";
+    QTest::newRow("calowe.dan") << 2 << Inch(QStringLiteral("1/2"), 0.5, 13) << "1/2";
+    QTest::newRow("rurowe_G.dan") << 3 << PipeG(QStringLiteral("G 1"), 33.249, 11) << "G 1";
+    QTest::newRow("rur_instalac.dan") << 4 << Tube(QStringLiteral("Pg 11"), 18, 18.6, 17.26, 17.93, 0.2) << "Pg 11";
+}
+
+// 100,000 records: all listed, and the last one found at the end of a full walk.
+void TestBadInput::manyRecords()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, last);
+    QFETCH(QString, size);
+    support::WorkDir dir;
+    dir.Write(QString::fromLatin1(kFiles[page]), support::Records(GoodRecord(page), 99999) + last);
+    support::BoxRecorder boxes;
+    Window w;
+    boxes.Clear();
+    if (page != 0)
+        w.SwitchPage(page);
+    QCOMPARE(w->ComboBox1->count(), 100000);
+    QCOMPARE(w->ComboBox1->itemText(99999), size);
+    w.ChooseSize(size);
+    if (page <= 2)
+        w.ClickPitchRow(0);
+    QVERIFY(boxes.Texts().isEmpty());
+    QVERIFY(!w->Label1->text().isEmpty());
+}
+
+void TestBadInput::pictures_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("fault");
+    // Empty, truncated and foreign contents, and a directory, have their own tests on pages 1
+    // and 3; here the faults the others miss, on the remaining pictures.
+    QTest::newRow("instalacyjny.bmp missing") << 4 << "instalacyjny.bmp" << "missing";
+    QTest::newRow("trapezowy.bmp missing") << 1 << "trapezowy.bmp" << "missing";
+    QTest::newRow("instalacyjny.bmp directory") << 4 << "instalacyjny.bmp" << "directory";
+    QTest::newRow("metryczny.bmp header only") << 2 << "metryczny.bmp" << "header";
+    QTest::newRow("rurowy_walc.bmp cut in half") << 3 << "rurowy_walc.bmp" << "half";
+    QTest::newRow("instalacyjny.bmp unreadable") << 4 << "instalacyjny.bmp" << "unreadable";
+}
+
+void TestBadInput::pictures()
+{
+    QFETCH(int, page);
+    QFETCH(QString, picture);
+    QFETCH(QString, fault);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    const QString path = QDir::cleanPath(dir.Path(picture));
+    const QByteArray good = dir.Read(picture);
+    QString expected = QStringLiteral("Bitmap image is not valid.");
+    if (fault == QLatin1String("missing")) {
+        dir.Remove(picture);
+        expected = QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path);
+    } else if (fault == QLatin1String("directory")) {
+        dir.Remove(picture);
+        QVERIFY(QDir().mkdir(path));
+        expected = QStringLiteral("Cannot open file \"%1\". Is a directory.").arg(path);
+    } else if (fault == QLatin1String("header")) {
+        dir.Write(picture, good.left(54));
+    } else if (fault == QLatin1String("half")) {
+        dir.Write(picture, good.left(good.size() / 2));
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        expected = QStringLiteral("Cannot open file \"%1\". Permission denied.").arg(path);
+    }
+    const QImage before = w->Image1->Picture();
+    boxes.Clear();
+    w.SwitchPage(page);
+    QCOMPARE(boxes.Texts(), QStringList{expected});
+    QCOMPARE(w->Image1->Picture(), before);
+
+    // Once the picture is back, the page works again.
+    QDir().rmdir(path);
+    QFile::remove(path);
+    QVERIFY(QFile::copy(support::DataDir() + QLatin1Char('/') + picture, path));
+    boxes.Clear();
+    w.SwitchPage(page == 0 ? 1 : 0);
+    w.SwitchPage(page);
+    QVERIFY(boxes.Texts().isEmpty());
+    QVERIFY(!w->Image1->Picture().isNull());
+    QVERIFY(w->ComboBox1->count() > 0);
+}
+
+void TestBadInput::typedSizes_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList badDiameter{QString::fromUtf8("Nieprawidłowa srednica")};
+    const QStringList overflow{QStringLiteral("Floating point overflow.")};
+    struct Row {
+        const char* name;
+        QString text;
+        QStringList messages;
+    };
+    // On the metric and trapezoidal pages every edit already reads the size (and fails as the
+    // click does); the inch page reads it only for the click.
+    const Row rows[] = {
+        {"1e400", QStringLiteral("1e400"), overflow},
+        {"-0", QStringLiteral("-0"), badDiameter},
+        {"1,5e-400", QStringLiteral("1,5e-400"), badDiameter},
+        {"1e-5000", QStringLiteral("1e-5000"), badDiameter},
+        {"1e5200", QStringLiteral("1e5200"), {}}, // infinity, computed as such
+        {"10000 digits", QString(10000, QLatin1Char('1')), overflow},
+        {"10000 letters", QString(10000, QLatin1Char('x')), badDiameter},
+        {"control characters", QStringLiteral("1\t5\x01\r\n"), badDiameter},
+        {"NUL inside", QStringLiteral("12") + QChar(0) + QStringLiteral("5"), badDiameter},
+    };
+    for (int page = 0; page < 3; ++page)
+        for (const Row& row : rows)
+            QTest::addRow("page %d %s", page, row.name)
+                << page << row.text << (row.messages == overflow && page < 2 ? overflow + overflow : row.messages);
+}
+
+void TestBadInput::typedSizes()
+{
+    QFETCH(int, page);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    if (page != 0)
+        w.SwitchPage(page);
+    w.Click(w->CheckBox2);
+    QVERIFY(w->ComboBox1->isEditable());
+    Paste(w, typed);
+    w.ClickPitchRow(0);
+    QCOMPARE(boxes.Texts(), messages);
+    if (messages.isEmpty()) {
+        QVERIFY2(w->Label2->text().startsWith(QLatin1String("INF [")), qPrintable(w->Label2->text()));
+    } else {
+        // The results stay empty whatever the failure.
+        for (const QString& text : w.Results())
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+    }
+
+    // The next typed size works.
+    boxes.Clear();
+    w->ComboBox1->lineEdit()->clear();
+    w.TypeSize(QStringLiteral("10"));
+    w.ClickPitchRow(0);
+    QVERIFY(boxes.Texts().isEmpty());
+    QVERIFY(!w->Label2->text().isEmpty());
+}
+
+void TestBadInput::handlersWithEmptyLists_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 5; ++page)
+        QTest::addRow("%s empty", kFiles[page]) << page;
+}
+
+// With an empty data file nothing is listed; every handler then either shows an input error or
+// a failure the user is meant to meet, and the page works once the file is back.
+void TestBadInput::handlersWithEmptyLists()
+{
+    QFETCH(int, page);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    dir.Write(QString::fromLatin1(kFiles[page]), QByteArray());
+    w.SwitchPage(page == 0 ? 1 : 0);
+    boxes.Clear();
+    w.SwitchPage(page);
+    QVERIFY(w.Sizes().isEmpty());
+    QVERIFY(w.Pitches().isEmpty());
+    TForm1* f = w.get();
+    const std::function<void()> handlers[] = {
+        [f] { f->ComboBox1Change(nullptr); },   [f] { f->ListBox1Click(nullptr); },
+        [f] { f->CheckBox1Click(nullptr); },    [f] { f->RadioButton1Click(nullptr); },
+        [f] { f->RadioButton2Click(nullptr); }, [f] { f->RadioButton3Click(nullptr); },
+        [f] { f->RadioButton4Click(nullptr); }, [f] { f->WypisClear(); },
+    };
+    const QStringList allowed = {
+        QStringLiteral("Read beyond end of file."),         QStringLiteral("Floating point division by zero."),
+        QStringLiteral("Invalid floating point operation."), QStringLiteral("Floating point overflow."),
+        QString::fromUtf8("Nieprawidłowa srednica"),         QString::fromUtf8("Niewybrano skoku"),
+        QString::fromUtf8("Nieprawidłowy skok")};
+    for (const auto& handler : handlers) {
+        guard::Run(handler);
+        for (const QString& text : boxes.Texts())
+            QVERIFY2(allowed.contains(text), qPrintable(text));
+    }
+    // The empty size text is refused before anything is read.
+    boxes.Clear();
+    guard::Run([f] { f->ListBox1Click(nullptr); });
+    QCOMPARE(boxes.Texts(), QStringList{QString::fromUtf8("Nieprawidłowa srednica")});
+    // Free-size mode on and off again with nothing listed.
+    if (page <= 2) {
+        boxes.Clear();
+        w.Click(w->CheckBox2);
+        w.Click(w->CheckBox2);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Read beyond end of file.")});
+    }
+    QVERIFY(Usable(w, boxes, dir, page));
+}
+
+namespace {
+
+// Every page with a size looked up and a pitch clicked; what the user reads on the way.
+QStringList Tour(const Window& w, support::BoxRecorder& boxes)
+{
+    QStringList seen;
+    const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9"};
+    for (int page = 0; page < 5; ++page) {
+        if (page != 0)
+            w.SwitchPage(page);
+        seen << w.Sizes().join(QLatin1Char('|'));
+        w.ChooseSize(QString::fromLatin1(sizes[page]));
+        if (page <= 2) {
+            seen << w.Pitches().join(QLatin1Char('|'));
+            w.ClickPitchRow(0);
+        }
+        seen << w.Results() << w.Standards();
+    }
+    seen << boxes.Texts();
+    return seen;
+}
+
+} // namespace
+
+void TestBadInput::readOnlyData()
+{
+    QStringList writable;
+    {
+        support::WorkDir dir;
+        support::BoxRecorder boxes;
+        Window w;
+        writable = Tour(w, boxes);
+    }
+    support::WorkDir dir;
+    const QDir folder(dir.Path(QString()));
+    QMap<QString, QDateTime> modified;
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files)) {
+        QVERIFY(QFile::setPermissions(info.filePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                           QFileDevice::ReadOther));
+        modified.insert(info.fileName(), info.lastModified());
+    }
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+    const QByteArray before = HashOf(folder.path());
+    QStringList readOnly;
+    {
+        support::BoxRecorder boxes;
+        Window w;
+        readOnly = Tour(w, boxes);
+    }
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
+    QCOMPARE(readOnly, writable);
+    QVERIFY(!writable.contains(QStringLiteral("File not found.")));
+    QCOMPARE(HashOf(folder.path()), before);
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files))
+        QCOMPARE(info.lastModified(), modified.value(info.fileName()));
+    QCOMPARE(folder.entryList(QDir::Files).size(), modified.size());
+}
+
+QTEST_MAIN(TestBadInput)
+#include "test_badinput.moc"
