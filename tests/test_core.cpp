@@ -166,7 +166,8 @@ void TestCore::separatorFollowsTheSystem()
     // The tests run on a Polish system; a change announced by the system is read again.
     LocaleWatcher watcher(qApp);
     separator::Set(QLatin1Char('.'));
-    QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+    QEvent change(QEvent::LocaleChange); // sendEvent does not take the event
+    QCoreApplication::sendEvent(qApp, &change);
     QCOMPARE(separator::Decimal(), QLatin1Char(','));
     QCOMPARE(proc::FormatGeneral(2.5, 3, 1), QStringLiteral("2,5"));
 }
