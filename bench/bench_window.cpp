@@ -1,0 +1,380 @@
+// The families on their real data files, and the user's events through the window: each event
+// is delivered as the user makes it (a click, a key) and is timed together with the file walk it
+// causes and the repaint that follows. Runs offscreen in data/, as the program runs in its
+// working directory. One window for all benchmarks, created as the program creates it.
+
+#include "core/proc.h"
+#include "core/separator.h"
+#include "core/zamiana.h"
+#include "families/calowe.h"
+#include "families/metryczne.h"
+#include "families/rurki_instalacyjne.h"
+#include "families/rurowe_G.h"
+#include "families/trapezowe.h"
+#include "ui/errorbox.h"
+#include "ui/info.h"
+#include "ui/main.h"
+#include "ui/picture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+TForm1* form = nullptr;
+long paints = 0;
+long boxes = 0;
+
+// Counts the paint events of the window and its controls, so that each benchmark shows that
+// its repaint did happen inside the timed part.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delivers the repaint that the event scheduled.
+void Repaint()
+{
+    QCoreApplication::processEvents();
+}
+
+void ClickTab(int page)
+{
+    QTest::mouseClick(form->PageControl1, Qt::LeftButton, {}, form->PageControl1->TabRect(page).center());
+    Repaint();
+}
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    Repaint();
+}
+
+void ClickPitchRow(int row)
+{
+    QListWidgetItem* item = form->ListBox1->item(row);
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, form->ListBox1->visualItemRect(item).center());
+    Repaint();
+}
+
+// The page, with free-size mode off and no filter, and its size list freshly filled.
+void OnPage(int page)
+{
+    if (form->CheckBox2->isChecked())
+        Click(form->CheckBox2);
+    if (form->CheckBox1->isChecked())
+        Click(form->CheckBox1);
+    ClickTab(page == 0 ? 1 : 0);
+    ClickTab(page);
+}
+
+// The last size of the list, so that a look-up walks the whole file.
+void ChooseLastSize()
+{
+    form->ComboBox1->setFocus();
+    QTest::keyClick(form->ComboBox1, Qt::Key_End);
+    Repaint();
+}
+
+void Counters(benchmark::State& state, long paintsBefore)
+{
+    state.counters["paints/event"] =
+        benchmark::Counter(static_cast<double>(paints - paintsBefore), benchmark::Counter::kAvgIterations);
+}
+
+const char* const kPageNames[] = {"metric", "trapezoidal", "inch", "pipe_G", "tubes"};
+
+// ---------------------------------------------------------------------------------------------
+// The family operations alone, on the real files.
+
+using Operation = void (*)();
+constexpr Operation kFillSizes[] = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes, rurowe_G::FillSizes,
+                                    rurki_instalacyjne::FillSizes};
+
+void FillSizes(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    for (auto _ : state)
+        kFillSizes[page]();
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(FillSizes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The look-up of the last size: the pitch list of pages 0 to 2, the results of pages 3 and 4.
+void LookUp(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    form->ComboBox1->setCurrentIndex(form->ComboBox1->count() - 1);
+    const double d = zamiana::CommaStrToFloat(form->ComboBox1->Text());
+    for (auto _ : state) {
+        switch (page) {
+        case 0:
+            proc::CurrentThread.d = d;
+            metryczne::FillPitches();
+            break;
+        case 1:
+            proc::CurrentThread.d = d;
+            trapezowe::FillPitches();
+            break;
+        case 2:
+            calowe::FillPitches();
+            break;
+        case 3:
+            rurowe_G::ShowDimensions();
+            break;
+        default:
+            rurki_instalacyjne::ShowDimensions();
+            break;
+        }
+    }
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(LookUp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// A page's picture read from its file and decoded, as every page switch does.
+void PictureLoad(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture::LoadBitmap(QStringLiteral("trapezowy.bmp")));
+}
+BENCHMARK(PictureLoad)->Unit(benchmark::kMicrosecond);
+
+// The whole window painted once, as after it is first shown.
+void FullRepaint(benchmark::State& state)
+{
+    OnPage(0);
+    for (auto _ : state)
+        form->repaint();
+}
+BENCHMARK(FullRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------------
+// User events through the window.
+
+// A click on the page's tab, from the previous page; the switch loads the picture and fills
+// the size list.
+void PageSwitch(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    const int from = (page + 4) % 5;
+    OnPage(from);
+    long before = 0;
+    long untimed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long p = paints;
+        ClickTab(from);
+        untimed += paints - p;
+        state.ResumeTiming();
+        ClickTab(page);
+    }
+    paints -= untimed;
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(PageSwitch)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A size chosen with the keyboard on the closed list: End and Home in turn, the last and the
+// first size; pages 0 to 2 look up the pitches, pages 3 and 4 show the results.
+void SizeChoice(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    form->ComboBox1->setFocus();
+    bool last = true;
+    const long before = paints;
+    for (auto _ : state) {
+        QTest::keyClick(form->ComboBox1, last ? Qt::Key_End : Qt::Key_Home);
+        Repaint();
+        last = !last;
+    }
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(SizeChoice)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The first listed pitch of a size ("-" is no pitch).
+int FirstPitchRow()
+{
+    for (int row = 0; row < form->ListBox1->count(); ++row)
+        if (form->ListBox1->item(row)->text() != QLatin1String("-"))
+            return row;
+    return 0;
+}
+
+// A click on the first pitch of the last size (a click on the selected item runs again).
+void PitchClick(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    ChooseLastSize();
+    const int row = FirstPitchRow();
+    const long before = paints;
+    for (auto _ : state)
+        ClickPitchRow(row);
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(PitchClick)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// "Tylko 1 szereg" on and off: the size list filled again.
+void SeriesFilter(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    const long before = paints;
+    for (auto _ : state)
+        Click(form->CheckBox1);
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(SeriesFilter)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// "Wymiar dowolny" on and off: the combo restyled, the fixed pitches or the sizes listed.
+void FreeSizeToggle(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    const long before = paints;
+    for (auto _ : state)
+        Click(form->CheckBox2);
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(FreeSizeToggle)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A key typed into the free size and taken back, each edit listing the pitches.
+void TypeFreeSize(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    Click(form->CheckBox2);
+    QLineEdit* editor = form->ComboBox1->lineEdit();
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("2"));
+    bool type = true;
+    const long before = paints;
+    for (auto _ : state) {
+        if (type)
+            QTest::keyClick(editor, Qt::Key_4);
+        else
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        Repaint();
+        type = !type;
+    }
+    Counters(state, before);
+    Click(form->CheckBox2);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(TypeFreeSize)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Screw and nut (page 1) or inches and millimetres (page 2) in turn, after a pitch was chosen.
+void RadioChoice(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    OnPage(page);
+    ChooseLastSize();
+    ClickPitchRow(FirstPitchRow());
+    QRadioButton* pair[2] = {page == 1 ? form->RadioButton2 : form->RadioButton4,
+                             page == 1 ? form->RadioButton1 : form->RadioButton3};
+    int next = 0;
+    const long before = paints;
+    for (auto _ : state) {
+        Click(pair[next]);
+        next = 1 - next;
+    }
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(RadioChoice)->DenseRange(1, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// "Zawsze na wierzchu" on and off.
+void StayOnTop(benchmark::State& state)
+{
+    OnPage(0);
+    const long before = paints;
+    for (auto _ : state)
+        Click(form->CheckBox3);
+    Counters(state, before);
+}
+BENCHMARK(StayOnTop)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The about box opened and closed again by its own button.
+void AboutBox(benchmark::State& state)
+{
+    OnPage(0);
+    const long before = paints;
+    for (auto _ : state) {
+        Click(form->SpeedButton1);
+        Click(Form2->Button1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Counters(state, before);
+}
+BENCHMARK(AboutBox)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The offscreen platform cannot raise a window and says so at every about box.
+QtMessageHandler standardMessages = nullptr;
+
+void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (standardMessages)
+        standardMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    standardMessages = qInstallMessageHandler(QuietRaise);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    LoadQtTranslations();
+    separator::ReadFromSystem();
+    if (!QDir::setCurrent(QStringLiteral(TARNEX_DATA_DIR))) {
+        std::fprintf(stderr, "no data folder %s\n", TARNEX_DATA_DIR);
+        return 1;
+    }
+    // Any box would be a fault here: count it instead of waiting for a click.
+    errorbox::SetBoxFunction([](errorbox::Kind, const QString&, const QString& text) {
+        ++boxes;
+        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(text));
+    });
+    PaintCounter counter;
+    app.installEventFilter(&counter);
+
+    form = new TForm1();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        return 1;
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    TForm2::DestroyAll();
+    delete form;
+    return boxes == 0 ? 0 : 1;
+}
