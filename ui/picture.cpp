@@ -49,6 +49,46 @@ bool PixelsFit(const QByteArray& data)
     return static_cast<std::int64_t>(U32(data, 10)) + stride * rows <= data.size();
 }
 
+std::uint16_t U16(const QByteArray& data, int offset)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(data[offset]) |
+                                      (static_cast<std::uint8_t>(data[offset + 1]) << 8));
+}
+
+// The pictures in data/ are uncompressed 24-bit bitmaps, bottom row first. Qt's reader looks its
+// handler up among the image plugins at every call and converts each pixel through colour
+// masks, two thirds of a page switch; these are copied row by row instead, into the image the
+// reader would give (RGB32, the file's resolution). Any other bitmap is left to the reader: a
+// null image means "not this kind".
+QImage DecodePlain24(const QByteArray& data)
+{
+    constexpr int kHeaders = 14 + 40;
+    if (data.size() < kHeaders || U32(data, 14) != 40)
+        return {};
+    const std::int64_t width = static_cast<std::int32_t>(U32(data, 18));
+    const std::int64_t height = static_cast<std::int32_t>(U32(data, 22));
+    const std::int64_t offset = U32(data, 10);
+    if (U16(data, 26) != 1 || U16(data, 28) != 24 || U32(data, 30) != 0 || U32(data, 46) != 0 || width <= 0 ||
+        height <= 0 || width > 32767 || height > 32767 || offset < kHeaders)
+        return {};
+    const std::int64_t stride = (width * 24 + 31) / 32 * 4;
+    if (offset + stride * height > data.size())
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.setDotsPerMeterX(static_cast<std::int32_t>(U32(data, 38)));
+    image.setDotsPerMeterY(static_cast<std::int32_t>(U32(data, 42)));
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(data.constData()) + offset;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint8_t* in = pixels + (height - 1 - y) * stride;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 [[noreturn]] void ThrowCannotOpen(const QString& name, int code)
 {
     throw errors::PictureError(CannotOpenMessage(name, code).toStdString());
@@ -80,6 +120,7 @@ QImage LoadBitmap(const QString& name)
     } else if (S_ISDIR(info.st_mode)) {
         failure = EISDIR;
     } else {
+        data.reserve(static_cast<qsizetype>(qBound(qint64(0), qint64(info.st_size), kLargestPicture + 1)));
         char chunk[65536];
         for (;;) {
             const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -101,7 +142,10 @@ QImage LoadBitmap(const QString& name)
         ThrowCannotOpen(name, failure);
 
     QImage image;
-    if (data.size() <= kLargestPicture && data.startsWith("BM") && PixelsFit(data)) {
+    const bool bitmap = data.size() <= kLargestPicture && data.startsWith("BM") && PixelsFit(data);
+    if (bitmap)
+        image = DecodePlain24(data);
+    if (bitmap && image.isNull()) {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "bmp");
