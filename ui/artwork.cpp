@@ -1,7 +1,9 @@
 #include "ui/artwork.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace artwork {
 
@@ -83,15 +85,39 @@ QImage AboutGlyphImage(bool enabled, int scale)
     return image;
 }
 
+namespace {
+
+// Draws the glyph when the button is painted, at the size asked in device pixels: sharp on a
+// scaled screen, and nothing drawn at start-up for states and scales that are never shown.
+class GlyphEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new GlyphEngine; }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap glyph = pixmap((QSizeF(rect.size()) * scale).toSize(), mode, state);
+        glyph.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect, glyph);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        // Whole multiples of the 16-pixel design, at least as large as asked.
+        const int times = qMax(1, (qMax(size.width(), size.height()) + 15) / 16);
+        return QPixmap::fromImage(AboutGlyphImage(mode != QIcon::Disabled, times));
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size.boundedTo(QSize(16, 16)); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
+};
+
+} // namespace
+
 QIcon AboutGlyph()
 {
-    // Drawn again at twice the size, so that a scaled screen shows it sharp rather than blown up.
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        icon.addPixmap(QPixmap::fromImage(AboutGlyphImage(true, scale)), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(AboutGlyphImage(false, scale)), QIcon::Disabled);
-    }
-    return icon;
+    return QIcon(new GlyphEngine);
 }
 
 QFont WindowFont()
