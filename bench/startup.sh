@@ -2,12 +2,14 @@
 # Start-up time and peak memory of Tarnex against a bare Qt window of the same size, both built
 # in the same tree with the same flags, started the same way in the same Xvfb: the time from
 # starting the program to its first mapped window, and its peak resident memory once it has
-# drawn. Runs alternate between the two programs; each figure is the median of RUNS runs after
-# one warm-up run of each, and the result is the ratio Tarnex / bare window.
+# drawn. Runs alternate between the programs; each figure is the median of RUNS runs after one
+# warm-up run of each, and the result is the ratio Tarnex / bare window. For comparison only, the
+# same bare window with one line of text: what every window that shows text pays for the font
+# system, which the bare window never starts.
 # usage: bench/startup.sh [BUILD_DIR] [RUNS]     (BUILD_DIR configured with -DTARNEX_BENCH=ON)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-bench}
+build=$(cd "${1:-$root/build-bench}" && pwd)
 runs=${2:-20}
 settle_ms=300
 
@@ -24,35 +26,44 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root"/data/* "$work"/
 cd "$work"
-export QT_QPA_PLATFORM=xcb LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-measure() { # PROGRAM -> "ms KiB"
-    "$build/bench/startwatch" "$settle_ms" "$1"
+measure() { # PROGRAM [ARG] -> "ms KiB"
+    "$build/bench/startwatch" "$settle_ms" "$@"
 }
 
 measure "$build/bench/bare_window" >/dev/null
+measure "$build/bench/bare_window" text >/dev/null
 measure "$build/tarnex" >/dev/null
 : >"$work/bare.txt"
+: >"$work/text.txt"
 : >"$work/tarnex.txt"
 for i in $(seq "$runs"); do
-    if [ $((i % 2)) -eq 0 ]; then
-        measure "$build/bench/bare_window" >>"$work/bare.txt"
-        measure "$build/tarnex" >>"$work/tarnex.txt"
-    else
-        measure "$build/tarnex" >>"$work/tarnex.txt"
-        measure "$build/bench/bare_window" >>"$work/bare.txt"
-    fi
+    # Each program in turn first, so that none always follows the same one.
+    case $((i % 3)) in
+    0) order="bare text tarnex" ;;
+    1) order="text tarnex bare" ;;
+    *) order="tarnex bare text" ;;
+    esac
+    for which in $order; do
+        case $which in
+        bare) measure "$build/bench/bare_window" >>"$work/bare.txt" ;;
+        text) measure "$build/bench/bare_window" text >>"$work/text.txt" ;;
+        tarnex) measure "$build/tarnex" >>"$work/tarnex.txt" ;;
+        esac
+    done
 done
 
 median() { # FILE COLUMN
     awk -v c="$2" '{print $c}' "$1" | sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'
 }
-bare_ms=$(median "$work/bare.txt" 1)
-bare_kb=$(median "$work/bare.txt" 2)
-tarnex_ms=$(median "$work/tarnex.txt" 1)
-tarnex_kb=$(median "$work/tarnex.txt" 2)
-awk -v runs="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v tm="$tarnex_ms" -v tk="$tarnex_kb" 'BEGIN {
-    printf "median of %d runs       bare window      Tarnex   ratio  target\n", runs
-    printf "start-up to mapped   %10.1f ms %9.1f ms   %5.2f   <= 1.30\n", bm, tm, tm / bm
-    printf "peak resident memory %10.1f MiB %8.1f MiB  %5.2f   <= 1.20\n", bk / 1024, tk / 1024, tk / bk
+awk -v runs="$runs" \
+    -v bm="$(median "$work/bare.txt" 1)" -v bk="$(median "$work/bare.txt" 2)" \
+    -v xm="$(median "$work/text.txt" 1)" -v xk="$(median "$work/text.txt" 2)" \
+    -v tm="$(median "$work/tarnex.txt" 1)" -v tk="$(median "$work/tarnex.txt" 2)" 'BEGIN {
+    printf "median of %d runs      bare window     Tarnex   ratio  target | bare+text  Tarnex/that\n", runs
+    printf "start-up to mapped  %8.1f ms  %8.1f ms   %5.2f  <= 1.30 | %6.1f ms   %5.2f\n", bm, tm, tm / bm, xm, tm / xm
+    printf "peak resident       %8.1f MiB %8.1f MiB  %5.2f  <= 1.20 | %6.1f MiB  %5.2f\n", bk / 1024, tk / 1024, tk / bk, xk / 1024, tk / xk
 }'
