@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWindow>
 
 TForm1* Form1 = nullptr;
 
@@ -580,14 +581,16 @@ void TForm1::RadioButton4Click(QObject*)
 
 void TForm1::CheckBox3Click(QObject*)
 {
-    // Changing the flags hides the window; show it again where it was.
-    const QPoint place = pos();
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, CheckBox3->isChecked());
-    if (wasVisible) {
-        move(place);
-        show();
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, CheckBox3->isChecked());
+    if (QWindow* window = windowHandle()) {
+        // The window system changes the stacking of the open window in place; setWindowFlags
+        // would hide the window, make a new one and map it again, slower than a user's event
+        // may take.
+        overrideWindowFlags(flags);
+        window->setFlags(flags);
+        return;
     }
+    setWindowFlags(flags);
 }
 
 void TForm1::SpeedButton1Click(QObject*)
