@@ -43,10 +43,13 @@ public:
     }
 };
 
-// Delivers the repaint that the event scheduled.
+// Delivers the repaint that the event scheduled, and deletes what the event left for deletion,
+// as the running event loop does (processEvents alone never deletes: the editor that the size
+// list drops at each free-size toggle would pile up and slow every later event).
 void Repaint()
 {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ClickTab(int page)
@@ -320,7 +323,6 @@ void AboutBox(benchmark::State& state)
     for (auto _ : state) {
         Click(form->SpeedButton1);
         Click(Form2->Button1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Counters(state, before);
 }
