@@ -174,7 +174,7 @@ void PageSwitch(benchmark::State& state)
     const int page = static_cast<int>(state.range(0));
     const int from = (page + 4) % 5;
     OnPage(from);
-    long before = 0;
+    const long before = paints;
     long untimed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -184,8 +184,8 @@ void PageSwitch(benchmark::State& state)
         state.ResumeTiming();
         ClickTab(page);
     }
-    paints -= untimed;
-    Counters(state, before);
+    // Only the timed switches' paints count.
+    Counters(state, before + untimed);
     state.SetLabel(kPageNames[page]);
 }
 BENCHMARK(PageSwitch)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
