@@ -80,10 +80,11 @@ QImage DecodePlain24(const QByteArray& data)
     image.setDotsPerMeterX(static_cast<std::int32_t>(U32(data, 38)));
     image.setDotsPerMeterY(static_cast<std::int32_t>(U32(data, 42)));
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(data.constData()) + offset;
-    for (int y = 0; y < image.height(); ++y) {
+    const int columns = static_cast<int>(width);
+    for (int y = 0; y < static_cast<int>(height); ++y) {
         const std::uint8_t* in = pixels + (height - 1 - y) * stride;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x, in += 3)
+        for (int x = 0; x < columns; ++x, in += 3)
             out[x] = qRgb(in[2], in[1], in[0]);
     }
     return image;
