@@ -4,6 +4,7 @@
 #include "ui/guard.h"
 #include "ui/info.h"
 #include "ui/localewatch.h"
+#include "ui/accessibility.h"
 #include "ui/main.h"
 
 #include "core/separator.h"
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    LoadQtTranslations();
+    accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
     new LocaleWatcher(&app);
 

@@ -13,6 +13,7 @@
 #include "families/trapezowe.h"
 #include "ui/errorbox.h"
 #include "ui/info.h"
+#include "ui/accessibility.h"
 #include "ui/main.h"
 #include "ui/picture.h"
 
@@ -348,7 +349,7 @@ int main(int argc, char* argv[])
     standardMessages = qInstallMessageHandler(QuietRaise);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    LoadQtTranslations();
+    accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
     if (!QDir::setCurrent(QStringLiteral(TARNEX_DATA_DIR))) {
         std::fprintf(stderr, "no data folder %s\n", TARNEX_DATA_DIR);

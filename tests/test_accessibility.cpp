@@ -4,6 +4,7 @@
 
 #include "support.h"
 
+#include "ui/accessibility.h"
 #include "ui/info.h"
 
 #include <QAccessible>
@@ -292,7 +293,7 @@ void TestAccessibility::aboutBoxFromKeyboard()
 
 void TestAccessibility::qtTextsArePolish()
 {
-    if (!LoadQtTranslations())
+    if (!accessibility::LoadQtTranslations())
         QSKIP("Qt's Polish translations (qt6-translations-l10n) are not installed");
     support::WorkDir dir;
     Window w;

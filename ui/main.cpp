@@ -7,18 +7,14 @@
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
 #include "families/trapezowe.h"
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/info.h"
 #include "ui/picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QHash>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QWindow>
 
 TForm1* Form1 = nullptr;
@@ -138,90 +134,6 @@ constexpr Operation kFillSizes[5] = {metryczne::FillSizes, trapezowe::FillSizes,
 constexpr Operation kFillPitches[5] = {metryczne::FillPitches, trapezowe::FillPitches, calowe::FillPitches,
                                        nullptr, nullptr};
 
-// ---------------------------------------------------------------------------------------------
-// Names for assistive technology. A control with a caption is named by it; these say what the
-// others are, and what a label is while its text is empty. A result label is named by its row's
-// caption and its value together ("d = 12 [mm]"), as a sighted user reads the row.
-
-struct AccessibleRow {
-    const char* name;
-    const char* role;
-    const char* caption; // the result row's caption control, or nullptr
-};
-
-constexpr AccessibleRow kAccessible[] = {
-    {"PageControl1", "Rodzaj gwintu", nullptr},
-    {"ComboBox1", "Rozmiar", nullptr},
-    {"ListBox1", "Skok", nullptr},
-    {"Image1", "Rysunek zarysu", nullptr},
-    {"SpeedButton1", "O programie", nullptr},
-    {"StaticText1", "Rozdzielacz", nullptr},
-    {"StaticText6", "S", nullptr},
-    {"StaticText7", "Ix", nullptr},
-    {"StaticText8", "Wx", nullptr},
-    {"StaticText9", "W0", nullptr},
-    {"Label1", "d", "StaticText2"},
-    {"Label2", "d2", "StaticText3"},
-    {"Label3", "d1", "StaticText4"},
-    {"Label4", "H", "StaticText5"},
-    {"Label10", "P", "StaticText11"},
-    {"Label9", "szereg", "StaticText10"},
-    {"Label5", "S", "StaticText6"},
-    {"Label6", "Ix", "StaticText7"},
-    {"Label7", "Wx", "StaticText8"},
-    {"Label8", "W0", "StaticText9"},
-    {"Label11", "Numer normy", nullptr},
-    {"Label12", "Tytuł normy", nullptr},
-    {"Label13", "Numer drugiej normy", nullptr},
-    {"Label14", "Tytuł drugiej normy", nullptr},
-};
-
-// Set on the window's labels from the table above. Qt makes a label's accessible interface as
-// soon as the label gets its first text, before the table is applied, so the interface reads
-// them when it is asked.
-constexpr char kRoleProperty[] = "tarnexAccessibleRole";
-constexpr char kCaptionProperty[] = "tarnexAccessibleCaption";
-
-class LabelAccessible : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const QLabel* label = static_cast<QLabel*>(widget());
-        const QString value = label->text().simplified();
-        const QString role = label->property(kRoleProperty).toString();
-        const QString captionName = label->property(kCaptionProperty).toString();
-        const QLabel* caption = captionName.isEmpty() || !label->parentWidget()
-                                    ? nullptr
-                                    : label->parentWidget()->findChild<QLabel*>(captionName, Qt::FindDirectChildrenOnly);
-        if (!caption)
-            return value.isEmpty() ? role : value;
-        QString row = caption->text().simplified();
-        if (row.isEmpty())
-            row = role;
-        if (value.isEmpty()) {
-            // "d = " alone reads as an unfinished sentence; the row's name says it all.
-            while (row.endsWith(QLatin1Char('=')) || row.endsWith(QLatin1Char(':')))
-                row = row.chopped(1).trimmed();
-            return row;
-        }
-        return row + QLatin1Char(' ') + value;
-    }
-};
-
-QAccessibleInterface* LabelFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("QLabel") || !object)
-        return nullptr;
-    for (QObject* owner = object->parent(); owner; owner = owner->parent())
-        if (owner->inherits("TForm1"))
-            return new LabelAccessible(static_cast<QLabel*>(object));
-    return nullptr;
-}
-
 bool IsListPage(int page)
 {
     return page >= 0 && page <= 2;
@@ -255,8 +167,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 void TForm1::CreateControls()
 {
-    static const bool labelsNamed = (QAccessible::installFactory(LabelFactory), true);
-    Q_UNUSED(labelsNamed);
+    accessibility::InstallLabelNames();
     QHash<QString, QWidget*> made;
     for (const ControlRow& row : kLayout) {
         QWidget* parent = row.parent ? made.value(QString::fromLatin1(row.parent)) : this;
@@ -370,16 +281,7 @@ void TForm1::CreateControls()
     // The layout's own active page is the pipe page; FormCreate makes page 0 active.
     PageControl1->SetActivePageIndex(3);
 
-    for (const AccessibleRow& row : kAccessible) {
-        QWidget* widget = made.value(QString::fromLatin1(row.name));
-        if (qobject_cast<QLabel*>(widget)) {
-            widget->setProperty(kRoleProperty, Text(row.role));
-            if (row.caption)
-                widget->setProperty(kCaptionProperty, QString::fromLatin1(row.caption));
-        } else {
-            widget->setAccessibleName(Text(row.role));
-        }
-    }
+    accessibility::NameControls(this);
 
     // Focus order of the form's children; the radio buttons follow their page control. The
     // about button comes last, so that the keyboard reaches the about box too.
@@ -596,17 +498,4 @@ void TForm1::CheckBox3Click(QObject*)
 void TForm1::SpeedButton1Click(QObject*)
 {
     TForm2::CreateAndShow();
-}
-
-bool LoadQtTranslations()
-{
-    // The window is Polish whatever the system's language, and so are the texts that Qt itself
-    // shows (the size editor's context menu, the buttons of standard boxes). Where Debian's
-    // translations are not installed Qt's English stays.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }

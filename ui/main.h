@@ -89,9 +89,6 @@ private:
 // The one main window, from start-up until the program ends.
 extern TForm1* Form1;
 
-// Installs Qt's own Polish texts when they are there; true if they were.
-bool LoadQtTranslations();
-
 // The data files' variables, bound to their names by FormCreate.
 extern recordfile::RecordFile MetricFile;
 extern recordfile::RecordFile TrapezoidalFile;
