@@ -1,16 +1,15 @@
 // Tarnex: a reference and calculator for screw threads.
 
+#include "ui/main.h"
+#include "ui/accessibility.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/info.h"
 #include "ui/localewatch.h"
-#include "ui/accessibility.h"
-#include "ui/main.h"
 
 #include "core/separator.h"
 
 #include <QApplication>
-
 
 int main(int argc, char* argv[])
 {

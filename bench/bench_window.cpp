@@ -11,9 +11,9 @@
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
 #include "families/trapezowe.h"
+#include "ui/accessibility.h"
 #include "ui/errorbox.h"
 #include "ui/info.h"
-#include "ui/accessibility.h"
 #include "ui/main.h"
 #include "ui/picture.h"
 
@@ -133,15 +133,9 @@ void LookUp(benchmark::State& state)
             proc::CurrentThread.d = d;
             trapezowe::FillPitches();
             break;
-        case 2:
-            calowe::FillPitches();
-            break;
-        case 3:
-            rurowe_G::ShowDimensions();
-            break;
-        default:
-            rurki_instalacyjne::ShowDimensions();
-            break;
+        case 2: calowe::FillPitches(); break;
+        case 3: rurowe_G::ShowDimensions(); break;
+        default: rurki_instalacyjne::ShowDimensions(); break;
         }
     }
     state.SetLabel(kPageNames[page]);

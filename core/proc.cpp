@@ -24,12 +24,9 @@ using L = long double;
 QString InputErrorMessage(InputError error)
 {
     switch (error) {
-    case InputError::BadPitch:
-        return QStringLiteral("Nieprawidłowy skok");
-    case InputError::NoPitchChosen:
-        return QStringLiteral("Niewybrano skoku");
-    case InputError::BadDiameter:
-        return QStringLiteral("Nieprawidłowa srednica");
+    case InputError::BadPitch: return QStringLiteral("Nieprawidłowy skok");
+    case InputError::NoPitchChosen: return QStringLiteral("Niewybrano skoku");
+    case InputError::BadDiameter: return QStringLiteral("Nieprawidłowa srednica");
     }
     return {};
 }

@@ -107,8 +107,7 @@ void RecordFile::Close()
     }
 }
 
-void ListingWalk(RecordFile& file, std::size_t recordSize,
-                 const std::function<void(const std::uint8_t* record)>& use)
+void ListingWalk(RecordFile& file, std::size_t recordSize, const std::function<void(const std::uint8_t* record)>& use)
 {
     std::vector<std::uint8_t> record(recordSize);
     try {

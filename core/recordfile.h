@@ -57,8 +57,7 @@ private:
 
 // Reads every record, testing for the end after each read: a file without one whole record
 // fails at its first read.
-void ListingWalk(RecordFile& file, std::size_t recordSize,
-                 const std::function<void(const std::uint8_t* record)>& use);
+void ListingWalk(RecordFile& file, std::size_t recordSize, const std::function<void(const std::uint8_t* record)>& use);
 
 // Reads until `matches` accepts a record, with no end test: when no record matches, the read
 // after the last record fails with "Read beyond end of file".

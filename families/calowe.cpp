@@ -39,9 +39,8 @@ bool Encode(const TInchRecord& value, std::uint8_t* record)
 
 const QStringList& FreeSizePitches()
 {
-    static const QStringList texts = {"80", "72", "64", "56", "48", "44", "40", "36", "32",
-                                      "28", "24", "20", "18", "16", "14", "13", "12", "11",
-                                      "10", "9",  "8",  "7",  "6",  "5",  "4,5", "4"};
+    static const QStringList texts = {"80", "72", "64", "56", "48", "44", "40", "36", "32", "28", "24", "20",  "18",
+                                      "16", "14", "13", "12", "11", "10", "9",  "8",  "7",  "6",  "5",  "4,5", "4"};
     return texts;
 }
 

@@ -32,15 +32,16 @@ void Encode(const TMetricRecord& value, std::uint8_t* record)
 
 const QStringList& FinePitchTexts()
 {
-    static const QStringList texts = {"8", "6", "4", "3", "2", "1,5", "1,25", "1", "0,75", "0,5", "0,35", "0,25", "0,2"};
+    static const QStringList texts = {"8", "6",    "4",   "3",    "2",    "1,5", "1,25",
+                                      "1", "0,75", "0,5", "0,35", "0,25", "0,2"};
     return texts;
 }
 
 const QStringList& FreeSizePitches()
 {
-    static const QStringList texts = {"0,2", "0,25", "0,3", "0,35", "0,4", "0,45", "0,5", "0,6", "0,7",
-                                      "0,75", "0,8", "1",    "1,25", "1,5", "1,75", "2",   "2,5", "3",
-                                      "3,5", "4",    "4,5", "5",    "5,5", "6",   "8"};
+    static const QStringList texts = {"0,2",  "0,25", "0,3", "0,35", "0,4", "0,45", "0,5", "0,6", "0,7",
+                                      "0,75", "0,8",  "1",   "1,25", "1,5", "1,75", "2",   "2,5", "3",
+                                      "3,5",  "4",    "4,5", "5",    "5,5", "6",    "8"};
     return texts;
 }
 

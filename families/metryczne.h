@@ -13,9 +13,9 @@ namespace metryczne {
 
 // One record of "metryczne.dan", 40 bytes.
 struct TMetricRecord {
-    double Diameter = 0;             // offset 0: nominal diameter [mm]
-    std::uint8_t Series = 0;         // offset 8: series (choice) number
-    double CoarsePitch = 0;          // offset 16: coarse pitch [mm], 0 when there is none
+    double Diameter = 0;                      // offset 0: nominal diameter [mm]
+    std::uint8_t Series = 0;                  // offset 8: series (choice) number
+    double CoarsePitch = 0;                   // offset 16: coarse pitch [mm], 0 when there is none
     std::array<std::uint8_t, 13> FineFlags{}; // offset 24: 1 offers the fine pitch of kFinePitches
 };
 

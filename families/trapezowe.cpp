@@ -2,8 +2,8 @@
 
 #include "core/bytes.h"
 #include "core/proc.h"
-#include "families/results.h"
 #include "core/zamiana.h"
+#include "families/results.h"
 #include "ui/main.h"
 
 namespace trapezowe {

@@ -42,13 +42,11 @@ void Fail(const char* what, const QString& detail)
 
 bool IsAllowedFailure(const std::string& message, Source source)
 {
-    const bool arithmetic = message == errors::kInvalidOperation || message == errors::kDivisionByZero ||
-                            message == errors::kOverflow;
+    const bool arithmetic =
+        message == errors::kInvalidOperation || message == errors::kDivisionByZero || message == errors::kOverflow;
     switch (source) {
-    case Source::Arithmetic:
-        return arithmetic;
-    case Source::DataFile:
-        return arithmetic || message == errors::kReadBeyondEnd;
+    case Source::Arithmetic: return arithmetic;
+    case Source::DataFile: return arithmetic || message == errors::kReadBeyondEnd;
     case Source::Picture:
         return message == errors::kBitmapNotValid || message.rfind("Cannot open file \"", 0) == 0 ||
                IsSystemErrorText(message);

@@ -100,8 +100,9 @@ void CheckBoxes()
 // Result labels: empty, or a number in the general format followed by a unit.
 void CheckResults(TForm1* form, bool firstIsSizeText)
 {
-    static const QRegularExpression number(QStringLiteral(
-        "^(NAN|-?INF|0|-?[1-9][0-9]*(,[0-9]*[1-9])?|-?0,0*[1-9][0-9]*|-?[1-9](,[0-9]*[1-9])?E-?[0-9]+) \\[(mm|cm|in)(\\^[234])?\\]$"));
+    static const QRegularExpression number(
+        QStringLiteral("^(NAN|-?INF|0|-?[1-9][0-9]*(,[0-9]*[1-9])?|-?0,0*[1-9][0-9]*|-?[1-9](,[0-9]*[1-9])?E-?[0-9]+) "
+                       "\\[(mm|cm|in)(\\^[234])?\\]$"));
     QLabel* labels[] = {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
                         form->Label6, form->Label7, form->Label8, form->Label10};
     for (QLabel* label : labels) {
@@ -182,7 +183,7 @@ Record Expected(const std::vector<Record>& records, const QString& item, bool* o
         }
     }
     for (Record r : records) {
-        const bool match = kPage == 0 ? Double(r, 0) == d
+        const bool match = kPage == 0   ? Double(r, 0) == d
                            : kPage == 1 ? static_cast<double>(r[0] | (r[1] << 8)) == d
                                         : SizeText(r) == item;
         if (match)
@@ -260,8 +261,7 @@ void CheckLookup(TForm1* form, const std::vector<Record>& records, int index, st
             fuzzing::Fail("pitch click failed", QString::fromStdString(*click));
         CheckBoxes();
         CheckResults(form, kPage != 2);
-        if (!click && kPage == 0 && form->Label1->text() != QString() &&
-            form->Label1->text() != item + proc::kMm)
+        if (!click && kPage == 0 && form->Label1->text() != QString() && form->Label1->text() != item + proc::kMm)
             fuzzing::Fail("metric result not for the chosen size", form->Label1->text());
         return;
     }

@@ -95,8 +95,8 @@ std::optional<long double> Reference(const QString& text)
         return negative ? -std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::infinity();
     if (scale <= -5120 || digits.find_first_not_of('0') == std::string::npos)
         return 0.0L;
-    const std::string normal = (negative ? "-" : "") + (digits.empty() ? std::string("0") : digits) + "e" +
-                               std::to_string(scale);
+    const std::string normal =
+        (negative ? "-" : "") + (digits.empty() ? std::string("0") : digits) + "e" + std::to_string(scale);
     return std::strtold(normal.c_str(), nullptr);
 }
 
@@ -108,7 +108,8 @@ void Check(const QString& text)
 
     // A malformed text is the whole number of its leading mantissa digits.
     if (!o.wellFormed && !o.overflow && (o.value < 0 || std::isinf(o.value) || o.value != std::floor(o.value)))
-        fuzzing::Fail("malformed text not read as a whole number", text + QStringLiteral(" -> ") + QString::number(o.value));
+        fuzzing::Fail("malformed text not read as a whole number",
+                      text + QStringLiteral(" -> ") + QString::number(o.value));
 
     // The first comma is the decimal point: a point in its place reads the same.
     const qsizetype comma = text.indexOf(QLatin1Char(','));
@@ -141,7 +142,8 @@ void Check(const QString& text)
     if (o.overflow)
         fuzzing::Fail("overflow for a value that a double holds", text);
     const long double got = o.value;
-    const long double tolerance = std::max(std::fabs(r) * 4.5e-16L, static_cast<long double>(std::numeric_limits<double>::denorm_min()));
+    const long double tolerance =
+        std::max(std::fabs(r) * 4.5e-16L, static_cast<long double>(std::numeric_limits<double>::denorm_min()));
     if (std::fabs(got - r) > tolerance)
         fuzzing::Fail("well-formed text read wrongly",
                       text + QStringLiteral(" -> ") + QString::number(o.value, 'g', 17) + QStringLiteral(" expected ") +

@@ -66,9 +66,10 @@ public:
         const QString value = label->text().simplified();
         const QString role = label->property(kRoleProperty).toString();
         const QString captionName = label->property(kCaptionProperty).toString();
-        const QLabel* caption = captionName.isEmpty() || !label->parentWidget()
-                                    ? nullptr
-                                    : label->parentWidget()->findChild<QLabel*>(captionName, Qt::FindDirectChildrenOnly);
+        const QLabel* caption =
+            captionName.isEmpty() || !label->parentWidget()
+                ? nullptr
+                : label->parentWidget()->findChild<QLabel*>(captionName, Qt::FindDirectChildrenOnly);
         if (!caption)
             return value.isEmpty() ? role : value;
         QString row = caption->text().simplified();

@@ -12,8 +12,8 @@ namespace {
 // A narrow sans face keeps every fixed-size caption and result of the layout readable at the
 // layout's character height; the others are fallbacks with similar proportions.
 const QStringList kFamilies = {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-                               QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans"),
-                               QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Sans Serif")};
+                               QStringLiteral("Arial Narrow"),           QStringLiteral("Liberation Sans"),
+                               QStringLiteral("DejaVu Sans Condensed"),  QStringLiteral("Sans Serif")};
 
 QFont MakeFont(int pixels, bool bold)
 {

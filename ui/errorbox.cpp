@@ -13,8 +13,7 @@ BoxFunction g_show;
 
 void ShowModal(Kind, const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -30,8 +30,20 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The layout: one row per control, in creation order (later rows lie in front of earlier ones).
 
-enum class Kind { Label, StaticText, Caption, CheckBox, RadioButton, GroupBox, ComboBox, ListBox,
-                  Image, SpeedButton, PageControl, TabSheet };
+enum class Kind {
+    Label,
+    StaticText,
+    Caption,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    ComboBox,
+    ListBox,
+    Image,
+    SpeedButton,
+    PageControl,
+    TabSheet
+};
 
 struct ControlRow {
     const char* name;
@@ -96,43 +108,87 @@ constexpr ControlRow kLayout[] = {
 // The page table.
 
 struct PageRow {
-    bool checkBoxes;     // CheckBox1 and CheckBox2 enabled
-    bool marker;         // StaticText20 shown
+    bool checkBoxes; // CheckBox1 and CheckBox2 enabled
+    bool marker;     // StaticText20 shown
     const char* separator;
     const char* s6;
     const char* s7;
     const char* s8;
     const char* s9;
-    bool pitchList;      // ListBox1 shown
+    bool pitchList; // ListBox1 shown
     const char* picture;
-    bool sizesAlways;    // FillSizes also in free-size mode
+    bool sizesAlways; // FillSizes also in free-size mode
     const char* standards[4];
 };
 
 const PageRow kPages[5] = {
-    {true, true, "x", "S = ", "Ix = ", "Wx = ", "W0 = ", true, "metryczny.bmp", false,
-     {"PN-ISO 68-1:2000", "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne",
-      "PN-ISO 261:2001", "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"}},
-    {true, true, "x", "S = ", "Ix = ", "Wx = ", "W0 = ", true, "trapezowy.bmp", false,
+    {true,
+     true,
+     "x",
+     "S = ",
+     "Ix = ",
+     "Wx = ",
+     "W0 = ",
+     true,
+     "metryczny.bmp",
+     false,
+     {"PN-ISO 68-1:2000", "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne", "PN-ISO 261:2001",
+      "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"}},
+    {true,
+     true,
+     "x",
+     "S = ",
+     "Ix = ",
+     "Wx = ",
+     "W0 = ",
+     true,
+     "trapezowy.bmp",
+     false,
      {"PN-ISO 2901:1995", "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
       "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"}},
-    {true, false, "-", "S = ", "Ix = ", "Wx = ", "W0 = ", true, "metryczny.bmp", false,
+    {true,
+     false,
+     "-",
+     "S = ",
+     "Ix = ",
+     "Wx = ",
+     "W0 = ",
+     true,
+     "metryczny.bmp",
+     false,
      {"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
       "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\nZakres srednic od 0,06 cala do 6 cali"}},
-    {false, false, "", "R = ", "", "", "", false, "rurowy_walc.bmp", true,
+    {false,
+     false,
+     "",
+     "R = ",
+     "",
+     "",
+     "",
+     false,
+     "rurowy_walc.bmp",
+     true,
      {"PN-ISO 228-1:1995",
-      "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie", "",
-      ""}},
-    {false, false, "", "R = ", "", "", "", false, "instalacyjny.bmp", true,
+      "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie", "", ""}},
+    {false,
+     false,
+     "",
+     "R = ",
+     "",
+     "",
+     "",
+     false,
+     "instalacyjny.bmp",
+     true,
      {"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""}},
 };
 
 using Operation = void (*)();
 
-constexpr Operation kFillSizes[5] = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes,
-                                     rurowe_G::FillSizes, rurki_instalacyjne::FillSizes};
-constexpr Operation kFillPitches[5] = {metryczne::FillPitches, trapezowe::FillPitches, calowe::FillPitches,
-                                       nullptr, nullptr};
+constexpr Operation kFillSizes[5] = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes, rurowe_G::FillSizes,
+                                     rurki_instalacyjne::FillSizes};
+constexpr Operation kFillPitches[5] = {metryczne::FillPitches, trapezowe::FillPitches, calowe::FillPitches, nullptr,
+                                       nullptr};
 
 bool IsListPage(int page)
 {
@@ -183,30 +239,14 @@ void TForm1::CreateControls()
             widget = label;
             break;
         }
-        case Kind::CheckBox:
-            widget = new QCheckBox(caption, parent);
-            break;
-        case Kind::RadioButton:
-            widget = new QRadioButton(caption, parent);
-            break;
-        case Kind::GroupBox:
-            widget = new QGroupBox(caption, parent);
-            break;
-        case Kind::ComboBox:
-            widget = new TComboBox(parent);
-            break;
-        case Kind::ListBox:
-            widget = new TListBox(parent);
-            break;
-        case Kind::Image:
-            widget = new TImage(parent);
-            break;
-        case Kind::SpeedButton:
-            widget = new TSpeedButton(parent);
-            break;
-        case Kind::PageControl:
-            widget = new TPageControl(parent);
-            break;
+        case Kind::CheckBox: widget = new QCheckBox(caption, parent); break;
+        case Kind::RadioButton: widget = new QRadioButton(caption, parent); break;
+        case Kind::GroupBox: widget = new QGroupBox(caption, parent); break;
+        case Kind::ComboBox: widget = new TComboBox(parent); break;
+        case Kind::ListBox: widget = new TListBox(parent); break;
+        case Kind::Image: widget = new TImage(parent); break;
+        case Kind::SpeedButton: widget = new TSpeedButton(parent); break;
+        case Kind::PageControl: widget = new TPageControl(parent); break;
         case Kind::TabSheet: {
             auto* sheet = new TTabSheet(caption, parent);
             static_cast<TPageControl*>(parent)->AddPage(sheet);
@@ -285,8 +325,8 @@ void TForm1::CreateControls()
 
     // Focus order of the form's children; the radio buttons follow their page control. The
     // about button comes last, so that the keyboard reaches the about box too.
-    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                        ComboBox1, ListBox1, CheckBox1, CheckBox2, CheckBox3, SpeedButton1};
+    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3, RadioButton4, ComboBox1,
+                        ListBox1,     CheckBox1,    CheckBox2,    CheckBox3,    SpeedButton1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -373,17 +413,10 @@ void TForm1::ComboBox1Change(QObject*)
         proc::CurrentThread.d = zamiana::CommaStrToFloat(ComboBox1->Text());
         trapezowe::FillPitches();
         break;
-    case 2:
-        calowe::FillPitches();
-        break;
-    case 3:
-        rurowe_G::ShowDimensions();
-        break;
-    case 4:
-        rurki_instalacyjne::ShowDimensions();
-        break;
-    default:
-        break;
+    case 2: calowe::FillPitches(); break;
+    case 3: rurowe_G::ShowDimensions(); break;
+    case 4: rurki_instalacyjne::ShowDimensions(); break;
+    default: break;
     }
 }
 
@@ -430,8 +463,7 @@ void TForm1::ListBox1Click(QObject*)
         RadioButton3->setEnabled(true);
         RadioButton4->setEnabled(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -159,8 +159,8 @@ TPageControl::TPageControl(QWidget* parent) : QWidget(parent)
         if (!pages_.isEmpty())
             UserSelect((active_ + 1) % PageCount());
     });
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
         auto previous = new QShortcut(keys, this);
         previous->setContext(Qt::WindowShortcut);
         connect(previous, &QShortcut::activated, this, [this] {
@@ -217,7 +217,8 @@ void TPageControl::Relayout()
     for (int i = 0; i < PageCount(); ++i) {
         const QStyleOptionTab tab = TabOption(i);
         // As a tab bar sizes its tabs: the text plus the style's tab spacing, then the style's own.
-        const QSize text(metrics.horizontalAdvance(tab.text) + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, this),
+        const QSize text(metrics.horizontalAdvance(tab.text) +
+                             style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, this),
                          metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &tab, this));
         const QSize size = style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text, this);
         widths[i] = qMin(size.width(), width());
@@ -361,21 +362,12 @@ void TPageControl::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        UserSelect(qMax(0, active_ - 1));
-        break;
+    case Qt::Key_Up: UserSelect(qMax(0, active_ - 1)); break;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        UserSelect(qMin(PageCount() - 1, active_ + 1));
-        break;
-    case Qt::Key_Home:
-        UserSelect(0);
-        break;
-    case Qt::Key_End:
-        UserSelect(PageCount() - 1);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Down: UserSelect(qMin(PageCount() - 1, active_ + 1)); break;
+    case Qt::Key_Home: UserSelect(0); break;
+    case Qt::Key_End: UserSelect(PageCount() - 1); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -62,8 +62,8 @@ QFont Lettering(double pixels, bool italic)
     font.setHintingPreference(QFont::PreferNoHinting);
     const QFontInfo found(font);
     if (found.family() != font.family())
-        throw std::runtime_error(std::string("the lettering font ") + kFamily + " is not installed (found "
-                                 + found.family().toStdString() + ")");
+        throw std::runtime_error(std::string("the lettering font ") + kFamily + " is not installed (found " +
+                                 found.family().toStdString() + ")");
     return font;
 }
 
@@ -165,10 +165,7 @@ public:
         return image_;
     }
 
-    void Fill(const QPainterPath& area, const QColor& colour)
-    {
-        painter_.fillPath(area, colour);
-    }
+    void Fill(const QPainterPath& area, const QColor& colour) { painter_.fillPath(area, colour); }
 
     void Profile(const QPainterPath& line)
     {
@@ -233,8 +230,8 @@ public:
         const double baseline = centre.y() + cap / 2;
         const double subline = baseline + 3.5;
         const double bottom = sub.isEmpty() ? baseline + 1 : subline + 1;
-        painter_.fillRect(QRectF(QPointF(left - 2.5, baseline - cap - 2.5), QPointF(left + wb + ws + 2.5, bottom + 1.5)),
-                          background);
+        painter_.fillRect(
+            QRectF(QPointF(left - 2.5, baseline - cap - 2.5), QPointF(left + wb + ws + 2.5, bottom + 1.5)), background);
         painter_.setPen(kInk);
         painter_.setFont(big);
         painter_.drawText(QPointF(left, baseline), base);

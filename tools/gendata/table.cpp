@@ -51,7 +51,9 @@ int Integer(const Row& row, int field, int lowest, int highest)
     bool ok = false;
     const int value = row.fields[field].toInt(&ok);
     if (!ok || value < lowest || value > highest)
-        Fail(row, QStringLiteral("'%1' is not a whole number from %2 to %3").arg(row.fields[field]).arg(lowest).arg(highest));
+        Fail(
+            row,
+            QStringLiteral("'%1' is not a whole number from %2 to %3").arg(row.fields[field]).arg(lowest).arg(highest));
     return value;
 }
 

@@ -10,7 +10,7 @@
 namespace gendata {
 
 struct Row {
-    int line = 0;       // 1-based line number in the table, for messages
+    int line = 0; // 1-based line number in the table, for messages
     QStringList fields;
 };
 
