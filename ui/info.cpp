@@ -47,7 +47,8 @@ TForm2::TForm2() : QWidget(nullptr)
     Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(72, 88, 75, 25);
-    StaticText3 = MakeText(this, "StaticText3", QStringLiteral("README w katalogu programu"), QRect(64, 56, 93, 17));
+    // The README comes with the program: in the source tree and, installed, under share/doc/tarnex.
+    StaticText3 = MakeText(this, "StaticText3", QStringLiteral("Instrukcja: plik README.md"), QRect(64, 56, 93, 17));
     for (QLabel* text : {StaticText1, StaticText2, StaticText3}) {
         const int width = text->sizeHint().width();
         const QRect place = text->geometry();
