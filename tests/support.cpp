@@ -195,6 +195,14 @@ QStringList Window::Standards() const
     return {form_->Label11->text(), form_->Label12->text(), form_->Label13->text(), form_->Label14->text()};
 }
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 QByteArray Records(const QByteArray& record, int count, int spare)
 {
     QByteArray bytes;

@@ -83,6 +83,9 @@ private:
     TForm1* form_ = nullptr;
 };
 
+// The whole contents of a file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
+
 // Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
 QByteArray Records(const QByteArray& record, int count, int spare = 0);
 

@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kPage = 2;
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // One record of the inch file; `constant` names the constant-pitch series by threads per inch.
 // The filler bytes after the name are set so that reading them would show.
 QByteArray InchRecord(const QString& name, int series, double diameter, double unc, double unf, double unef,
@@ -98,9 +90,9 @@ private slots:
 
 void TestInch::fileIsTheTable()
 {
-    const QByteArray built = gendata::BuildInch(QString::fromUtf8(ReadFile(support::TablesDir() + "/calowe.txt")));
+    const QByteArray built = gendata::BuildInch(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/calowe.txt")));
     QCOMPARE(built.size(), 71 * 56);
-    QVERIFY2(built == ReadFile(support::DataDir() + "/calowe.dan"),
+    QVERIFY2(built == support::ReadFile(support::DataDir() + "/calowe.dan"),
              "data/calowe.dan differs from tools/tables/calowe.txt: run the regenerate-data target");
 }
 

@@ -14,18 +14,6 @@
 
 #include <set>
 
-namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
-
 class TestData : public QObject {
     Q_OBJECT
 private slots:
@@ -40,15 +28,15 @@ private slots:
 void TestData::metricFileIsTheTable()
 {
     const QByteArray built =
-        gendata::BuildMetric(QString::fromUtf8(ReadFile(support::TablesDir() + "/metryczne.txt")));
+        gendata::BuildMetric(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/metryczne.txt")));
     QCOMPARE(built.size(), 106 * 40);
-    QVERIFY2(built == ReadFile(support::DataDir() + "/metryczne.dan"),
+    QVERIFY2(built == support::ReadFile(support::DataDir() + "/metryczne.dan"),
              "data/metryczne.dan differs from tools/tables/metryczne.txt: run the regenerate-data target");
 }
 
 void TestData::metricSizesSurviveTheirText()
 {
-    const QByteArray file = ReadFile(support::DataDir() + "/metryczne.dan");
+    const QByteArray file = support::ReadFile(support::DataDir() + "/metryczne.dan");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.constData());
     // The size list shows three digits and the look-up compares exactly, with either separator.
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
@@ -64,7 +52,7 @@ void TestData::metricSizesSurviveTheirText()
 void TestData::metricFileHoldsTheStandard()
 {
     // Spot checks against the general plan: series, coarse pitch and fine pitches.
-    const QByteArray file = ReadFile(support::DataDir() + "/metryczne.dan");
+    const QByteArray file = support::ReadFile(support::DataDir() + "/metryczne.dan");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.constData());
     std::set<double> seen;
     int firstChoice = 0;

@@ -45,14 +45,6 @@ QByteArray TubeRecord(const QByteArray& name, Tube v, int lengthByte = -1)
 constexpr Tube kExample = {16, 22.5, 20.5, 21.5, 0.25};
 constexpr Tube kPg9 = {18, 15.2, 13.86, 14.53, 0.151};
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QString Mm(double value, int precision)
 {
     return proc::FormatGeneral(value, precision, precision) + proc::kMm;
@@ -83,9 +75,9 @@ private slots:
 
 void TestTube::fileIsTheTable()
 {
-    const QByteArray built = gendata::BuildTube(QString::fromUtf8(ReadFile(support::TablesDir() + "/rur_instalac.txt")));
+    const QByteArray built = gendata::BuildTube(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/rur_instalac.txt")));
     QCOMPARE(built.size(), 10 * 48);
-    QVERIFY2(built == ReadFile(support::DataDir() + "/rur_instalac.dan"),
+    QVERIFY2(built == support::ReadFile(support::DataDir() + "/rur_instalac.dan"),
              "data/rur_instalac.dan differs from tools/tables/rur_instalac.txt: run the regenerate-data target");
 }
 

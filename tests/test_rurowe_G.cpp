@@ -39,14 +39,6 @@ QByteArray PipeRecord(const QByteArray& name, double diameter, int tpi, int leng
     return bytes;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QString Mm(double value, int precision)
 {
     return proc::FormatGeneral(value, precision, precision) + proc::kMm;
@@ -93,9 +85,9 @@ private slots:
 
 void TestPipeG::fileIsTheTable()
 {
-    const QByteArray built = gendata::BuildPipeG(QString::fromUtf8(ReadFile(support::TablesDir() + "/rurowe_G.txt")));
+    const QByteArray built = gendata::BuildPipeG(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/rurowe_G.txt")));
     QCOMPARE(built.size(), 24 * 24);
-    QVERIFY2(built == ReadFile(support::DataDir() + "/rurowe_G.dan"),
+    QVERIFY2(built == support::ReadFile(support::DataDir() + "/rurowe_G.dan"),
              "data/rurowe_G.dan differs from tools/tables/rurowe_G.txt: run the regenerate-data target");
 }
 

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kPage = 1;
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // One record of the trapezoidal file; the filler bytes are set so that reading them would show.
 QByteArray TrapezoidalRecord(int diameter, int series, double p1, double p2, double p3, double normal)
 {
@@ -80,9 +72,9 @@ private slots:
 void TestTrapezoidal::fileIsTheTable()
 {
     const QByteArray built =
-        gendata::BuildTrapezoidal(QString::fromUtf8(ReadFile(support::TablesDir() + "/trapezowe.txt")));
+        gendata::BuildTrapezoidal(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/trapezowe.txt")));
     QCOMPARE(built.size(), 65 * 48);
-    QVERIFY2(built == ReadFile(support::DataDir() + "/trapezowe.dan"),
+    QVERIFY2(built == support::ReadFile(support::DataDir() + "/trapezowe.dan"),
              "data/trapezowe.dan differs from tools/tables/trapezowe.txt: run the regenerate-data target");
 }
 
