@@ -4,7 +4,8 @@
 TARNEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TARNEX_BUILD=${TARNEX_BUILD:-$TARNEX_ROOT/build}
 
-# Compiler and build tools, Qt 6 Widgets, the window font, and Xvfb for the real-window test.
+# Compiler and build tools, Qt 6 Widgets, the window font (Liberation Sans Narrow, which only
+# fonts-liberation has), and Xvfb for the real-window test.
 TARNEX_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation xvfb xauth)
 # Only CI's sanitizer build and fuzz runs need these (clang with libFuzzer, ASan and UBSan):
 # pass them to tarnex_install_packages.
