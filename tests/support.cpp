@@ -2,6 +2,7 @@
 
 #include "core/proc.h"
 #include "core/separator.h"
+#include "tools/gendata/builders.h"
 #include "ui/info.h"
 
 #include <QAbstractItemView>
@@ -201,6 +202,22 @@ QByteArray ReadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+Regenerated RegenerateDataFile(const QString& name)
+{
+    for (const gendata::DataFile& file : gendata::kDataFiles) {
+        if (name != QLatin1String(file.output))
+            continue;
+        const QString table = QString::fromLatin1(file.table);
+        Regenerated result;
+        result.built = file.build(QString::fromUtf8(ReadFile(TablesDir() + "/" + table)));
+        result.matches = result.built == ReadFile(DataDir() + "/" + name);
+        result.message = QStringLiteral("data/%1 differs from tools/tables/%2: run the regenerate-data target")
+                             .arg(name, table);
+        return result;
+    }
+    qFatal("%s is not a data file", qPrintable(name));
 }
 
 QByteArray Records(const QByteArray& record, int count, int spare)

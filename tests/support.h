@@ -86,6 +86,15 @@ private:
 // The whole contents of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
 
+// A data file built again from its text table (the pairs of tools/gendata's kDataFiles), and
+// whether data/ holds those bytes; `message` says what to run when it does not.
+struct Regenerated {
+    QByteArray built;
+    bool matches = false;
+    QString message;
+};
+Regenerated RegenerateDataFile(const QString& name);
+
 // Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
 QByteArray Records(const QByteArray& record, int count, int spare = 0);
 

@@ -90,10 +90,9 @@ private slots:
 
 void TestInch::fileIsTheTable()
 {
-    const QByteArray built = gendata::BuildInch(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/calowe.txt")));
-    QCOMPARE(built.size(), 71 * 56);
-    QVERIFY2(built == support::ReadFile(support::DataDir() + "/calowe.dan"),
-             "data/calowe.dan differs from tools/tables/calowe.txt: run the regenerate-data target");
+    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("calowe.dan"));
+    QCOMPARE(file.built.size(), 71 * 56);
+    QVERIFY2(file.matches, qPrintable(file.message));
 }
 
 void TestInch::tableErrorsNameTheLine_data()

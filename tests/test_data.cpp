@@ -27,11 +27,9 @@ private slots:
 
 void TestData::metricFileIsTheTable()
 {
-    const QByteArray built =
-        gendata::BuildMetric(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/metryczne.txt")));
-    QCOMPARE(built.size(), 106 * 40);
-    QVERIFY2(built == support::ReadFile(support::DataDir() + "/metryczne.dan"),
-             "data/metryczne.dan differs from tools/tables/metryczne.txt: run the regenerate-data target");
+    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("metryczne.dan"));
+    QCOMPARE(file.built.size(), 106 * 40);
+    QVERIFY2(file.matches, qPrintable(file.message));
 }
 
 void TestData::metricSizesSurviveTheirText()

@@ -75,10 +75,9 @@ private slots:
 
 void TestTube::fileIsTheTable()
 {
-    const QByteArray built = gendata::BuildTube(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/rur_instalac.txt")));
-    QCOMPARE(built.size(), 10 * 48);
-    QVERIFY2(built == support::ReadFile(support::DataDir() + "/rur_instalac.dan"),
-             "data/rur_instalac.dan differs from tools/tables/rur_instalac.txt: run the regenerate-data target");
+    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("rur_instalac.dan"));
+    QCOMPARE(file.built.size(), 10 * 48);
+    QVERIFY2(file.matches, qPrintable(file.message));
 }
 
 void TestTube::tableErrorsNameTheLine_data()

@@ -85,10 +85,9 @@ private slots:
 
 void TestPipeG::fileIsTheTable()
 {
-    const QByteArray built = gendata::BuildPipeG(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/rurowe_G.txt")));
-    QCOMPARE(built.size(), 24 * 24);
-    QVERIFY2(built == support::ReadFile(support::DataDir() + "/rurowe_G.dan"),
-             "data/rurowe_G.dan differs from tools/tables/rurowe_G.txt: run the regenerate-data target");
+    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("rurowe_G.dan"));
+    QCOMPARE(file.built.size(), 24 * 24);
+    QVERIFY2(file.matches, qPrintable(file.message));
 }
 
 void TestPipeG::tableErrorsNameTheLine_data()

@@ -71,11 +71,9 @@ private slots:
 
 void TestTrapezoidal::fileIsTheTable()
 {
-    const QByteArray built =
-        gendata::BuildTrapezoidal(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/trapezowe.txt")));
-    QCOMPARE(built.size(), 65 * 48);
-    QVERIFY2(built == support::ReadFile(support::DataDir() + "/trapezowe.dan"),
-             "data/trapezowe.dan differs from tools/tables/trapezowe.txt: run the regenerate-data target");
+    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("trapezowe.dan"));
+    QCOMPARE(file.built.size(), 65 * 48);
+    QVERIFY2(file.matches, qPrintable(file.message));
 }
 
 void TestTrapezoidal::tableErrorsNameTheLine_data()
