@@ -4,9 +4,10 @@
 TARNEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TARNEX_BUILD=${TARNEX_BUILD:-$TARNEX_ROOT/build}
 
-# Compiler and build tools, Qt 6 Widgets, the window font (Liberation Sans Narrow, which only
-# fonts-liberation has), and Xvfb for the real-window test.
-TARNEX_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation xvfb xauth)
+# Compiler and build tools, Qt 6 Widgets, xcb for the X11 requests that Qt does not make, the
+# window font (Liberation Sans Narrow, which only fonts-liberation has), and Xvfb for the
+# real-window test.
+TARNEX_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation xvfb xauth)
 # Only CI's sanitizer build and fuzz runs need these (clang with libFuzzer, ASan and UBSan):
 # pass them to tarnex_install_packages.
 TARNEX_SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)

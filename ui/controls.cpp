@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -50,10 +52,6 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            emit Click();
-    });
 }
 
 void TListBox::SetItems(const QStringList& items)
@@ -78,13 +76,101 @@ QString TListBox::SelectedText() const
     return chosen.isEmpty() ? QString() : chosen.first()->text();
 }
 
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    // With Ctrl held Qt toggles the item under the pointer or the cursor, which would leave no
+    // pitch chosen: the item is chosen instead.
+    if (index.isValid() && (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
+void TListBox::KeepChosen(int row)
+{
+    // Qt clears the selection for a press or a drag on the empty area below the items.
+    if (row >= 0 && ItemIndex() < 0 && row < count())
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::BeginGesture(const QMouseEvent* event)
+{
+    if (inGesture_)
+        return;
+    inGesture_ = true;
+    rowBeforeGesture_ = ItemIndex();
+    pressedRow_ = indexAt(event->position().toPoint()).row();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    BeginGesture(event);
+    const int before = ItemIndex();
+    QListWidget::mousePressEvent(event);
+    KeepChosen(before);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const int before = ItemIndex();
+    QListWidget::mouseMoveEvent(event);
+    KeepChosen(before);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    BeginGesture(event);
+    const int before = ItemIndex();
+    QListWidget::mouseDoubleClickEvent(event);
+    KeepChosen(before);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int chosen = ItemIndex();
+    QListWidget::mouseReleaseEvent(event);
+    KeepChosen(chosen);
+    // The gesture ends with the last button released.
+    if (!inGesture_ || event->buttons() != Qt::NoButton)
+        return;
+    inGesture_ = false;
+    const int after = ItemIndex();
+    const bool clickedChosen = event->button() == Qt::LeftButton && after >= 0 && after == pressedRow_ &&
+                               indexAt(event->position().toPoint()).row() == after;
+    if (after >= 0 && (after != rowBeforeGesture_ || clickedChosen))
+        emit Click();
+}
+
 void TListBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = ItemIndex();
+    // Qt moves from the current item, which focus alone sets to the first one without selecting
+    // it; the first Down chooses the first pitch.
+    if (before < 0 && count() > 0 && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier) {
+        setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        emit Click();
+        return;
+    }
     QListWidget::keyPressEvent(event);
+    KeepChosen(before);
     const int after = ItemIndex();
     if (after >= 0 && after != before)
         emit Click();
+}
+
+void TListBox::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    // With no items there is no current item to carry the focus frame; frame the whole list so
+    // that the keyboard user sees where the focus is.
+    if (count() == 0 && hasFocus()) {
+        QPainter painter(viewport());
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+        focus.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 TImage::TImage(QWidget* parent) : QWidget(parent)

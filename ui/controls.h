@@ -31,8 +31,11 @@ private:
     void ConnectEditor();
 };
 
-// Pitch list with single selection. Click() comes from the user only: a click on an item (the
-// selected one too) or a keyboard move of the selection.
+// Pitch list with single selection. Click() comes from the user only, once per gesture that
+// ends with an item selected: a click on an item (the selected one too), a press on one item
+// released on another, any mouse button, or a key that moves the selection. Once an item is
+// selected, no gesture leaves the list without one (Ctrl+click and Ctrl+Space do not deselect,
+// a drag into the empty area keeps the item).
 class TListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -52,7 +55,23 @@ signals:
     void Click();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void BeginGesture(const QMouseEvent* event);
+    // Chooses `row` again when the event just handled left no item chosen.
+    void KeepChosen(int row);
+
+    // The selected row and the row under the pointer when the current gesture began.
+    int rowBeforeGesture_ = -1;
+    int pressedRow_ = -1;
+    bool inGesture_ = false;
 };
 
 // Picture area: the picture at its own size from the top-left corner, clipped to the area;

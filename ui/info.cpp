@@ -3,6 +3,7 @@
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/windowhints.h"
 
 #include <QApplication>
 
@@ -28,19 +29,23 @@ TForm2::TForm2() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("info"));
-    // No system menu and no caption buttons: the box closes only through its own button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No system menu and no caption buttons: the box closes only through its own button. A
+    // dialog, so that the window system keeps it with the main window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(220, 124);
     setFont(artwork::WindowFont());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     // Closing the main window ends the program whatever boxes are open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A window manager may close the box although it has no close button: that releases it as
+    // its own button does.
+    setAttribute(Qt::WA_DeleteOnClose);
 
     QFont bold = artwork::WindowFont();
     bold.setPixelSize(13);
     bold.setBold(true);
-    // The static texts size themselves to their captions, centred on their layout places.
+    // The static texts stand at their layout places and size themselves to their captions.
     StaticText1 = MakeText(this, "StaticText1", QStringLiteral("Tarnex 2.0"), QRect(72, 16, 73, 20));
     StaticText1->setFont(bold);
     StaticText2 = MakeText(this, "StaticText2", QStringLiteral("Autor: zespół Tarnex"), QRect(56, 40, 112, 17));
@@ -49,11 +54,8 @@ TForm2::TForm2() : QWidget(nullptr)
     Button1->setGeometry(72, 88, 75, 25);
     // The README comes with the program: in the source tree and, installed, under share/doc/tarnex.
     StaticText3 = MakeText(this, "StaticText3", QStringLiteral("Instrukcja: plik README.md"), QRect(64, 56, 93, 17));
-    for (QLabel* text : {StaticText1, StaticText2, StaticText3}) {
-        const int width = text->sizeHint().width();
-        const QRect place = text->geometry();
-        text->setGeometry(place.center().x() - width / 2, place.top(), width, place.height());
-    }
+    for (QLabel* text : {StaticText1, StaticText2, StaticText3})
+        text->resize(text->sizeHint());
     Button1->setDefault(true);
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, guard::Guarded([this] { Button1Click(Button1); }));
@@ -76,15 +78,11 @@ void TForm2::Button1Click(QObject*)
 void TForm2::CreateAndShow()
 {
     Form2 = new TForm2();
-    if (Form1) {
-        const QRect main = Form1->frameGeometry();
-        // The frame of a window not shown yet is its client area; the window manager adds its
-        // border when it maps the box.
-        const QSize box = Form2->frameGeometry().size();
-        const int left = qMax(0, main.left() + (main.width() - box.width()) / 2);
-        const int top = qMax(0, main.top() + (main.height() - box.height()) / 2);
-        Form2->move(left, top);
-    }
+    // Placed before its native window exists, so that the place is that of its frame.
+    if (Form1)
+        Form2->move(windowhints::CentredOver(Form1->frameGeometry(), Form1->geometry(), Form2->size()));
+    windowhints::AskNoCaptionButtons(Form2);
+    windowhints::BelongToMainWindow(Form2);
     Form2->show();
     Form2->raise();
     Form2->activateWindow();

@@ -329,6 +329,8 @@ void TForm1::CreateControls()
                         ListBox1,     CheckBox1,    CheckBox2,    CheckBox3,    SpeedButton1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The window's first focus goes to the tabs, not to the first control that Qt finds.
+    PageControl1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ConnectHandlers()

@@ -279,10 +279,15 @@ void TPageControl::UserSelect(int index)
 {
     if (index < 0 || index >= PageCount() || index == active_)
         return;
+    QWidget* focused = window()->focusWidget();
     active_ = index;
     Relayout();
     AnnounceActive();
     emit Change();
+    // The keys that switch pages keep the focus on the tabs, and a control that the new page
+    // hides or disables hands it to the tabs, not to whatever control comes next.
+    if (focused == this || (focused && (!focused->isVisible() || !focused->isEnabled())))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TPageControl::AnnounceActive()
