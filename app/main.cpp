@@ -1,6 +1,7 @@
 // Tarnex: a reference and calculator for screw threads.
 
 #include "ui/main.h"
+#include "app/startup.h"
 #include "ui/accessibility.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
@@ -13,7 +14,11 @@
 
 int main(int argc, char* argv[])
 {
+    // Before the application object, which needs a display: --help works in any terminal.
+    if (const int code = startup::ReadCommandLine(argc, argv); code >= 0)
+        return code;
     QApplication app(argc, argv);
+    startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
     new LocaleWatcher(&app);

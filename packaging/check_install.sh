@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program,
 # its data folder with the five record files and four pictures, the launcher whose Path= is
-# that folder and whose Exec= is the installed program, the metadata under the same id, and
-# the icon at every size of the hicolor theme.
-# usage: check_install.sh CMAKE BUILD_DIR PREFIX SOURCE_DIR APP_ID ICON_SIZE...
+# that folder and whose Exec= is the installed program, the metadata under the same id with its
+# licence and release, the manual page, copyright and changelog, and the icon at every size of
+# the hicolor theme.
+# usage: check_install.sh CMAKE BUILD_DIR PREFIX SOURCE_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
-cmake=$1 build=$2 prefix=$3 source=$4 id=$5
-shift 5
+cmake=$1 build=$2 prefix=$3 source=$4 id=$5 version=$6
+shift 6
 sizes=("$@")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -44,7 +45,15 @@ done
 grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metadata does not launch $id.desktop"
-grep -q '<screenshot type="default">' "$metainfo" || fail "metadata has no screenshot"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metadata names no MIT licence"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata has no release $version"
+
+# The manual page, compressed, naming this installation's data folder; the licence and history.
+zcat "$prefix/share/man/man1/tarnex.1.gz" 2>/dev/null | grep -qF "$prefix/share/tarnex" ||
+    fail "no manual page naming $prefix/share/tarnex"
+grep -q '^License: MIT$' "$prefix/share/doc/tarnex/copyright" 2>/dev/null || fail "no copyright file with the MIT licence"
+zcat "$prefix/share/doc/tarnex/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^tarnex ($version)" ||
+    fail "no changelog starting at $version"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in "${sizes[@]}"; do

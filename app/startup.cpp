@@ -1,0 +1,145 @@
+#include "app/startup.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace startup {
+
+namespace {
+
+// Qt's own options, which QGuiApplication, the X11 plugin and QApplication take out of the
+// command line themselves: known here only so that they are not reported as wrong.
+const char* const kQtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session",  "geometry",           "title",         "icon",   "display",         "name",        "visual",
+    "style",    "stylesheet",         "qmljsdebugger",
+};
+const char* const kQtFlagOptions[] = {"reverse", "testability", "nograb", "dograb", "widgetcount"};
+
+struct ProgramOption {
+    QStringList names;
+    const char* description;
+};
+
+const ProgramOption kHelp = {{QStringLiteral("h"), QStringLiteral("help")}, "wyświetla tę pomoc i kończy działanie"};
+const ProgramOption kVersion = {{QStringLiteral("v"), QStringLiteral("version")},
+                                "wyświetla wersję programu i kończy działanie"};
+
+const char* const kDataFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+QString Dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString HelpText(const QString& program)
+{
+    QString text =
+        QStringLiteral("Użycie: %1 [opcje]\n"
+                       "Wymiary i obliczenia gwintów metrycznych, trapezowych, calowych, rurowych walcowych\n"
+                       "i do rurek instalacyjnych stalowych.\n\n"
+                       "Opcje:\n")
+            .arg(program);
+    for (const ProgramOption* option : {&kHelp, &kVersion}) {
+        QStringList names;
+        for (const QString& name : option->names)
+            names << Dashed(name);
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(names.join(QStringLiteral(", ")), -16)
+                    .arg(QString::fromUtf8(option->description));
+    }
+    text += QStringLiteral("\nPrzyjmuje też opcje Qt, np. -platform NAZWA, -style NAZWA, -reverse (zob. man %1).\n")
+                .arg(program);
+    return text;
+}
+
+// The parser's own texts are English; a Polish user reads ours, which name the argument.
+QString Complaint(const QCommandLineParser& parser, const QStringList& arguments, const QStringList& valueOptions)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("nieznana opcja „%1”").arg(Dashed(parser.unknownOptionNames().constFirst()));
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(u'-') || argument.size() < 2)
+            continue;
+        const int dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
+        const int equals = argument.indexOf(u'=');
+        const QString name = argument.mid(dashes, equals < 0 ? -1 : equals - dashes);
+        const bool takesValue = valueOptions.contains(name);
+        if (takesValue && equals < 0 && i == arguments.size() - 1)
+            return QStringLiteral("opcja „%1” wymaga wartości").arg(argument);
+        if (!takesValue && equals >= 0)
+            return QStringLiteral("opcja „%1” nie przyjmuje wartości").arg(Dashed(name));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("nieoczekiwany argument „%1”").arg(parser.positionalArguments().constFirst());
+    return parser.errorText();
+}
+
+} // namespace
+
+int ReadCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = arguments.isEmpty() ? QStringLiteral("tarnex") : QFileInfo(arguments[0]).fileName();
+
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -style): read them as long options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(kHelp.names);
+    const QCommandLineOption version(kVersion.names);
+    parser.addOption(help);
+    parser.addOption(version);
+    QStringList valueOptions;
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        parser.addOption(option);
+        valueOptions << option.names();
+    }
+    for (const char* name : kQtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        Print(stderr,
+              QStringLiteral("%1: %2 (pomoc: %1 --help)\n").arg(program, Complaint(parser, arguments, valueOptions)));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, HelpText(program));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("Tarnex %1\n").arg(QStringLiteral(TARNEX_VERSION)));
+        return 0;
+    }
+    return -1;
+}
+
+void ChooseDataFolder()
+{
+    for (const char* name : kDataFiles) {
+        if (QFile::exists(QString::fromLatin1(name)))
+            return;
+    }
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(TARNEX_DATA_FROM_BINDIR));
+    if (QFileInfo(installed).isDir())
+        QDir::setCurrent(installed);
+}
+
+} // namespace startup

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The command line and the choice of data folder, on an installed tree and on the build's program:
+# --help and --version print without a display and end, a wrong argument gets one line and
+# status 2, Qt's own options still reach Qt; the installed program started away from its files
+# works in its data folder, and anywhere that holds one of them it stays.
+# usage: check_startup.sh PREFIX BUILT_PROGRAM SOURCE_DIR VERSION
+set -uo pipefail
+prefix=$1 built=$2 source=$3 version=$4
+installed=$prefix/bin/tarnex
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+
+# No display at all, and the X11 plugin asked for: the window's application object would abort.
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
+
+out=$(cd "$work" && nodisplay "$installed" --version 2>"$work/err"); rc=$?
+[ "$rc" -eq 0 ] && [ "$out" = "Tarnex $version" ] && [ ! -s "$work/err" ] ||
+    fail "--version: status $rc, printed '$out', error '$(cat "$work/err")'"
+for help in --help -h; do
+    out=$(cd "$work" && nodisplay "$installed" $help 2>"$work/err"); rc=$?
+    [ "$rc" -eq 0 ] && [ ! -s "$work/err" ] && grep -q -- '--version' <<<"$out" && grep -q -- '--help' <<<"$out" ||
+        fail "$help: status $rc, error '$(cat "$work/err")', printed: $out"
+done
+# Qt's options around ours are accepted and left to Qt.
+out=$(nodisplay "$installed" -platform offscreen -style=fusion -reverse --version 2>&1); rc=$?
+[ "$rc" -eq 0 ] && [ "$out" = "Tarnex $version" ] || fail "Qt's options with --version: status $rc, '$out'"
+
+# Each wrong argument: status 2, nothing on stdout, one line on stderr that names it.
+while IFS='|' read -r args named; do
+    out=$(nodisplay "$installed" $args 2>"$work/err"); rc=$?
+    lines=$(wc -l <"$work/err")
+    [ "$rc" -eq 2 ] && [ -z "$out" ] && [ "$lines" -eq 1 ] && grep -qF -- "$named" "$work/err" ||
+        fail "'$args': status $rc, stdout '$out', stderr ($lines lines): $(cat "$work/err")"
+done <<'TABLE'
+--nonsense|--nonsense
+-x|-x
+--version --frobnicate|--frobnicate
+plik.dan|plik.dan
+-platform|-platform
+--help=yes|--help
+TABLE
+
+# Starts PROGRAM in FOLDER offscreen with Qt's -platform option (no display around, so this also
+# shows that the option reaches Qt) and prints its pid once Qt's platform plugin is loaded, which
+# happens in the application object's constructor, just before the folder is chosen.
+start() { # FOLDER PROGRAM
+    (cd "$1" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$2" -platform offscreen -style fusion) \
+        >/dev/null 2>&1 &
+    local pid=$!
+    pids+=("$pid")
+    for _ in $(seq 100); do
+        grep -q libqoffscreen "/proc/$pid/maps" 2>/dev/null && break
+        sleep 0.05
+    done
+    echo "$pid"
+}
+# The pid's working folder: once it has moved, when it should (up to 3 s); when it should stay,
+# after a second more, long after the folder was chosen.
+cwd_after() { # PID EXPECTED START
+    local cwd=""
+    [ "$2" = "$3" ] && sleep 1
+    for _ in $(seq 60); do
+        cwd=$(readlink "/proc/$1/cwd" 2>/dev/null) || { echo "(ended)"; return; }
+        [ "$cwd" = "$2" ] && break
+        sleep 0.05
+    done
+    echo "$cwd"
+}
+
+mkdir -p "$work/empty" "$work/one" "$work/pictures"
+cp "$source/data/trapezowe.dan" "$work/one/"
+cp "$source/data/metryczny.bmp" "$work/pictures/"
+# FOLDER|PROGRAM|expected working folder
+while IFS='|' read -r folder program expected; do
+    pid=$(start "$folder" "$program")
+    cwd=$(cwd_after "$pid" "$expected" "$folder")
+    [ "$cwd" = "$expected" ] || fail "$program started in $folder works in '$cwd', not $expected"
+done <<TABLE
+$work/empty|$installed|$prefix/share/tarnex
+$work/pictures|$installed|$prefix/share/tarnex
+$work/one|$installed|$work/one
+$source/data|$installed|$source/data
+$work/empty|$built|$work/empty
+TABLE
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "command line and data folder as expected"
