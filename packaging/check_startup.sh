@@ -50,7 +50,6 @@ start() { # FOLDER PROGRAM
     (cd "$1" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$2" -platform offscreen -style fusion) \
         >/dev/null 2>&1 &
     local pid=$!
-    pids+=("$pid")
     for _ in $(seq 100); do
         grep -q libqoffscreen "/proc/$pid/maps" 2>/dev/null && break
         sleep 0.05
@@ -75,8 +74,12 @@ cp "$source/data/trapezowe.dan" "$work/one/"
 cp "$source/data/metryczny.bmp" "$work/pictures/"
 # FOLDER|PROGRAM|expected working folder
 while IFS='|' read -r folder program expected; do
+    # start runs in a command substitution's subshell: the pid is recorded here, where the trap
+    # sees it, and the program is ended as soon as it has been looked at.
     pid=$(start "$folder" "$program")
+    pids+=("$pid")
     cwd=$(cwd_after "$pid" "$expected" "$folder")
+    kill "$pid" 2>/dev/null
     [ "$cwd" = "$expected" ] || fail "$program started in $folder works in '$cwd', not $expected"
 done <<TABLE
 $work/empty|$installed|$prefix/share/tarnex
