@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cstring>
 
 namespace support {
 
@@ -42,12 +45,12 @@ QString WorkDir::Path(const QString& name) const
     return dir_.filePath(name);
 }
 
-void WorkDir::Write(const QString& name, const QByteArray& bytes) const
+void WorkDir::Write(const QString& name, const QByteArray& bytes, std::source_location where) const
 {
     QFile::remove(Path(name));
     QFile file(Path(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(Path(name)));
+        Fail(QStringLiteral("cannot write %1").arg(Path(name)), where);
 }
 
 void WorkDir::Remove(const QString& name) const
@@ -100,6 +103,21 @@ void ResetCore()
     proc::CurrentThread = proc::ThreadValues{};
     separator::Set(QLatin1Char(','));
     errorbox::SetBoxFunction(UnexpectedBox);
+    // Every warning fails, the unexpected box's among them; QTest::ignoreMessage still lets a
+    // test expect one. The offscreen platform's note that it cannot raise a window (the about
+    // box raises itself) says nothing about the program.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support raise\\(\\)$)"),
+                                            QRegularExpression::DotMatchesEverythingOption));
+}
+
+QString SystemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+void Fail(const QString& message, std::source_location where)
+{
+    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
 }
 
 Window::Window()
@@ -123,42 +141,42 @@ void Window::SwitchPage(int index) const
     QTest::mouseClick(form_->PageControl1, Qt::LeftButton, {}, form_->PageControl1->TabRect(index).center());
 }
 
-void Window::ChooseSize(const QString& text) const
+void Window::ChooseSize(const QString& text, Where where) const
 {
     TComboBox* combo = form_->ComboBox1;
     const int index = combo->findText(text, Qt::MatchExactly);
     if (index < 0)
-        qFatal("size %s is not listed", qPrintable(text));
+        return Fail(QStringLiteral("size %1 is not listed").arg(text), where);
     // What the user's pick from the list does: the item becomes current and the choice is
     // announced once.
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
 
-void Window::TypeSize(const QString& text) const
+void Window::TypeSize(const QString& text, Where where) const
 {
     QLineEdit* editor = form_->ComboBox1->lineEdit();
     if (!editor)
-        qFatal("the size list is not editable");
+        return Fail(QStringLiteral("the size list is not editable"), where);
     QTest::keyClicks(editor, text);
 }
 
-void Window::ClickPitchRow(int row) const
+void Window::ClickPitchRow(int row, Where where) const
 {
     QListWidget* list = form_->ListBox1;
     QListWidgetItem* item = list->item(row);
     if (!item)
-        qFatal("no pitch row %d", row);
+        return Fail(QStringLiteral("no pitch row %1").arg(row), where);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void Window::ClickPitch(const QString& text) const
+void Window::ClickPitch(const QString& text, Where where) const
 {
     const QList<QListWidgetItem*> found = form_->ListBox1->findItems(text, Qt::MatchExactly);
     if (found.isEmpty())
-        qFatal("pitch %s is not listed", qPrintable(text));
-    ClickPitchRow(form_->ListBox1->row(found.first()));
+        return Fail(QStringLiteral("pitch %1 is not listed").arg(text), where);
+    ClickPitchRow(form_->ListBox1->row(found.first()), where);
 }
 
 void Window::Click(QWidget* widget) const
@@ -204,7 +222,7 @@ QByteArray ReadFile(const QString& path)
     return file.readAll();
 }
 
-Regenerated RegenerateDataFile(const QString& name)
+Regenerated RegenerateDataFile(const QString& name, std::source_location where)
 {
     for (const gendata::DataFile& file : gendata::kDataFiles) {
         if (name != QLatin1String(file.output))
@@ -217,7 +235,8 @@ Regenerated RegenerateDataFile(const QString& name)
                              .arg(name, table);
         return result;
     }
-    qFatal("%s is not a data file", qPrintable(name));
+    Fail(QStringLiteral("%1 is not a data file").arg(name), where);
+    return {};
 }
 
 QByteArray Records(const QByteArray& record, int count, int spare)

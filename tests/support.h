@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <source_location>
 #include <vector>
 
 namespace support {
@@ -26,7 +27,8 @@ public:
     WorkDir();
     ~WorkDir();
     QString Path(const QString& name) const;
-    void Write(const QString& name, const QByteArray& bytes) const;
+    void Write(const QString& name, const QByteArray& bytes,
+               std::source_location where = std::source_location::current()) const;
     void Remove(const QString& name) const;
     QByteArray Read(const QString& name) const;
 
@@ -53,9 +55,17 @@ private:
     std::shared_ptr<std::vector<Box>> boxes_;
 };
 
-// Resets the shared current-thread record, pins the Polish decimal comma, and makes any message
-// box outside a BoxRecorder a warning instead of a modal wait.
+// For each test function's init(): resets the shared current-thread record, pins the Polish
+// decimal comma, and makes any message box outside a BoxRecorder, and any Qt warning, fail the
+// test function instead of waiting for a click or scrolling past in the log.
 void ResetCore();
+
+// The system's own text for an error code, in the test's locale, as the program shows it.
+QString SystemText(int code);
+
+// Fails the current test function (or data row) at the caller's place without stopping the
+// test program, so that the rows after it still report.
+void Fail(const QString& message, std::source_location where);
 
 // A main window created as the program creates it (FormCreate included), shown offscreen, and
 // destroyed with the fixture.
@@ -66,13 +76,18 @@ public:
     TForm1* operator->() const { return form_; }
     TForm1* get() const { return form_; }
 
-    // The user's actions.
-    void SwitchPage(int index) const;          // click on the page's tab
-    void ChooseSize(const QString& text) const; // pick the item from the drop-down list
-    void TypeSize(const QString& text) const;   // type into the editable combo, key by key
-    void ClickPitch(const QString& text) const; // click the list item with this text
-    void ClickPitchRow(int row) const;
-    void Click(QWidget* widget) const;          // check boxes, radio buttons, buttons
+    // The user's actions. One that cannot be done (the size or pitch is not listed) fails the
+    // test function at the caller's line and does nothing.
+    using Where = std::source_location;
+    void SwitchPage(int index) const; // click on the page's tab
+    // Picks the item from the drop-down list.
+    void ChooseSize(const QString& text, Where where = Where::current()) const;
+    // Types into the editable combo, key by key.
+    void TypeSize(const QString& text, Where where = Where::current()) const;
+    // Clicks the list item with this text.
+    void ClickPitch(const QString& text, Where where = Where::current()) const;
+    void ClickPitchRow(int row, Where where = Where::current()) const;
+    void Click(QWidget* widget) const; // check boxes, radio buttons, buttons
 
     QStringList Results() const;   // Label1 to Label10
     QStringList Sizes() const;     // items of ComboBox1
@@ -93,7 +108,7 @@ struct Regenerated {
     bool matches = false;
     QString message;
 };
-Regenerated RegenerateDataFile(const QString& name);
+Regenerated RegenerateDataFile(const QString& name, std::source_location where = std::source_location::current());
 
 // Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
 QByteArray Records(const QByteArray& record, int count, int spare = 0);

@@ -21,17 +21,19 @@ using support::Window;
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object)
+// Null, with the test function failed, when the object has no interface.
+QAccessibleInterface* Accessible(QObject* object, std::source_location where = std::source_location::current())
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     if (!face)
-        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+        support::Fail(QStringLiteral("no accessible interface for %1").arg(object->objectName()), where);
     return face;
 }
 
-QString Name(QObject* object)
+QString Name(QObject* object, std::source_location where = std::source_location::current())
 {
-    return Accessible(object)->text(QAccessible::Name);
+    QAccessibleInterface* face = Accessible(object, where);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 // The named control that holds the keyboard focus (the editable combo's line edit is its own).
@@ -103,7 +105,9 @@ void TestAccessibility::namesSayWhatControlsAre()
     QCOMPARE(Name(w->Label11), QStringLiteral("PN-ISO 68-1:2000"));
     // A title on several lines is read as one.
     QCOMPARE(Name(w->Label14), QStringLiteral("Gwinty metryczne ISO ogólnego przeznaczenia Układ ogólny"));
-    QCOMPARE(Accessible(w->Label5)->text(QAccessible::Description), QStringLiteral("pole przekroju"));
+    QAccessibleInterface* area = Accessible(w->Label5);
+    QVERIFY(area);
+    QCOMPARE(area->text(QAccessible::Description), QStringLiteral("pole przekroju"));
     // The editable style keeps the name.
     w.Click(w->CheckBox2);
     QCOMPARE(Name(w->ComboBox1), QStringLiteral("Rozmiar"));
@@ -148,6 +152,7 @@ void TestAccessibility::tabsAreVisibleAsTabs()
     support::WorkDir dir;
     Window w;
     QAccessibleInterface* tabs = Accessible(w->PageControl1);
+    QVERIFY(tabs);
     QCOMPARE(tabs->role(), QAccessible::PageTabList);
     QVERIFY(tabs->childCount() >= 5);
     const QStringList captions = {QStringLiteral("Metryczne"), QStringLiteral("Trapezowe"), QStringLiteral("Calowe"),

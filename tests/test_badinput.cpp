@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cerrno>
 #include <limits>
 #include <sys/stat.h>
 
@@ -335,11 +336,11 @@ void TestBadInput::pictures()
     QString expected = QStringLiteral("Bitmap image is not valid.");
     if (fault == QLatin1String("missing")) {
         dir.Remove(picture);
-        expected = QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path);
+        expected = QStringLiteral("Cannot open file \"%1\". %2.").arg(path, support::SystemText(ENOENT));
     } else if (fault == QLatin1String("directory")) {
         dir.Remove(picture);
         QVERIFY(QDir().mkdir(path));
-        expected = QStringLiteral("Cannot open file \"%1\". Is a directory.").arg(path);
+        expected = QStringLiteral("Cannot open file \"%1\". %2.").arg(path, support::SystemText(EISDIR));
     } else if (fault == QLatin1String("header")) {
         dir.Write(picture, good.left(54));
     } else if (fault == QLatin1String("half")) {
@@ -348,7 +349,7 @@ void TestBadInput::pictures()
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         if (::geteuid() == 0)
             QSKIP("root reads any file");
-        expected = QStringLiteral("Cannot open file \"%1\". Permission denied.").arg(path);
+        expected = QStringLiteral("Cannot open file \"%1\". %2.").arg(path, support::SystemText(EACCES));
     }
     const QImage before = w->Image1->Picture();
     boxes.Clear();

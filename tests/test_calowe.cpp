@@ -22,7 +22,7 @@ constexpr int kPage = 2;
 // One record of the inch file; `constant` names the constant-pitch series by threads per inch.
 // The filler bytes after the name are set so that reading them would show.
 QByteArray InchRecord(const QString& name, int series, double diameter, double unc, double unf, double unef,
-                      const QList<int>& constant = {})
+                      const QList<int>& constant = {}, std::source_location where = std::source_location::current())
 {
     calowe::TInchRecord r;
     r.SizeName = name;
@@ -37,7 +37,7 @@ QByteArray InchRecord(const QString& name, int series, double diameter, double u
                 r.UnFlags[i] = static_cast<std::uint8_t>(i + 1); // any byte but 0 sets the flag
     QByteArray bytes(static_cast<int>(calowe::kRecordSize), 'x');
     if (!calowe::Encode(r, reinterpret_cast<std::uint8_t*>(bytes.data())))
-        qFatal("cannot encode %s", qPrintable(name));
+        support::Fail(QStringLiteral("cannot encode %1").arg(name), where);
     return bytes;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -339,7 +340,7 @@ void TestCore::openFailures()
 
     QDir(dir.Path(QString())).mkdir(QStringLiteral("folder.dan"));
     file.Assign(QStringLiteral("folder.dan"));
-    QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), QStringLiteral("Is a directory"));
+    QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), support::SystemText(EISDIR));
 }
 
 QTEST_MAIN(TestCore)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+
 using support::Window;
 
 class TestWindow : public QObject {
@@ -266,8 +268,9 @@ void TestWindow::missingPictureAtStartUp()
     dir.Remove(QStringLiteral("metryczny.bmp"));
     support::BoxRecorder boxes;
     Window w;
-    const QString expected = QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                 .arg(QDir::cleanPath(dir.Path(QStringLiteral("metryczny.bmp"))));
+    const QString expected = QStringLiteral("Cannot open file \"%1\". %2.")
+                                 .arg(QDir::cleanPath(dir.Path(QStringLiteral("metryczny.bmp"))),
+                                      support::SystemText(ENOENT));
     QCOMPARE(boxes.Texts(), QStringList({expected}));
     QCOMPARE(w->PageControl1->ActivePageIndex(), 0);
     QCOMPARE(w->StaticText1->text(), QStringLiteral("x"));
@@ -286,23 +289,32 @@ void TestWindow::missingPictureAtStartUp()
 
 void TestWindow::pictureFailures_data()
 {
+    QTest::addColumn<bool>("directory"); // a folder in the picture's place
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << QByteArray() << "Bitmap image is not valid.";
-    QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all") << "Bitmap image is not valid.";
-    QTest::newRow("truncated") << QByteArray("BM\x36\x00\x00\x00", 6) << "Bitmap image is not valid.";
+    QTest::newRow("empty") << false << QByteArray();
+    QTest::newRow("not a bitmap") << false << QByteArray("GIF89a not a bitmap at all");
+    QTest::newRow("truncated") << false << QByteArray("BM\x36\x00\x00\x00", 6);
+    QTest::newRow("directory") << true << QByteArray();
 }
 
 void TestWindow::pictureFailures()
 {
+    QFETCH(bool, directory);
     QFETCH(QByteArray, contents);
-    QFETCH(QString, message);
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
     const QImage before = w->Image1->Picture();
-    const QStringList sizesBefore = w.Sizes();
-    dir.Write(QStringLiteral("trapezowy.bmp"), contents);
+    const QString picture = QStringLiteral("trapezowy.bmp");
+    QString message = QStringLiteral("Bitmap image is not valid.");
+    if (directory) {
+        dir.Remove(picture);
+        QVERIFY(QDir(dir.Path(QString())).mkdir(picture));
+        message = QStringLiteral("Cannot open file \"%1\". %2.")
+                      .arg(QDir::cleanPath(dir.Path(picture)), support::SystemText(EISDIR));
+    } else {
+        dir.Write(picture, contents);
+    }
     w.SwitchPage(1);
     QCOMPARE(boxes.Texts(), QStringList({message}));
     // The page's captions are set, the old picture and the previous page's standards stay,
@@ -311,16 +323,6 @@ void TestWindow::pictureFailures()
     QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000"));
     QVERIFY(w.Sizes().isEmpty());
     QVERIFY(w->StaticText20->isVisible());
-    Q_UNUSED(sizesBefore);
-
-    // A directory in the picture's place cannot be opened.
-    dir.Remove(QStringLiteral("rurowy_walc.bmp"));
-    QDir(dir.Path(QString())).mkdir(QStringLiteral("rurowy_walc.bmp"));
-    boxes.Clear();
-    w.SwitchPage(3);
-    QCOMPARE(boxes.Texts(),
-             QStringList({QStringLiteral("Cannot open file \"%1\". Is a directory.")
-                              .arg(QDir::cleanPath(dir.Path(QStringLiteral("rurowy_walc.bmp"))))}));
 }
 
 void TestWindow::failingSizeListKeepsPreviousStandards()
