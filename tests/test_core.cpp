@@ -66,6 +66,9 @@ void TestCore::commaStrToFloat_data()
     QTest::newRow("trailing blank, larger") << "12,5 " << 12.5 << true;
     QTest::newRow("blanks both sides") << "  20  " << 20.0 << true;
     QTest::newRow("second comma") << "2,5,3" << 25.0 << false;
+    // The comma is the point: a point after it is a second one, not a decimal point.
+    QTest::newRow("comma, then a point") << "1,2.5" << 12.0 << false;
+    QTest::newRow("second point") << "1.2.5" << 12.0 << false;
     QTest::newRow("exponent without digits") << "5e" << 5.0 << false;
     QTest::newRow("point at end") << "5." << 5.0 << true;
     QTest::newRow("sign ignored when malformed") << "-3x" << 3.0 << false;

@@ -84,22 +84,31 @@ void TestMetric::workedExamples_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("pitch");
-    QTest::addColumn<QStringList>("results"); // Label1 to Label8 and Label10; Label9 checked apart
+    QTest::addColumn<QStringList>("results"); // Label1 to Label10, the series in Label9
 
     QTest::newRow("10 x 1,5") << "10" << "1,5"
-                              << QStringList{"10 [mm]", "9,0257 [mm]", "8,3762 [mm]", "1,299 [mm]", "55,1 [mm^2]",
-                                             "241,634 [mm^4]", "57,6954 [mm^3]", "115,391 [mm^3]", "1,5 [mm]"};
+                              << QStringList{"10 [mm]",        "9,0257 [mm]",    "8,3762 [mm]",    "1,299 [mm]",
+                                             "55,1 [mm^2]",    "241,634 [mm^4]", "57,6954 [mm^3]", "115,391 [mm^3]",
+                                             "1",              "1,5 [mm]"};
+    // The pitch line needs its three digits.
+    QTest::newRow("8 x 1,25") << "8" << "1,25"
+                              << QStringList{"8 [mm]",         "7,1881 [mm]",    "6,6468 [mm]",    "1,0825 [mm]",
+                                             "34,7 [mm^2]",    "95,8141 [mm^4]", "28,83 [mm^3]",   "57,66 [mm^3]",
+                                             "1",              "1,25 [mm]"};
     QTest::newRow("80 x 6") << "80" << "6"
-                            << QStringList{"80 [mm]", "76,103 [mm]", "73,505 [mm]", "5,1962 [mm]", "42,43 [cm^2]",
-                                           "143,296 [cm^4]", "38,9895 [cm^3]", "77,9789 [cm^3]", "6 [mm]"};
+                            << QStringList{"80 [mm]",         "76,103 [mm]",    "73,505 [mm]",    "5,1962 [mm]",
+                                           "42,43 [cm^2]",    "143,296 [cm^4]", "38,9895 [cm^3]", "77,9789 [cm^3]",
+                                           "1",               "6 [mm]"};
     // 70 stays in millimetres; the second moment needs the scientific form.
     QTest::newRow("70 x 1,5") << "70" << "1,5"
-                              << QStringList{"70 [mm]", "69,026 [mm]", "68,376 [mm]", "1,299 [mm]", "3672 [mm^2]",
-                                             "1,07298E0006 [mm^4]", "31384,5 [mm^3]", "62768,9 [mm^3]", "1,5 [mm]"};
+                              << QStringList{"70 [mm]",        "69,026 [mm]",    "68,376 [mm]",    "1,299 [mm]",
+                                             "3672 [mm^2]",    "1,07298E0006 [mm^4]", "31384,5 [mm^3]",
+                                             "62768,9 [mm^3]", "3",              "1,5 [mm]"};
     // 100 and more are written with six digits.
     QTest::newRow("110 x 6") << "110" << "6"
-                             << QStringList{"110 [mm]", "106,103 [mm]", "103,505 [mm]", "5,1962 [mm]", "84,14 [cm^2]",
-                                            "563,394 [cm^4]", "108,863 [cm^3]", "217,727 [cm^3]", "6 [mm]"};
+                             << QStringList{"110 [mm]",        "106,103 [mm]",   "103,505 [mm]",   "5,1962 [mm]",
+                                            "84,14 [cm^2]",    "563,394 [cm^4]", "108,863 [cm^3]", "217,727 [cm^3]",
+                                            "1",               "6 [mm]"};
 }
 
 void TestMetric::workedExamples()
@@ -113,11 +122,7 @@ void TestMetric::workedExamples()
     w.ChooseSize(size);
     w.ClickPitch(pitch);
     QVERIFY(boxes.Texts().isEmpty());
-    QStringList shown = w.Results();
-    const QString series = shown.takeAt(8);
-    QCOMPARE(shown, results);
-    QCOMPARE(series, QString::number(proc::CurrentThread.Series));
-    QVERIFY(series == "1" || series == "2" || series == "3");
+    QCOMPARE(w.Results(), results);
 }
 
 void TestMetric::coarsePitchListedFirst()
@@ -291,7 +296,7 @@ void TestMetric::freeSize()
 void TestMetric::freeSizeRejectsMalformedText_data()
 {
     QTest::addColumn<QString>("typed");
-    for (const char* text : {"12a", "2,5,3", "1,5x", "0", "-4", " ", "abc", "-"})
+    for (const char* text : {"12a", "2,5,3", "1,2.5", "1,5x", "0", "-4", " ", "abc", "-"})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 

@@ -33,11 +33,22 @@ QByteArray TrapezoidalRecord(int diameter, int series, double p1, double p2, dou
     return bytes;
 }
 
-// The marker's row beside the pitch list.
+// The marker's row beside the pitch list, as the list draws its rows: the marker stands as
+// far below the list's top as the row is below the first row. -100 when it stands beside no
+// row's top. A slot past the last item (an empty slot) counts in steps of the first row.
 int MarkerRow(const Window& w)
 {
-    const int offset = w->StaticText20->y() - w->ListBox1->y();
-    return offset % TListBox::kItemHeight == 0 ? offset / TListBox::kItemHeight : -100;
+    const TListBox* list = w->ListBox1;
+    if (list->count() == 0)
+        return -100;
+    const QRect first = list->visualItemRect(list->item(0));
+    const int offset = w->StaticText20->y() - list->y();
+    if (first.height() <= 0 || offset % first.height() != 0)
+        return -100;
+    const int row = offset / first.height();
+    if (row < list->count() && list->visualItemRect(list->item(row)).top() - first.top() != offset)
+        return -100;
+    return row;
 }
 
 } // namespace

@@ -19,6 +19,15 @@
 
 using support::Window;
 
+namespace {
+
+// Label11 of each page.
+const QString kStandards[] = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral("PN-ISO 2901:1995"),
+                              QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
+                              QStringLiteral("PN-E-02502:1970")};
+
+} // namespace
+
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -29,7 +38,10 @@ private slots:
     void pageTable_data();
     void pageTable();
     void pageSwitchKeepsWhatItDoesNotOwn();
-    void pageSwitchByKeyboard();
+    void pageKeys_data();
+    void pageKeys();
+    void tabRowsMeetThePage_data();
+    void tabRowsMeetThePage();
     void noEventFromCode();
     void freeSizeSurvivesPageSwitch();
     void missingPictureAtStartUp();
@@ -69,13 +81,24 @@ void TestWindow::layout()
     QCOMPARE(w->RadioButton3->parentWidget(), w->TabSheet3);
     QCOMPARE(w->Label5->parentWidget(), w->GroupBox1);
 
-    // Every control carries its own name; the eight hints sit on the four right-hand rows.
+    // Every control carries its own name; the eight hints sit on the four right-hand rows, on
+    // the caption and on the result alike.
     for (const char* name : {"PageControl1", "TabSheet5", "Image1", "StaticText20", "Label14", "SpeedButton1"})
         QVERIFY2(w->findChild<QWidget*>(QString::fromLatin1(name)), name);
-    QCOMPARE(w->StaticText6->toolTip(), QStringLiteral("pole przekroju"));
-    QCOMPARE(w->Label6->toolTip(), QStringLiteral("moment bezwładnosci"));
-    QCOMPARE(w->Label7->toolTip(), QStringLiteral("wskaznik przekroju na zginanie"));
-    QCOMPARE(w->StaticText9->toolTip(), QStringLiteral("wskaznik przekroju na skręcanie"));
+    const struct {
+        QWidget* caption;
+        QWidget* result;
+        QString hint;
+    } hinted[] = {
+        {w->StaticText6, w->Label5, QStringLiteral("pole przekroju")},
+        {w->StaticText7, w->Label6, QStringLiteral("moment bezwładnosci")},
+        {w->StaticText8, w->Label7, QStringLiteral("wskaznik przekroju na zginanie")},
+        {w->StaticText9, w->Label8, QStringLiteral("wskaznik przekroju na skręcanie")},
+    };
+    for (const auto& row : hinted) {
+        QCOMPARE(row.caption->toolTip(), row.hint);
+        QCOMPARE(row.result->toolTip(), row.hint);
+    }
     int hints = 0;
     for (QWidget* child : w->findChildren<QWidget*>())
         hints += child->toolTip().isEmpty() ? 0 : 1;
@@ -204,24 +227,97 @@ void TestWindow::pageSwitchKeepsWhatItDoesNotOwn()
     QVERIFY(!w->CheckBox1->isEnabled() && w->CheckBox1->isChecked());
 }
 
-void TestWindow::pageSwitchByKeyboard()
+void TestWindow::pageKeys_data()
 {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // The arrows, Home and End while the control has the focus; they stop at the ends.
+    QTest::newRow("Right") << 0 << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << none << 2;
+    QTest::newRow("Left") << 3 << int(Qt::Key_Left) << none << 2;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << none << 1;
+    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << none << 0;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << none << 4;
+    QTest::newRow("Right on the last page") << 4 << int(Qt::Key_Right) << none << 4;
+    QTest::newRow("Left on the first page") << 0 << int(Qt::Key_Left) << none << 0;
+    // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, going round.
+    QTest::newRow("Ctrl+Tab") << 1 << int(Qt::Key_Tab) << ctrl << 2;
+    QTest::newRow("Ctrl+Tab on the last page") << 4 << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Shift+Tab") << 2 << int(Qt::Key_Backtab) << ctrlShift << 1;
+    QTest::newRow("Ctrl+Shift+Tab on the first page") << 0 << int(Qt::Key_Backtab) << ctrlShift << 4;
+}
+
+void TestWindow::pageKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
     support::WorkDir dir;
+    support::BoxRecorder boxes;
     Window w;
-    QSignalSpy changes(w->PageControl1, &TPageControl::Change);
     w->activateWindow();
-    w->PageControl1->setFocus();
-    QTest::keyClick(w->PageControl1, Qt::Key_Right);
-    QCOMPARE(w->PageControl1->ActivePageIndex(), 1);
-    QTest::keyClick(w.get(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(w->PageControl1->ActivePageIndex(), 2);
-    QTest::keyClick(w.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w->PageControl1->ActivePageIndex(), 1);
-    QCOMPARE(changes.count(), 3);
-    QCOMPARE(w->StaticText1->text(), QStringLiteral("x"));
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w.SwitchPage(from);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), from);
+    QSignalSpy changes(w->PageControl1, &TPageControl::Change);
+    // The arrows go to the focused control; the Ctrl keys work from any control of the window.
+    QWidget* target = modifiers == Qt::NoModifier ? static_cast<QWidget*>(w->PageControl1) : w->CheckBox3;
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w->PageControl1->ActivePageIndex(), to);
+    QCOMPARE(changes.count(), from == to ? 0 : 1);
+    // The switch is the page's own: its captions and standards are there.
+    QCOMPARE(w->Label11->text(), kStandards[to]);
+    QVERIFY(boxes.Texts().isEmpty());
     // A click on the active tab does nothing.
-    w.SwitchPage(1);
-    QCOMPARE(changes.count(), 3);
+    w.SwitchPage(to);
+    QCOMPARE(changes.count(), from == to ? 0 : 1);
+}
+
+void TestWindow::tabRowsMeetThePage_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 5; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+// The five captions take two rows. Each row is as low as its text allows, the row of the active
+// tab lies next to the page, and the page begins right under the rows.
+void TestWindow::tabRowsMeetThePage()
+{
+    QFETCH(int, page);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    TPageControl* control = w->PageControl1;
+    if (page != 0)
+        w.SwitchPage(page);
+    QCOMPARE(control->ActivePageIndex(), page);
+    QCOMPARE(control->RowCount(), 2);
+    const int row = QFontMetrics(control->font()).height() + 8;
+    const QRect active = control->TabRect(page);
+    QCOMPARE(active.height(), row);
+    QCOMPARE(active.top(), row); // the lower row
+    QCOMPARE(control->PageRect().top(), 2 * row);
+    QCOMPARE(active.bottom() + 1, control->PageRect().top());
+    for (int i = 0; i < control->PageCount(); ++i) {
+        const QRect tab = control->TabRect(i);
+        QVERIFY2(tab.top() == 0 || tab.top() == row, qPrintable(QString::number(i)));
+        QCOMPARE(tab.height(), row);
+    }
+    // The page's controls start inside the page, within its frame.
+    const QWidget* sheet = control->Page(page);
+    QVERIFY(sheet->isVisible());
+    QVERIFY(control->PageRect().contains(sheet->geometry()));
+    QVERIFY(sheet->y() - control->PageRect().top() <= 3);
+    QVERIFY(control->y() + sheet->y() <= w->CheckBox1->y());
+    QVERIFY(boxes.Texts().isEmpty());
 }
 
 void TestWindow::noEventFromCode()
