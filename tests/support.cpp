@@ -19,7 +19,9 @@ namespace support {
 
 QString DataDir()
 {
-    return QStringLiteral(TARNEX_SOURCE_DIR "/data");
+    // A test run again as another user is handed a copy it can read (see test_badinput).
+    const QString copy = qEnvironmentVariable("TARNEX_TEST_DATA");
+    return copy.isEmpty() ? QStringLiteral(TARNEX_SOURCE_DIR "/data") : copy;
 }
 
 QString TablesDir()

@@ -16,7 +16,7 @@
 
 namespace support {
 
-// The source tree's data/ folder and tools/tables.
+// The source tree's data/ folder (or the copy named by TARNEX_TEST_DATA) and tools/tables.
 QString DataDir();
 QString TablesDir();
 

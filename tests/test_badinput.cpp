@@ -2,7 +2,8 @@
 // short, padded, oversized or full of odd numbers, pictures that are not pictures, typed sizes
 // at the edges of the number format, and handlers run with nothing listed. Each row checks the
 // message the user reads and then that the window still does the next good action. The program
-// must also run from a read-only copy of data/ exactly as from a writable one, writing nothing.
+// must also run from a read-only copy of data/ exactly as from a writable one, writing nothing;
+// the tests of permission bits run as the user nobody where the suite runs as root.
 
 #include "support.h"
 
@@ -21,11 +22,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <limits>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using support::Window;
 
@@ -159,6 +165,45 @@ void Paste(const Window& w, const QString& text)
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     else
         w.TypeSize(text); // a platform without a clipboard: key by key
+}
+
+// Root opens any file whatever its permission bits, so a test of them proves nothing as root:
+// there the test function (and data row) runs again as the user nobody, in a copy of this
+// program and of data/ that nobody can read. True when it passed; `report` holds its output.
+bool PassesAsNobody(const QString& function, QString* report)
+{
+    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"), {"/usr/sbin", "/sbin", "/usr/bin"});
+    const passwd* nobody = ::getpwnam("nobody");
+    if (runuser.isEmpty() || !nobody) {
+        *report = QStringLiteral("running as root, without runuser or the user nobody to run %1 as").arg(function);
+        return false;
+    }
+    QTemporaryDir copy;
+    const QString data = copy.filePath(QStringLiteral("data"));
+    const QString program = copy.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString runtime = copy.filePath(QStringLiteral("runtime"));
+    bool ready = ::chmod(QFile::encodeName(copy.path()).constData(), 0755) == 0 && QDir().mkdir(data) &&
+                 QFile::copy(QCoreApplication::applicationFilePath(), program) && QDir().mkdir(runtime) &&
+                 ::chown(QFile::encodeName(runtime).constData(), nobody->pw_uid, nobody->pw_gid) == 0 &&
+                 ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0;
+    const QDir source(support::DataDir());
+    for (const QString& name : source.entryList(QDir::Files))
+        ready = ready && QFile::copy(source.filePath(name), data + QLatin1Char('/') + name);
+    if (!ready) {
+        *report = QStringLiteral("cannot lay out a copy for nobody in %1").arg(copy.path());
+        return false;
+    }
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARNEX_TEST_DATA"), data);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(copy.path());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(runuser, {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), program, function});
+    const bool finished = run.waitForFinished(240000);
+    *report = QStringLiteral("as nobody: ") + QString::fromLocal8Bit(run.readAll());
+    return finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
 } // namespace
@@ -346,9 +391,13 @@ void TestBadInput::pictures()
     } else if (fault == QLatin1String("half")) {
         dir.Write(picture, good.left(good.size() / 2));
     } else {
+        if (::geteuid() == 0) {
+            QString report;
+            QVERIFY2(PassesAsNobody(QStringLiteral("pictures:") + QString::fromLatin1(QTest::currentDataTag()), &report),
+                     qPrintable(report));
+            return;
+        }
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
         expected = QStringLiteral("Cannot open file \"%1\". %2.").arg(path, support::SystemText(EACCES));
     }
     const QImage before = w->Image1->Picture();
@@ -510,6 +559,11 @@ QStringList Tour(const Window& w, support::BoxRecorder& boxes)
 
 void TestBadInput::readOnlyData()
 {
+    if (::geteuid() == 0) {
+        QString report;
+        QVERIFY2(PassesAsNobody(QStringLiteral("readOnlyData"), &report), qPrintable(report));
+        return;
+    }
     QStringList writable;
     {
         support::WorkDir dir;
