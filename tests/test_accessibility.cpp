@@ -289,11 +289,13 @@ void TestAccessibility::aboutBoxFromKeyboard()
     QCOMPARE(QApplication::focusWidget(), w->SpeedButton1);
     QTest::keyClick(w->SpeedButton1, Qt::Key_Space);
     QCOMPARE(TForm2::OpenBoxes().size(), 1);
-    // A click on the button does not take the focus from where the user was typing.
+    // A click on the button does not take the focus from where the user was typing: the main
+    // window's focus stays on the size list.
     w->ComboBox1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w->focusWidget(), w->ComboBox1);
     QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
     QCOMPARE(TForm2::OpenBoxes().size(), 2);
-    QCOMPARE(w->SpeedButton1->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(w->focusWidget(), w->ComboBox1);
 }
 
 void TestAccessibility::qtTextsArePolish()

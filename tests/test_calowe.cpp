@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kPage = 2;
 
+// The constant-pitch series in the order of their flags in a record, and the 26 threads per
+// inch of a free size, as the standard gives them.
+constexpr int kConstantSeries[] = {4, 6, 8, 12, 16, 20, 28, 32};
+const QStringList kFreeSizeThreads = {"80", "72", "64", "56", "48", "44", "40", "36", "32", "28", "24", "20", "18",
+                                      "16", "14", "13", "12", "11", "10", "9",  "8",  "7",  "6",  "5",  "4,5", "4"};
+
 // One record of the inch file; `constant` names the constant-pitch series by threads per inch.
 // The filler bytes after the name are set so that reading them would show.
 QByteArray InchRecord(const QString& name, int series, double diameter, double unc, double unf, double unef,
@@ -32,8 +38,8 @@ QByteArray InchRecord(const QString& name, int series, double diameter, double u
     r.UnfTpi = unf;
     r.UnefTpi = unef;
     for (int tpi : constant)
-        for (std::size_t i = 0; i < calowe::kConstantPitches.size(); ++i)
-            if (calowe::kConstantPitches[i] == tpi)
+        for (std::size_t i = 0; i < std::size(kConstantSeries); ++i)
+            if (kConstantSeries[i] == tpi)
                 r.UnFlags[i] = static_cast<std::uint8_t>(i + 1); // any byte but 0 sets the flag
     QByteArray bytes(static_cast<int>(calowe::kRecordSize), 'x');
     if (!calowe::Encode(r, reinterpret_cast<std::uint8_t*>(bytes.data())))
@@ -409,8 +415,7 @@ void TestInch::freeSizeListNeedsNoFile()
     w.SwitchPage(kPage);
     QCOMPARE(w.Pitches(), metric);
     w.TypeSize(QStringLiteral("1"));
-    QCOMPARE(w.Pitches(), calowe::FreeSizePitches());
-    QCOMPARE(w.Pitches().size(), 26);
+    QCOMPARE(w.Pitches(), kFreeSizeThreads);
     QVERIFY(boxes.Texts().isEmpty());
     w.ClickPitch(QStringLiteral("4,5"));
     QCOMPARE(proc::CurrentThread.n, 4.5);

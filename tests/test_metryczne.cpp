@@ -27,6 +27,11 @@ QByteArray MetricRecord(double diameter, int series, double coarse, std::initial
     return bytes;
 }
 
+// The 25 pitches of a free size, written out from the standard's list.
+const QStringList kFreeSizePitches = {"0,2", "0,25", "0,3", "0,35", "0,4", "0,45", "0,5", "0,6", "0,7",
+                                      "0,75", "0,8", "1", "1,25", "1,5", "1,75", "2", "2,5", "3",
+                                      "3,5", "4", "4,5", "5", "5,5", "6", "8"};
+
 } // namespace
 
 class TestMetric : public QObject {
@@ -284,9 +289,9 @@ void TestMetric::freeSize()
     w.ChooseSize(QStringLiteral("10"));
     w.Click(w->CheckBox2);
     QVERIFY(w->CheckBox2->isChecked());
-    QCOMPARE(w.Pitches(), metryczne::FreeSizePitches());
+    QCOMPARE(w.Pitches(), kFreeSizePitches);
     w.TypeSize(typed);
-    QCOMPARE(w.Pitches().size(), 25);
+    QCOMPARE(w.Pitches(), kFreeSizePitches);
     w.ClickPitch(pitch);
     QVERIFY(boxes.Texts().isEmpty());
     QCOMPARE(w.Results(), results);

@@ -19,6 +19,7 @@ using support::Window;
 namespace {
 
 const QString kFile = QStringLiteral("rur_instalac.dan");
+const QString kMm = QStringLiteral(" [mm]");
 
 struct Tube {
     double tpi, d, d1, d2, r;
@@ -47,7 +48,7 @@ constexpr Tube kPg9 = {18, 15.2, 13.86, 14.53, 0.151};
 
 QString Mm(double value, int precision)
 {
-    return proc::FormatGeneral(value, precision, precision) + proc::kMm;
+    return proc::FormatGeneral(value, precision, precision) + kMm;
 }
 
 } // namespace

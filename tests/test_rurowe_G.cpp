@@ -21,6 +21,7 @@ using support::Window;
 namespace {
 
 const QString kFile = QStringLiteral("rurowe_G.dan");
+const QString kMm = QStringLiteral(" [mm]");
 
 // One record laid out byte by byte at the offsets of the file format, independent of the
 // family's own Encode, so that a shifted field in the family shows. The seven bytes after the
@@ -41,7 +42,7 @@ QByteArray PipeRecord(const QByteArray& name, double diameter, int tpi, int leng
 
 QString Mm(double value, int precision)
 {
-    return proc::FormatGeneral(value, precision, precision) + proc::kMm;
+    return proc::FormatGeneral(value, precision, precision) + kMm;
 }
 
 // True when a result label showing four significant digits agrees with a value that the
@@ -52,9 +53,9 @@ QString Mm(double value, int precision)
 // subtracting (G 1/4: d1 printed 11.445, computed 11.44497).
 bool AgreesWithPrinted(const QString& label, double printed)
 {
-    if (!label.endsWith(proc::kMm))
+    if (!label.endsWith(kMm))
         return false;
-    const double shown = zamiana::CommaStrToFloat(label.chopped(proc::kMm.size()));
+    const double shown = zamiana::CommaStrToFloat(label.chopped(kMm.size()));
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(printed))) - 3);
     return std::fabs(shown - printed) <= unit / 2 + 0.0005 + 1e-9;
 }

@@ -51,6 +51,10 @@ int MarkerRow(const Window& w)
     return row;
 }
 
+// The 22 pitches of a free size, written out from the standard's list.
+const QStringList kFreeSizePitches = {"1,5", "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12",
+                                      "14",  "16", "18", "20", "22", "24", "28", "32", "36", "40", "44"};
+
 } // namespace
 
 class TestTrapezoidal : public QObject {
@@ -356,10 +360,9 @@ void TestTrapezoidal::freeSize()
     w.Click(w->CheckBox2);
     // The fixed list needs no file.
     dir.Remove(QStringLiteral("trapezowe.dan"));
-    QCOMPARE(w.Pitches(), trapezowe::FreeSizePitches());
-    QCOMPARE(w.Pitches().size(), 22);
+    QCOMPARE(w.Pitches(), kFreeSizePitches);
     w.TypeSize(typed);
-    QCOMPARE(w.Pitches(), trapezowe::FreeSizePitches());
+    QCOMPARE(w.Pitches(), kFreeSizePitches);
     w.ClickPitch(pitch);
     QVERIFY(boxes.Texts().isEmpty());
     QCOMPARE(w.Results(), results);

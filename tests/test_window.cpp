@@ -531,6 +531,7 @@ void TestWindow::closingMainWindowEndsAboutBoxes()
     QTimer::singleShot(0, w.get(), [&] { w->close(); });
     QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(qApp->exec(), 0);
+    QCOMPARE(quitting.count(), 1);
 }
 
 QTEST_MAIN(TestWindow)
