@@ -503,21 +503,33 @@ void TestBadInput::handlersWithEmptyLists()
     QVERIFY(w.Sizes().isEmpty());
     QVERIFY(w.Pitches().isEmpty());
     TForm1* f = w.get();
-    const std::function<void()> handlers[] = {
-        [f] { f->ComboBox1Change(nullptr); },   [f] { f->ListBox1Click(nullptr); },
-        [f] { f->CheckBox1Click(nullptr); },    [f] { f->RadioButton1Click(nullptr); },
-        [f] { f->RadioButton2Click(nullptr); }, [f] { f->RadioButton3Click(nullptr); },
-        [f] { f->RadioButton4Click(nullptr); }, [f] { f->WypisClear(); },
+    // What each handler shows with an empty size text and nothing listed: the look-ups read
+    // past the end of the empty file, the pitch click refuses the empty size, the screw and nut
+    // buttons find no pitch chosen, and the unit buttons (disabled for the user, called here
+    // directly) divide by the zero threads per inch.
+    const QString beyond = QStringLiteral("Read beyond end of file.");
+    const QString noPitch = QString::fromUtf8("Niewybrano skoku");
+    const QString divZero = QStringLiteral("Floating point division by zero.");
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        QStringList boxes;
+    } handlers[] = {
+        {"ComboBox1Change", [f] { f->ComboBox1Change(nullptr); }, {beyond}},
+        {"ListBox1Click", [f] { f->ListBox1Click(nullptr); }, {QString::fromUtf8("Nieprawidłowa srednica")}},
+        // The series filter lists sizes on the pages that have a series.
+        {"CheckBox1Click", [f] { f->CheckBox1Click(nullptr); }, page <= 2 ? QStringList{beyond} : QStringList()},
+        {"RadioButton1Click", [f] { f->RadioButton1Click(nullptr); }, {noPitch}},
+        {"RadioButton2Click", [f] { f->RadioButton2Click(nullptr); }, {noPitch}},
+        {"RadioButton3Click", [f] { f->RadioButton3Click(nullptr); }, {divZero}},
+        {"RadioButton4Click", [f] { f->RadioButton4Click(nullptr); }, {divZero}},
+        {"WypisClear", [f] { f->WypisClear(); }, {}},
     };
-    const QStringList allowed = {
-        QStringLiteral("Read beyond end of file."),         QStringLiteral("Floating point division by zero."),
-        QStringLiteral("Invalid floating point operation."), QStringLiteral("Floating point overflow."),
-        QString::fromUtf8("Nieprawidłowa srednica"),         QString::fromUtf8("Niewybrano skoku"),
-        QString::fromUtf8("Nieprawidłowy skok")};
     for (const auto& handler : handlers) {
-        guard::Run(handler);
-        for (const QString& text : boxes.Texts())
-            QVERIFY2(allowed.contains(text), qPrintable(text));
+        boxes.Clear();
+        guard::Run(handler.run);
+        QVERIFY2(boxes.Texts() == handler.boxes,
+                 qPrintable(QStringLiteral("%1: %2").arg(handler.name, boxes.Texts().join(QLatin1Char('|')))));
     }
     // The empty size text is refused before anything is read.
     boxes.Clear();
