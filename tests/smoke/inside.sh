@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs inside Xvfb; see run.sh.
+# Runs inside Xvfb; see run.sh. Each screenshot is checked, not only kept.
 # usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE
 set -euo pipefail
 exe=$1 work=$2 out=$3 scale=$4 expected=$5
@@ -24,13 +24,38 @@ if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then
     echo "FAIL: an error box is open"; exit 1
 fi
 
+# Pixels of a screenshot's region given in window units (scaled here), and the count of pixels
+# in which two screenshots differ there.
+region() { echo "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))"; }
+differing() { compare -metric AE -extract "$(region "${@:3}")" "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
+
 xdotool windowfocus --sync "$id" 2>/dev/null || true
 sleep 0.5
 for page in 0 1 2 3 4; do
+    shot=$out/page$page.png
     if [ "$page" -gt 0 ]; then
         xdotool key --window "$id" ctrl+Tab
         sleep 0.6
     fi
-    import -window "$id" "$out/page$page.png"
+    import -window "$id" "$shot"
+    # Each shot is the whole client area, with the page's drawing in the picture area and no
+    # error box beside it; each Ctrl+Tab shows another page: its tabs, its controls and its
+    # drawing change.
+    shown=$(identify -format '%wx%h' "$shot")
+    [ "$shown" = "$expected" ] || { echo "FAIL: page $page screenshot is $shown, not $expected"; exit 1; }
+    colours=$(convert "$shot" -crop "$(region 264 24 350 233)" +repage -format '%k' info:)
+    [ "$colours" -gt 16 ] || { echo "FAIL: page $page shows no drawing ($colours colours)"; exit 1; }
+    if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then
+        echo "FAIL: an error box is open on page $page"; exit 1
+    fi
+    if [ "$page" -gt 0 ]; then
+        previous=$out/page$((page - 1)).png
+        for area in "tabs 8 40 249 42" "page 8 82 249 127" "picture 264 24 350 233"; do
+            set -- $area
+            changed=$(differing "$previous" "$shot" "$2" "$3" "$4" "$5")
+            [ "${changed%.*}" -gt 50 ] 2>/dev/null ||
+                { echo "FAIL: Ctrl+Tab to page $page left the $1 as on page $((page - 1)) ($changed pixels changed)"; exit 1; }
+        done
+    fi
 done
 echo "screenshots at scale $scale in $out"
