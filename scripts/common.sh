@@ -29,6 +29,23 @@ tarnex_install_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The tests run as on a Polish desktop, in pl_PL.UTF-8: Debian's locales package, the locale
+# enabled in /etc/locale.gen, and locale-gen.
+tarnex_polish_locale() {
+    locale -a 2>/dev/null | grep -qix 'pl_PL.utf-\?8' && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The tests run in the pl_PL.UTF-8 locale, which this system lacks. Make it with:" >&2
+        echo "  sudo apt-get install -y locales" >&2
+        echo "  sudo sed -i 's/^# *pl_PL.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen && sudo locale-gen" >&2
+        exit 1
+    fi
+    tarnex_install_packages locales
+    sed -i 's/^# *pl_PL.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen
+    locale -a | grep -qix 'pl_PL.utf-\?8' || { echo "locale-gen made no pl_PL.UTF-8" >&2; exit 1; }
+}
+
 tarnex_build() {
     cmake -S "$TARNEX_ROOT" -B "$TARNEX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$TARNEX_BUILD" -j "$(nproc)"

@@ -290,7 +290,10 @@ void TestAccessibility::aboutBoxFromKeyboard()
     QTest::keyClick(w->SpeedButton1, Qt::Key_Space);
     QCOMPARE(TForm2::OpenBoxes().size(), 1);
     // A click on the button does not take the focus from where the user was typing: the main
-    // window's focus stays on the size list.
+    // window's focus stays on the size list. The user is back in the main window first (the
+    // window system activates it on the click; the offscreen platform does not).
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->ComboBox1->setFocus(Qt::TabFocusReason);
     QCOMPARE(w->focusWidget(), w->ComboBox1);
     QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
