@@ -234,24 +234,15 @@ private:
 void TestBadInput::dataFiles_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QByteArray>("contents"); // "missing" removes the file
+    QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("choose"); // empty: nothing to choose
     QTest::addColumn<QStringList>("messages");
     const QStringList none;
     const QStringList beyond{QStringLiteral("Read beyond end of file.")};
-    const QStringList notFound{QStringLiteral("File not found.")};
     const QStringList divZero{QStringLiteral("Floating point division by zero.")};
-    const QByteArray missing("missing");
 
-    // Missing, empty and short files of the metric and pipe G pages have their own tests.
-    for (int page : {1, 2, 4}) {
-        const QString name = QString::fromLatin1(kFiles[page]);
-        QTest::addRow("%s missing", kFiles[page]) << page << missing << QStringList() << QString() << notFound;
-        QTest::addRow("%s empty", kFiles[page]) << page << QByteArray() << QStringList() << QString() << beyond;
-        QTest::addRow("%s one byte short", kFiles[page])
-            << page << GoodRecord(page).chopped(1) << QStringList() << QString() << beyond;
-    }
+    // Missing, empty and short files of every page are test_families' cases.
     // Spare bytes after the last whole record are never read, also when the last one is chosen.
     for (int page = 0; page < 5; ++page)
         QTest::addRow("%s spare bytes", kFiles[page])
@@ -299,10 +290,7 @@ void TestBadInput::dataFiles()
     const QString file = QString::fromLatin1(kFiles[page]);
     support::BoxRecorder boxes;
     Window w;
-    if (contents == "missing")
-        dir.Remove(file);
-    else
-        dir.Write(file, contents);
+    dir.Write(file, contents);
     const QByteArray before = dir.Read(file);
     boxes.Clear();
     w.SwitchPage(page == 0 ? 1 : 0);

@@ -1,17 +1,14 @@
 // The inch page driven as a user drives it: designations and threads from "calowe.dan", the
 // list rules of the constant-pitch series, results in inches and millimetres, free sizes, the
-// unit buttons, and the file made from its table.
+// unit buttons, and a file changed under the list. What the five families share is in
+// test_families.
 
 #include "support.h"
 
 #include "core/proc.h"
 #include "families/calowe.h"
-#include "tools/gendata/builders.h"
 
-#include <QFile>
 #include <QTest>
-
-#include <stdexcept>
 
 using support::Window;
 
@@ -72,9 +69,6 @@ class TestInch : public QObject {
 private slots:
     void init() { support::ResetCore(); }
 
-    void fileIsTheTable();
-    void tableErrorsNameTheLine_data();
-    void tableErrorsNameTheLine();
     void sizesOfTheStandard();
     void threadsOfTheStandard_data();
     void threadsOfTheStandard();
@@ -91,48 +85,8 @@ private slots:
     void centimetresAbove70Inches();
     void freeSizeListNeedsNoFile();
     void freeSizeRejectsMalformedText();
-    void fileFailures();
+    void sizeNoLongerInFile();
 };
-
-void TestInch::fileIsTheTable()
-{
-    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("calowe.dan"));
-    QCOMPARE(file.built.size(), 71 * 56);
-    QVERIFY2(file.matches, qPrintable(file.message));
-}
-
-void TestInch::tableErrorsNameTheLine_data()
-{
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no constant-pitch field") << "1/4 | 1 | 0.25 | 20 | 28 | 32"
-                                             << "line 2: needs designation, series, diameter, UNC, UNF, UNEF and "
-                                                "constant pitches";
-    QTest::newRow("empty designation") << " | 1 | 0.25 | 20 | 28 | 32 | -" << "line 2: the designation is empty";
-    QTest::newRow("unknown series") << "1/4 | 1 | 0.25 | 20 | 28 | 32 | 20 24"
-                                    << "line 2: 24 is not one of the constant-pitch series";
-    QTest::newRow("series twice") << "1/4 | 1 | 0.25 | 20 | 28 | 32 | 20 20"
-                                  << "line 2: constant-pitch series 20 is given twice";
-    QTest::newRow("zero tpi") << "1/4 | 1 | 0.25 | 0 | 28 | 32 | -" << "line 2: threads per inch 0 is not positive";
-    QTest::newRow("15 characters") << "1 1/4 abcdefghi | 1 | 1.25 | 7 | 12 | 18 | -"
-                                   << "line 2: designation '1 1/4 abcdefghi' is longer than 14 characters or not in "
-                                      "Windows-1250";
-    QTest::newRow("outside Windows-1250") << QString::fromUtf8("№ 1 | 1 | 1 | 8 | 12 | 20 | -")
-                                          << QString::fromUtf8("line 2: designation '№ 1' is longer than 14 "
-                                                               "characters or not in Windows-1250");
-}
-
-void TestInch::tableErrorsNameTheLine()
-{
-    QFETCH(QString, row);
-    QFETCH(QString, message);
-    try {
-        gendata::BuildInch(QStringLiteral("Nr 0 | 1 | 0.06 | - | 80 | - | -\n") + row);
-        QFAIL("the table was accepted");
-    } catch (const std::runtime_error& failure) {
-        QCOMPARE(QString::fromUtf8(failure.what()), message);
-    }
-}
 
 void TestInch::sizesOfTheStandard()
 {
@@ -440,21 +394,12 @@ void TestInch::freeSizeRejectsMalformedText()
     QCOMPARE(UnitButtons(w), QStringLiteral("disabled"));
 }
 
-void TestInch::fileFailures()
+// The size list was filled from a file that has changed since.
+void TestInch::sizeNoLongerInFile()
 {
     support::WorkDir dir;
     support::BoxRecorder boxes;
-    dir.Remove(QStringLiteral("calowe.dan"));
     Window w;
-    w.SwitchPage(kPage);
-    QCOMPARE(boxes.Texts(), QStringList({"File not found."}));
-    QVERIFY(w.Sizes().isEmpty());
-    QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000"));
-
-    // The size list was filled from a file that has changed since.
-    boxes.Clear();
-    QFile::copy(support::DataDir() + "/calowe.dan", dir.Path(QStringLiteral("calowe.dan")));
-    w.SwitchPage(0);
     w.SwitchPage(kPage);
     w.ChooseSize(QStringLiteral("Nr 12"));
     w.ClickPitch(QStringLiteral("24 UNC"));

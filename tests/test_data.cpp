@@ -1,5 +1,5 @@
-// The metric data file: made from its text table, byte for byte, and every size can be found
-// again from the text the size list shows.
+// The metric data file: it holds the standard's general plan, and every size can be found again
+// from the text the size list shows. That each data file is its table is test_families' case.
 
 #include "support.h"
 
@@ -7,9 +7,7 @@
 #include "core/zamiana.h"
 #include "core/proc.h"
 #include "families/metryczne.h"
-#include "tools/gendata/builders.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <set>
@@ -19,18 +17,9 @@ class TestData : public QObject {
 private slots:
     void init() { support::ResetCore(); }
 
-    void metricFileIsTheTable();
     void metricSizesSurviveTheirText();
     void metricFileHoldsTheStandard();
-    void tableErrorsNameTheLine();
 };
-
-void TestData::metricFileIsTheTable()
-{
-    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("metryczne.dan"));
-    QCOMPARE(file.built.size(), 106 * 40);
-    QVERIFY2(file.matches, qPrintable(file.message));
-}
 
 void TestData::metricSizesSurviveTheirText()
 {
@@ -72,16 +61,6 @@ void TestData::metricFileHoldsTheStandard()
     QCOMPARE(*seen.begin(), 1.0);
     QCOMPARE(*seen.rbegin(), 300.0);
     QCOMPARE(firstChoice, 34);
-}
-
-void TestData::tableErrorsNameTheLine()
-{
-    try {
-        gendata::BuildMetric(QStringLiteral("# sizes\n10 1 1.5 1.25\n12 1 1.75 1.1\n"));
-        QFAIL("a pitch outside the 13 was accepted");
-    } catch (const std::runtime_error& failure) {
-        QVERIFY2(QString::fromUtf8(failure.what()).startsWith(QStringLiteral("line 3:")), failure.what());
-    }
 }
 
 QTEST_MAIN(TestData)

@@ -46,10 +46,8 @@ private slots:
     void noCoarsePitch();
     void seriesFilter();
     void seriesFilterWithNoMatch();
-    void equalDiametersTakeTheFirst();
     void spareBytesAreIgnored();
     void missingFile();
-    void emptyFile();
     void sizeNoLongerInFile();
     void freeSize_data();
     void freeSize();
@@ -187,18 +185,6 @@ void TestMetric::seriesFilterWithNoMatch()
     QVERIFY(w.Sizes().isEmpty());
 }
 
-void TestMetric::equalDiametersTakeTheFirst()
-{
-    support::WorkDir dir;
-    dir.Write(QStringLiteral("metryczne.dan"), MetricRecord(8, 1, 1.25, {7}) + MetricRecord(8, 2, 1, {8}));
-    Window w;
-    QCOMPARE(w.Sizes(), QStringList({"8", "8"}));
-    w->ComboBox1->setCurrentIndex(1);
-    emit w->ComboBox1->activated(1);
-    QCOMPARE(w.Pitches(), QStringList({"1,25", "1"}));
-    QCOMPARE(proc::CurrentThread.Series, std::uint8_t(1));
-}
-
 void TestMetric::spareBytesAreIgnored()
 {
     support::WorkDir dir;
@@ -232,16 +218,6 @@ void TestMetric::missingFile()
     w.SwitchPage(0);
     QCOMPARE(w.Sizes().size(), 106);
     QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000"));
-}
-
-void TestMetric::emptyFile()
-{
-    support::WorkDir dir;
-    dir.Write(QStringLiteral("metryczne.dan"), "short");
-    support::BoxRecorder boxes;
-    Window w;
-    QCOMPARE(boxes.Texts(), QStringList({"Read beyond end of file."}));
-    QVERIFY(w.Sizes().isEmpty());
 }
 
 void TestMetric::sizeNoLongerInFile()

@@ -1,18 +1,14 @@
 // The installation-tube page driven as a user drives it: sizes from "rur_instalac.dan", the
-// table values and the computed pitch and height of a chosen size, the data file against its
-// table, and the failures a user can meet.
+// table values and the computed pitch and height of a chosen size, and the failures a user can
+// meet. What the five families share is in test_families.
 
 #include "support.h"
 
 #include "core/bytes.h"
 #include "core/proc.h"
 #include "families/rurki_instalacyjne.h"
-#include "tools/gendata/builders.h"
 
-#include <QFile>
 #include <QTest>
-
-#include <stdexcept>
 
 using support::Window;
 
@@ -58,50 +54,14 @@ class TestTube : public QObject {
 private slots:
     void init() { support::ResetCore(); }
 
-    void fileIsTheTable();
-    void tableErrorsNameTheLine_data();
-    void tableErrorsNameTheLine();
     void sizesOfTheStandard_data();
     void sizesOfTheStandard();
     void workedExample();
     void designations_data();
     void designations();
-    void equalDesignationsTakeTheFirst();
-    void noThreadsPerInch();
     void typedTextWithFreeSizeLeftOn();
-    void unreadableFile_data();
-    void unreadableFile();
     void fileGoneAfterListing();
 };
-
-void TestTube::fileIsTheTable()
-{
-    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("rur_instalac.dan"));
-    QCOMPARE(file.built.size(), 10 * 48);
-    QVERIFY2(file.matches, qPrintable(file.message));
-}
-
-void TestTube::tableErrorsNameTheLine_data()
-{
-    QTest::addColumn<QString>("table");
-    const QString good = QStringLiteral("# comment\nPg 9 | 18 | 15.20 | 13.86 | 14.53 | 0.151\n");
-    QTest::newRow("designation too long") << good + "Pg 13,55 | 18 | 20.40 | 19.06 | 19.73 | 0.151\n";
-    QTest::newRow("d2 and d1 swapped") << good + "Pg 11 | 18 | 18.60 | 17.93 | 17.26 | 0.151\n";
-    QTest::newRow("no threads per inch") << good + "Pg 11 | 0 | 18.60 | 17.26 | 17.93 | 0.151\n";
-    QTest::newRow("field missing") << good + "Pg 11 | 18 | 18.60 | 17.26 | 17.93\n";
-    QTest::newRow("number with a comma") << good + "Pg 11 | 18 | 18,60 | 17.26 | 17.93 | 0.151\n";
-}
-
-void TestTube::tableErrorsNameTheLine()
-{
-    QFETCH(QString, table);
-    try {
-        gendata::BuildTube(table);
-        QFAIL("the table was accepted");
-    } catch (const std::runtime_error& failure) {
-        QVERIFY2(QByteArray(failure.what()).startsWith("line 3:"), failure.what());
-    }
-}
 
 void TestTube::sizesOfTheStandard_data()
 {
@@ -217,43 +177,6 @@ void TestTube::designations()
     QCOMPARE(w->Label1->text(), QStringLiteral("22,5 [mm]"));
 }
 
-void TestTube::equalDesignationsTakeTheFirst()
-{
-    support::WorkDir dir;
-    dir.Write(kFile, TubeRecord("Pg 9", kPg9) + TubeRecord("Pg 9", kExample));
-    Window w;
-    w.SwitchPage(4);
-    QCOMPARE(w.Sizes(), QStringList({"Pg 9", "Pg 9"}));
-    w->ComboBox1->setCurrentIndex(1);
-    emit w->ComboBox1->activated(1);
-    QCOMPARE(w->Label1->text(), QStringLiteral("15,2 [mm]"));
-    QCOMPARE(proc::CurrentThread.n, 18.0);
-}
-
-void TestTube::noThreadsPerInch()
-{
-    support::WorkDir dir;
-    dir.Write(kFile, TubeRecord("Pg 22,5", kExample) + TubeRecord("Pg 0", {0, 30, 28, 29, 0.2}));
-    support::BoxRecorder boxes;
-    Window w;
-    w.SwitchPage(4);
-    w.ChooseSize(QStringLiteral("Pg 22,5"));
-    const QStringList results = w.Results();
-    w.ChooseSize(QStringLiteral("Pg 0"));
-    QCOMPARE(boxes.Texts(), QStringList({"Floating point division by zero."}));
-    QCOMPARE(w.Results(), results);
-    // The table values were taken before the division failed; the computed ones stay.
-    const proc::ThreadValues& t = proc::CurrentThread;
-    QCOMPARE(t.d, 30.0);
-    QCOMPARE(t.n, 0.0);
-    QCOMPARE(t.d1, 28.0);
-    QCOMPARE(t.d2, 29.0);
-    QCOMPARE(t.R, 0.2);
-    QCOMPARE(t.P, 1.5875);
-    QCOMPARE(t.H, 0.9459515625);
-    QVERIFY(!TubeFile.IsOpen());
-}
-
 void TestTube::typedTextWithFreeSizeLeftOn()
 {
     support::WorkDir dir;
@@ -275,36 +198,6 @@ void TestTube::typedTextWithFreeSizeLeftOn()
     w.TypeSize(QStringLiteral("5"));
     QCOMPARE(boxes.Texts().size(), 6);
     QCOMPARE(w->Label1->text(), QStringLiteral("20,4 [mm]"));
-}
-
-void TestTube::unreadableFile_data()
-{
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << false << QByteArray() << "File not found.";
-    QTest::newRow("empty") << true << QByteArray() << "Read beyond end of file.";
-    QTest::newRow("shorter than a record") << true << TubeRecord("Pg 9", kPg9).left(47) << "Read beyond end of file.";
-}
-
-void TestTube::unreadableFile()
-{
-    QFETCH(bool, present);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
-    support::WorkDir dir;
-    if (present)
-        dir.Write(kFile, bytes);
-    else
-        dir.Remove(kFile);
-    support::BoxRecorder boxes;
-    Window w;
-    w.SwitchPage(4);
-    QCOMPARE(boxes.Texts(), QStringList({message}));
-    QVERIFY(w.Sizes().isEmpty());
-    QVERIFY(!TubeFile.IsOpen());
-    // The list failed before the standards were written: page 0's stay.
-    QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000"));
 }
 
 void TestTube::fileGoneAfterListing()

@@ -1,5 +1,6 @@
 // The pipe G page driven as a user drives it: sizes from "rurowe_G.dan", the results of a chosen
-// size, the data file against its table and the standard, and the failures a user can meet.
+// size against the standard, and the failures a user can meet. What the five families share is
+// in test_families.
 
 #include "support.h"
 
@@ -8,13 +9,10 @@
 #include "core/proc.h"
 #include "core/zamiana.h"
 #include "families/rurowe_G.h"
-#include "tools/gendata/builders.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <cmath>
-#include <stdexcept>
 
 using support::Window;
 
@@ -67,52 +65,15 @@ class TestPipeG : public QObject {
 private slots:
     void init() { support::ResetCore(); }
 
-    void fileIsTheTable();
-    void tableErrorsNameTheLine_data();
-    void tableErrorsNameTheLine();
     void sizesOfTheStandard();
     void resultsAgreeWithTheStandard_data();
     void resultsAgreeWithTheStandard();
     void workedExample();
     void designations_data();
     void designations();
-    void equalDesignationsTakeTheFirst();
-    void noThreadsPerInch();
     void typedTextWithFreeSizeLeftOn();
-    void unreadableFile_data();
-    void unreadableFile();
     void fileGoneAfterListing();
 };
-
-void TestPipeG::fileIsTheTable()
-{
-    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("rurowe_G.dan"));
-    QCOMPARE(file.built.size(), 24 * 24);
-    QVERIFY2(file.matches, qPrintable(file.message));
-}
-
-void TestPipeG::tableErrorsNameTheLine_data()
-{
-    QTest::addColumn<QString>("table");
-    const QString good = QStringLiteral("# comment\nG 1/2 | 20.955 | 14\n");
-    QTest::newRow("designation too long") << good + "G 11 1/2 | 50 | 11\n";
-    QTest::newRow("no threads per inch") << good + "G 1 | 33.249 | 0\n";
-    QTest::newRow("fractional threads per inch") << good + "G 1 | 33.249 | 11.5\n";
-    QTest::newRow("diameter not a number") << good + "G 1 | 33,249 | 11\n";
-    QTest::newRow("field missing") << good + "G 1 | 33.249\n";
-    QTest::newRow("empty designation") << good + " | 33.249 | 11\n";
-}
-
-void TestPipeG::tableErrorsNameTheLine()
-{
-    QFETCH(QString, table);
-    try {
-        gendata::BuildPipeG(table);
-        QFAIL("the table was accepted");
-    } catch (const std::runtime_error& failure) {
-        QVERIFY2(QByteArray(failure.what()).startsWith("line 3:"), failure.what());
-    }
-}
 
 void TestPipeG::sizesOfTheStandard()
 {
@@ -250,38 +211,6 @@ void TestPipeG::designations()
     QCOMPARE(w->Label1->text(), QStringLiteral("2 [mm]"));
 }
 
-void TestPipeG::equalDesignationsTakeTheFirst()
-{
-    support::WorkDir dir;
-    dir.Write(kFile, PipeRecord("G 1", 33.249, 11) + PipeRecord("G 1", 40, 8));
-    Window w;
-    w.SwitchPage(3);
-    QCOMPARE(w.Sizes(), QStringList({"G 1", "G 1"}));
-    w->ComboBox1->setCurrentIndex(1);
-    emit w->ComboBox1->activated(1);
-    QCOMPARE(w->Label1->text(), QStringLiteral("33,25 [mm]"));
-    QCOMPARE(proc::CurrentThread.n, 11.0);
-}
-
-void TestPipeG::noThreadsPerInch()
-{
-    support::WorkDir dir;
-    dir.Write(kFile, PipeRecord("G 20", 20, 10) + PipeRecord("G 0", 30, 0));
-    support::BoxRecorder boxes;
-    Window w;
-    w.SwitchPage(3);
-    w.ChooseSize(QStringLiteral("G 20"));
-    const QStringList results = w.Results();
-    w.ChooseSize(QStringLiteral("G 0"));
-    QCOMPARE(boxes.Texts(), QStringList({"Floating point division by zero."}));
-    QCOMPARE(w.Results(), results);
-    // The record was taken before the division failed; the computed values stay.
-    QCOMPARE(proc::CurrentThread.d, 30.0);
-    QCOMPARE(proc::CurrentThread.n, 0.0);
-    QCOMPARE(proc::CurrentThread.P, 2.54);
-    QVERIFY(!PipeGFile.IsOpen());
-}
-
 void TestPipeG::typedTextWithFreeSizeLeftOn()
 {
     support::WorkDir dir;
@@ -310,37 +239,6 @@ void TestPipeG::typedTextWithFreeSizeLeftOn()
     w.TypeSize(QStringLiteral("2"));
     QCOMPARE(boxes.Texts().size(), 3);
     QCOMPARE(w->Label2->text(), QStringLiteral("19,79 [mm]"));
-}
-
-void TestPipeG::unreadableFile_data()
-{
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << false << QByteArray() << "File not found.";
-    QTest::newRow("empty") << true << QByteArray() << "Read beyond end of file.";
-    QTest::newRow("shorter than a record") << true << PipeRecord("G 1", 33.249, 11).left(23)
-                                           << "Read beyond end of file.";
-}
-
-void TestPipeG::unreadableFile()
-{
-    QFETCH(bool, present);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
-    support::WorkDir dir;
-    if (present)
-        dir.Write(kFile, bytes);
-    else
-        dir.Remove(kFile);
-    support::BoxRecorder boxes;
-    Window w;
-    w.SwitchPage(3);
-    QCOMPARE(boxes.Texts(), QStringList({message}));
-    QVERIFY(w.Sizes().isEmpty());
-    QVERIFY(!PipeGFile.IsOpen());
-    // The list failed before the standards were written: page 0's stay.
-    QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000"));
 }
 
 void TestPipeG::fileGoneAfterListing()

@@ -1,16 +1,13 @@
 // The trapezoidal page driven as a user drives it: sizes and pitches from "trapezowe.dan", the
-// normal-pitch marker, screw and nut results, free sizes, and the file made from its table.
+// normal-pitch marker, screw and nut results, free sizes, and a file changed under the list.
+// What the five families share is in test_families.
 
 #include "support.h"
 
 #include "core/proc.h"
 #include "families/trapezowe.h"
-#include "tools/gendata/builders.h"
 
-#include <QFile>
 #include <QTest>
-
-#include <stdexcept>
 
 using support::Window;
 
@@ -62,9 +59,6 @@ class TestTrapezoidal : public QObject {
 private slots:
     void init() { support::ResetCore(); }
 
-    void fileIsTheTable();
-    void tableErrorsNameTheLine_data();
-    void tableErrorsNameTheLine();
     void sizesOfTheStandard();
     void pitchesOfTr40();
     void workedExamples_data();
@@ -81,43 +75,8 @@ private slots:
     void freeSizeRejectsMalformedText_data();
     void freeSizeRejectsMalformedText();
     void switchBeforeAPitch();
-    void fileFailures();
+    void sizeNoLongerInFile();
 };
-
-void TestTrapezoidal::fileIsTheTable()
-{
-    const support::Regenerated file = support::RegenerateDataFile(QStringLiteral("trapezowe.dan"));
-    QCOMPARE(file.built.size(), 65 * 48);
-    QVERIFY2(file.matches, qPrintable(file.message));
-}
-
-void TestTrapezoidal::tableErrorsNameTheLine_data()
-{
-    QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("message");
-    const QString good = QStringLiteral("# comment\n20 1 4 4 2\n");
-    const QString fields = QStringLiteral("line 3: needs diameter, series, normal pitch and one to three pitches");
-    QTest::newRow("no pitch") << good + "22 2 5" << fields;
-    QTest::newRow("four pitches") << good + "22 2 5 8 5 3 2" << fields;
-    QTest::newRow("fractional diameter") << good + "22.5 2 5 8 5 3"
-                                         << "line 3: '22.5' is not a whole number from 1 to 65535";
-    QTest::newRow("smallest first") << good + "22 2 5 3 5 8" << "line 3: pitches must go from the largest down";
-    QTest::newRow("zero pitch") << good + "22 2 5 5 0" << "line 3: pitch 0 is not positive";
-    QTest::newRow("normal pitch missing") << good + "22 2 6 8 5 3"
-                                          << "line 3: normal pitch 6 is not one of the pitches";
-}
-
-void TestTrapezoidal::tableErrorsNameTheLine()
-{
-    QFETCH(QString, table);
-    QFETCH(QString, message);
-    try {
-        gendata::BuildTrapezoidal(table);
-        QFAIL("the table was accepted");
-    } catch (const std::runtime_error& failure) {
-        QCOMPARE(QString::fromUtf8(failure.what()), message);
-    }
-}
 
 void TestTrapezoidal::sizesOfTheStandard()
 {
@@ -421,21 +380,12 @@ void TestTrapezoidal::switchBeforeAPitch()
     QCOMPARE(w->StaticText2->text(), QStringLiteral("d = "));
 }
 
-void TestTrapezoidal::fileFailures()
+// The size list was filled from a file that has changed since.
+void TestTrapezoidal::sizeNoLongerInFile()
 {
     support::WorkDir dir;
     support::BoxRecorder boxes;
-    dir.Remove(QStringLiteral("trapezowe.dan"));
     Window w;
-    w.SwitchPage(kPage);
-    QCOMPARE(boxes.Texts(), QStringList({"File not found."}));
-    QVERIFY(w.Sizes().isEmpty());
-    QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 68-1:2000")); // the standards come later
-
-    // The size list was filled from a file that has changed since.
-    boxes.Clear();
-    QFile::copy(support::DataDir() + "/trapezowe.dan", dir.Path(QStringLiteral("trapezowe.dan")));
-    w.SwitchPage(0);
     w.SwitchPage(kPage);
     QCOMPARE(w->Label11->text(), QStringLiteral("PN-ISO 2901:1995"));
     w.ChooseSize(QStringLiteral("40"));
