@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,8 +194,19 @@ bool PassesAsNobody(const QString& function, QString* report)
         *report = QStringLiteral("cannot lay out a copy for nobody in %1").arg(copy.path());
         return false;
     }
-    QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A sanitizer build's leak suppressions go along, wherever the source tree is.
+    QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+    if (const QRegularExpressionMatch found = suppressions.match(leaks); found.hasMatch()) {
+        const QString copied = copy.filePath(QStringLiteral("lsan.supp"));
+        if (!QFile::copy(found.captured(1), copied)) {
+            *report = QStringLiteral("cannot copy %1 for nobody").arg(found.captured(1));
+            return false;
+        }
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks.replace(found.captured(1), copied));
+    }
+    QProcess run;
     environment.insert(QStringLiteral("TARNEX_TEST_DATA"), data);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     run.setProcessEnvironment(environment);
