@@ -47,7 +47,7 @@ QString WorkDir::Path(const QString& name) const
     return dir_.filePath(name);
 }
 
-void WorkDir::Write(const QString& name, const QByteArray& bytes, std::source_location where) const
+void WorkDir::Write(const QString& name, const QByteArray& bytes, Where where) const
 {
     QFile::remove(Path(name));
     QFile file(Path(name));
@@ -117,9 +117,9 @@ QString SystemText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-void Fail(const QString& message, std::source_location where)
+void Fail(const QString& message, Where where)
 {
-    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
+    QTest::qFail(qPrintable(message), where.file, where.line);
 }
 
 Window::Window()
@@ -224,7 +224,7 @@ QByteArray ReadFile(const QString& path)
     return file.readAll();
 }
 
-Regenerated RegenerateDataFile(const QString& name, std::source_location where)
+Regenerated RegenerateDataFile(const QString& name, Where where)
 {
     for (const gendata::DataFile& file : gendata::kDataFiles) {
         if (name != QLatin1String(file.output))

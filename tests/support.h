@@ -11,10 +11,17 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <source_location>
 #include <vector>
 
 namespace support {
+
+// Where a helper was called from, for its failure message: the default argument takes the
+// caller's place (std::source_location needs a newer clang than the sanitizer build's).
+struct Where {
+    Where(const char* at = __builtin_FILE(), int lineAt = __builtin_LINE()) : file(at), line(lineAt) {}
+    const char* file;
+    int line;
+};
 
 // The source tree's data/ folder (or the copy named by TARNEX_TEST_DATA) and tools/tables.
 QString DataDir();
@@ -28,7 +35,7 @@ public:
     ~WorkDir();
     QString Path(const QString& name) const;
     void Write(const QString& name, const QByteArray& bytes,
-               std::source_location where = std::source_location::current()) const;
+               Where where = {}) const;
     void Remove(const QString& name) const;
     QByteArray Read(const QString& name) const;
 
@@ -65,7 +72,7 @@ QString SystemText(int code);
 
 // Fails the current test function (or data row) at the caller's place without stopping the
 // test program, so that the rows after it still report.
-void Fail(const QString& message, std::source_location where);
+void Fail(const QString& message, Where where);
 
 // A main window created as the program creates it (FormCreate included), shown offscreen, and
 // destroyed with the fixture.
@@ -78,15 +85,14 @@ public:
 
     // The user's actions. One that cannot be done (the size or pitch is not listed) fails the
     // test function at the caller's line and does nothing.
-    using Where = std::source_location;
     void SwitchPage(int index) const; // click on the page's tab
     // Picks the item from the drop-down list.
-    void ChooseSize(const QString& text, Where where = Where::current()) const;
+    void ChooseSize(const QString& text, Where where = {}) const;
     // Types into the editable combo, key by key.
-    void TypeSize(const QString& text, Where where = Where::current()) const;
+    void TypeSize(const QString& text, Where where = {}) const;
     // Clicks the list item with this text.
-    void ClickPitch(const QString& text, Where where = Where::current()) const;
-    void ClickPitchRow(int row, Where where = Where::current()) const;
+    void ClickPitch(const QString& text, Where where = {}) const;
+    void ClickPitchRow(int row, Where where = {}) const;
     void Click(QWidget* widget) const; // check boxes, radio buttons, buttons
 
     QStringList Results() const;   // Label1 to Label10
@@ -108,7 +114,7 @@ struct Regenerated {
     bool matches = false;
     QString message;
 };
-Regenerated RegenerateDataFile(const QString& name, std::source_location where = std::source_location::current());
+Regenerated RegenerateDataFile(const QString& name, Where where = {});
 
 // Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
 QByteArray Records(const QByteArray& record, int count, int spare = 0);

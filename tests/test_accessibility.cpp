@@ -22,7 +22,7 @@ using support::Window;
 namespace {
 
 // Null, with the test function failed, when the object has no interface.
-QAccessibleInterface* Accessible(QObject* object, std::source_location where = std::source_location::current())
+QAccessibleInterface* Accessible(QObject* object, support::Where where = {})
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     if (!face)
@@ -30,7 +30,7 @@ QAccessibleInterface* Accessible(QObject* object, std::source_location where = s
     return face;
 }
 
-QString Name(QObject* object, std::source_location where = std::source_location::current())
+QString Name(QObject* object, support::Where where = {})
 {
     QAccessibleInterface* face = Accessible(object, where);
     return face ? face->text(QAccessible::Name) : QString();

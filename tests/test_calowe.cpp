@@ -25,7 +25,7 @@ const QStringList kFreeSizeThreads = {"80", "72", "64", "56", "48", "44", "40", 
 // One record of the inch file; `constant` names the constant-pitch series by threads per inch.
 // The filler bytes after the name are set so that reading them would show.
 QByteArray InchRecord(const QString& name, int series, double diameter, double unc, double unf, double unef,
-                      const QList<int>& constant = {}, std::source_location where = std::source_location::current())
+                      const QList<int>& constant = {}, support::Where where = {})
 {
     calowe::TInchRecord r;
     r.SizeName = name;
