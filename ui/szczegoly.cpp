@@ -563,7 +563,9 @@ void TForm3::Open()
         }
     }
     Form3->show();
-    Form3->raise();
+    // The offscreen platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Form3->raise();
     Form3->activateWindow();
 }
 
@@ -585,6 +587,8 @@ void MainWindowChanged(bool computed)
 
 void InstallKeys(TForm1* form)
 {
+    // A new main window has computed nothing yet.
+    g_thread.reset();
     qApp->installEventFilter(new MainWindowKeys(form));
 }
 
