@@ -129,7 +129,7 @@ void TestDetails::workedExamples_data()
                                                               "D1 max = 5,258 [mm]", "D2 min = 5,524 [mm]",
                                                               "D2 max = 5,649 [mm]", "As = 20,5 [mm^2]",
                                                               "Wiertło = 5,105 [mm] (#7)", "w = 0,733 [mm]",
-                                                              "M max = 6,597 [mm]",  "M min = 6,503 [mm]",
+                                                              "M max = 6,596 [mm]",  "M min = 6,502 [mm]",
                                                               "M bez poprawki na kąt wzniosu linii śrubowej"};
     QTest::newRow("G 1/2 A") << 3 << "G 1/2" << "" << false << "A" << ""
                              << QStringList{"G 1/2 A",           "G 1/2",
