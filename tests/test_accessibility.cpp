@@ -195,7 +195,7 @@ void TestAccessibility::focusOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("pitchChosen");
     QTest::addColumn<QStringList>("order");
-    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 CheckBox3 SpeedButton1 DetailsButton");
+    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 DetailsButton CheckBox3 SpeedButton1");
     QTest::newRow("metric") << 0 << false << QStringList(QStringLiteral("PageControl1 ") + tail);
     // Tab enters a pair of radio buttons at the checked one; the arrows move within the pair.
     QTest::newRow("trapezoidal: its radio buttons after the tabs")
@@ -205,9 +205,9 @@ void TestAccessibility::focusOrder_data()
     QTest::newRow("inch, pitch chosen") << 2 << true
                                         << QStringList(QStringLiteral("PageControl1 RadioButton3 ") + tail);
     // No pitch list and disabled check boxes.
-    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 CheckBox3 SpeedButton1 DetailsButton"));
+    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
     QTest::newRow("tubes") << 4 << false
-                           << QStringList(QStringLiteral("PageControl1 ComboBox1 CheckBox3 SpeedButton1 DetailsButton"));
+                           << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
 }
 
 void TestAccessibility::focusOrder()

@@ -331,8 +331,8 @@ void TForm1::CreateControls()
 
     // Focus order of the form's children; the radio buttons follow their page control. The
     // about button comes last, so that the keyboard reaches the about box too.
-    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3, RadioButton4, ComboBox1,
-                        ListBox1,     CheckBox1,    CheckBox2,    CheckBox3,    SpeedButton1, DetailsButton};
+    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3,  RadioButton4, ComboBox1,
+                        ListBox1,     CheckBox1,    CheckBox2,    DetailsButton, CheckBox3,    SpeedButton1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The window's first focus goes to the tabs, not to the first control that Qt finds.
