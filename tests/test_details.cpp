@@ -64,6 +64,8 @@ private slots:
     void everyThreadAndClass();
     void copyInTheDetailsWindow();
     void copyInTheMainWindow();
+    void freeSizeMends_data();
+    void freeSizeMends();
 };
 
 void TestDetails::workedExamples_data()
@@ -419,6 +421,51 @@ void TestDetails::copyInTheMainWindow()
     editor->deselect();
     QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("M12,5×1,5\nd = 12,5 [mm]\n")));
+}
+
+void TestDetails::freeSizeMends_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("d"); // Label1, empty when refused with the box
+    // A size too small for its pitch: no negative diameters and sections as a result.
+    QTest::newRow("metric 0,5 x 1,25") << 0 << "0,5" << "1,25" << "";
+    QTest::newRow("metric 1 x 0,2 still computed") << 0 << "1" << "0,2" << "1 [mm]";
+    QTest::newRow("trapezoidal 8 x 7: root at zero") << 1 << "8" << "7" << "";
+    QTest::newRow("inch 0,05 x 16") << 2 << "0,05" << "16" << "";
+    // The inch page reads the lists' fractions as inches; the others do not.
+    QTest::newRow("inch 1/2") << 2 << "1/2" << "20" << "0,5 [in]";
+    QTest::newRow("inch 1 1/4") << 2 << "1 1/4" << "12" << "1,25 [in]";
+    QTest::newRow("inch 5/16") << 2 << "5/16" << "24" << "0,3125 [in]";
+    QTest::newRow("inch 1/0") << 2 << "1/0" << "24" << "";
+    QTest::newRow("metric 1/2") << 0 << "1/2" << "0,2" << "";
+}
+
+void TestDetails::freeSizeMends()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, d);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.SwitchPage(page);
+    w.Click(w->CheckBox2);
+    w.TypeSize(size);
+    w.ClickPitch(pitch);
+    QCOMPARE(w->Label1->text(), d);
+    QCOMPARE(boxes.Texts(), d.isEmpty() ? QStringList{QStringLiteral("Nieprawidłowa srednica")} : QStringList());
+    if (d.isEmpty()) {
+        QCOMPARE(w.Results(), QStringList(10));
+        // The unit buttons recompute the refused thread and refuse it again.
+        if (page == 2 && w->RadioButton4->isEnabled()) {
+            boxes.Clear();
+            w.Click(w->RadioButton4);
+            QCOMPARE(w->Label1->text(), QString());
+        }
+    }
 }
 
 QTEST_MAIN(TestDetails)

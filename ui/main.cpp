@@ -459,7 +459,9 @@ void TForm1::ListBox1Click(QObject*)
     const QString size = ComboBox1->Text();
     // An empty size text never gets a result; in free-size mode neither does a typed text that is
     // not a plain positive number, which would otherwise be read as some other diameter.
-    if (size.isEmpty() || (IsListPage(page) && CheckBox2->isChecked() && !zamiana::IsPositiveNumber(size))) {
+    // The inch page also reads the fractions its lists write ("1/2", "1 1/4").
+    const bool typedSizeOk = page == 2 ? calowe::FreeSizeInches(size).has_value() : zamiana::IsPositiveNumber(size);
+    if (size.isEmpty() || (IsListPage(page) && CheckBox2->isChecked() && !typedSizeOk)) {
         proc::ShowInputError(proc::InputError::BadDiameter);
         return;
     }
@@ -477,7 +479,7 @@ void TForm1::ListBox1Click(QObject*)
         break;
     case 2:
         if (CheckBox2->isChecked()) {
-            t.d = zamiana::CommaStrToFloat(size);
+            t.d = *calowe::FreeSizeInches(size);
             t.n = zamiana::CommaStrToFloat(ListBox1->SelectedText());
         } else {
             const QString item = ListBox1->SelectedText();
