@@ -495,7 +495,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(classes);
     layout->addWidget(Content, 1);
     // Room for the longest report (an inch thread in millimetres), so the window keeps its size.
-    setFixedSize(340, 560);
+    setFixedSize(340, 450);
 
     using guard::Guarded;
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyButtonClick(CopyButton); }));
