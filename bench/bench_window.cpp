@@ -16,6 +16,7 @@
 #include "ui/info.h"
 #include "ui/main.h"
 #include "ui/picture.h"
+#include "ui/szczegoly.h"
 
 #include <benchmark/benchmark.h>
 
@@ -322,6 +323,77 @@ void AboutBox(benchmark::State& state)
     Counters(state, before);
 }
 BENCHMARK(AboutBox)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A thread of the page shown in the main window: the first pitch of the last size, or the
+// last pipe size.
+void ComputeThread(int page)
+{
+    OnPage(page);
+    ChooseLastSize();
+    if (page <= 2)
+        ClickPitchRow(FirstPitchRow());
+}
+
+// The details window made and shown by the main window's button with the thread computed
+// (made anew each time, as at its first use), and closed again.
+void DetailsOpen(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    ComputeThread(page);
+    const long before = paints;
+    for (auto _ : state) {
+        Click(form->DetailsButton);
+        state.PauseTiming();
+        delete Form3;
+        Repaint();
+        state.ResumeTiming();
+    }
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+}
+BENCHMARK(DetailsOpen)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// With the details window open: a pitch click (a pipe size chosen again) and the window's update
+// with it, and a class chosen in the window.
+void DetailsUpdate(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    ComputeThread(page);
+    Click(form->DetailsButton);
+    const int row = FirstPitchRow();
+    const long before = paints;
+    bool first = true;
+    for (auto _ : state) {
+        if (page <= 2) {
+            ClickPitchRow(row);
+        } else {
+            QTest::keyClick(form->ComboBox1, first ? Qt::Key_Home : Qt::Key_End);
+            Repaint();
+            first = !first;
+        }
+    }
+    Counters(state, before);
+    state.SetLabel(kPageNames[page]);
+    delete Form3;
+    Repaint();
+}
+BENCHMARK(DetailsUpdate)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void DetailsClass(benchmark::State& state)
+{
+    ComputeThread(0);
+    Click(form->DetailsButton);
+    Form3->ExternalClass->setFocus();
+    bool down = true;
+    for (auto _ : state) {
+        QTest::keyClick(Form3->ExternalClass, down ? Qt::Key_Down : Qt::Key_Up);
+        Repaint();
+        down = !down;
+    }
+    delete Form3;
+    Repaint();
+}
+BENCHMARK(DetailsClass)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The offscreen platform cannot raise a window and says so at every about box.
 QtMessageHandler standardMessages = nullptr;

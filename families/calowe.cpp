@@ -2,7 +2,10 @@
 
 #include "core/bytes.h"
 #include "core/proc.h"
+#include "core/zamiana.h"
 #include "ui/main.h"
+
+#include <QRegularExpression>
 
 namespace calowe {
 
@@ -35,6 +38,22 @@ bool Encode(const TInchRecord& value, std::uint8_t* record)
     for (std::size_t i = 0; i < value.UnFlags.size(); ++i)
         bytes::PutU8(record, 48 + i, value.UnFlags[i]);
     return true;
+}
+
+std::optional<double> FreeSizeInches(const QString& text)
+{
+    if (zamiana::IsPositiveNumber(text))
+        return zamiana::CommaStrToFloat(text);
+    static const QRegularExpression fraction(QStringLiteral("^(?:([0-9]{1,3}) +)?([0-9]{1,3})/([0-9]{1,3})$"));
+    const QRegularExpressionMatch m = fraction.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int whole = m.captured(1).toInt();
+    const int numerator = m.captured(2).toInt();
+    const int denominator = m.captured(3).toInt();
+    if (denominator == 0 || numerator == 0)
+        return std::nullopt;
+    return static_cast<double>(whole + static_cast<long double>(numerator) / denominator);
 }
 
 const QStringList& FreeSizePitches()
@@ -116,6 +135,12 @@ void ShowDimensions()
     TForm1* form = Form1;
     proc::ComputeInch();
     const proc::ThreadValues& t = CurrentThread;
+    // A typed size too small for its pitch has no thread.
+    if (form->CheckBox2->isChecked() && !(t.d1 > 0)) {
+        form->WypisClear();
+        proc::ShowInputError(proc::InputError::BadDiameter);
+        return;
+    }
     // Conversions are made in extended precision just before formatting, with the factors
     // rounded as the page has always shown them (not powers of 25.4).
     using L = long double;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace calowe {
 
@@ -34,6 +35,10 @@ TInchRecord Decode(const std::uint8_t* record);
 // Filler bytes and the name's unused bytes are left as they are. False when the name is longer
 // than its field or has a character outside Windows-1250; the record is then not complete.
 bool Encode(const TInchRecord& value, std::uint8_t* record);
+
+// A typed free size in inches: a positive number, or a fraction as the size list writes one
+// ("5/16", "1 1/4"); empty for anything else.
+std::optional<double> FreeSizeInches(const QString& text);
 
 // The 26 threads per inch of free-size mode.
 const QStringList& FreeSizePitches();

@@ -94,6 +94,12 @@ void ShowDimensions()
     }
     proc::ComputeMetric();
     const proc::ThreadValues& t = CurrentThread;
+    // A typed size too small for its pitch has no thread.
+    if (form->CheckBox2->isChecked() && !(t.d1 > 0)) {
+        form->WypisClear();
+        proc::ShowInputError(proc::InputError::BadDiameter);
+        return;
+    }
 
     form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
     form->Label2->setText(FormatGeneral(t.d2, t.d2 >= 100 ? 6 : 5, 3) + proc::kMm);

@@ -103,6 +103,12 @@ void ShowDimensions()
     }
     t.P = zamiana::CommaStrToFloat(form->ListBox1->SelectedText());
     proc::ComputeTrapezoidal();
+    // A size too small for the pitch has no thread.
+    if (freeSize && !(t.d3 > 0 && t.d1 > 0)) {
+        form->WypisClear();
+        proc::ShowInputError(proc::InputError::BadDiameter);
+        return;
+    }
 
     if (form->RadioButton1->isChecked()) {
         form->StaticText2->setText(QStringLiteral("d = "));

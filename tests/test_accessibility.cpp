@@ -39,7 +39,7 @@ QString Name(QObject* object, support::Where where = {})
 // The named control that holds the keyboard focus (the editable combo's line edit is its own).
 QString FocusedControl(const QWidget* form)
 {
-    static const QRegularExpression control(QStringLiteral("^[A-Za-z]+[0-9]+$"));
+    static const QRegularExpression control(QStringLiteral("^[A-Z][A-Za-z]+[0-9]*$"));
     for (QWidget* w = QApplication::focusWidget(); w && w != form; w = w->parentWidget())
         if (control.match(w->objectName()).hasMatch())
             return w->objectName();
@@ -68,7 +68,7 @@ void TestAccessibility::everyControlIsNamed()
 {
     support::WorkDir dir;
     Window w;
-    static const QRegularExpression control(QStringLiteral("^[A-Za-z]+[0-9]+$"));
+    static const QRegularExpression control(QStringLiteral("^[A-Z][A-Za-z]+[0-9]*$"));
     // Every page, since pages 3 and 4 empty some captions.
     for (int page : {0, 1, 2, 3, 4}) {
         w.SwitchPage(page);
@@ -81,7 +81,7 @@ void TestAccessibility::everyControlIsNamed()
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
-        QCOMPARE(named, 45);
+        QCOMPARE(named, 46);
     }
 
     w.Click(w->SpeedButton1);
@@ -200,7 +200,7 @@ void TestAccessibility::focusOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("pitchChosen");
     QTest::addColumn<QStringList>("order");
-    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 CheckBox3 SpeedButton1");
+    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 DetailsButton CheckBox3 SpeedButton1");
     QTest::newRow("metric") << 0 << false << QStringList(QStringLiteral("PageControl1 ") + tail);
     // Tab enters a pair of radio buttons at the checked one; the arrows move within the pair.
     QTest::newRow("trapezoidal: its radio buttons after the tabs")
@@ -210,9 +210,9 @@ void TestAccessibility::focusOrder_data()
     QTest::newRow("inch, pitch chosen") << 2 << true
                                         << QStringList(QStringLiteral("PageControl1 RadioButton3 ") + tail);
     // No pitch list and disabled check boxes.
-    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 CheckBox3 SpeedButton1"));
+    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
     QTest::newRow("tubes") << 4 << false
-                           << QStringList(QStringLiteral("PageControl1 ComboBox1 CheckBox3 SpeedButton1"));
+                           << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
 }
 
 void TestAccessibility::focusOrder()

@@ -239,10 +239,9 @@ void TestMetric::freeSize_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pitch");
     QTest::addColumn<QStringList>("results");
-    // A small diameter with a large pitch: negative diameters and moduli, positive area.
-    QTest::newRow("1 x 8") << "1" << "8"
-                           << QStringList{"1 [mm]", "-4,1962 [mm]", "-7,6603 [mm]", "6,9282 [mm]", "46,09 [mm^2]",
-                                          "169,022 [mm^4]", "-44,1295 [mm^3]", "-88,2591 [mm^3]", "", "8 [mm]"};
+    // A small diameter with a large pitch has no thread (its minor diameter would be negative):
+    // refused as a wrong diameter, nothing shown.
+    QTest::newRow("1 x 8") << "1" << "8" << QStringList(10);
     // The typed text is shown as typed; a blank after it is ignored.
     QTest::newRow("12,5 with a blank") << "12,5 " << "1,5"
                                        << QStringList{"12,5  [mm]", "11,526 [mm]", "10,876 [mm]", "1,299 [mm]",
@@ -269,7 +268,8 @@ void TestMetric::freeSize()
     w.TypeSize(typed);
     QCOMPARE(w.Pitches(), kFreeSizePitches);
     w.ClickPitch(pitch);
-    QVERIFY(boxes.Texts().isEmpty());
+    QCOMPARE(boxes.Texts(),
+             results.first().isEmpty() ? QStringList{QStringLiteral("Nieprawidłowa srednica")} : QStringList());
     QCOMPARE(w.Results(), results);
     QCOMPARE(proc::CurrentThread.Series, std::uint8_t(1)); // the record itself is untouched
 }

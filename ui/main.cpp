@@ -13,6 +13,7 @@
 #include "ui/guard.h"
 #include "ui/info.h"
 #include "ui/picture.h"
+#include "ui/szczegoly.h"
 
 #include <QHash>
 #include <QWindow>
@@ -41,6 +42,7 @@ enum class Kind {
     ListBox,
     Image,
     SpeedButton,
+    PushButton,
     PageControl,
     TabSheet
 };
@@ -102,6 +104,8 @@ constexpr ControlRow kLayout[] = {
     {"Label8", Kind::Label, "GroupBox1", 144, 72, 103, 13, "Label8", "wskaznik przekroju na skręcanie"},
     {"CheckBox3", Kind::CheckBox, nullptr, 8, 8, 129, 17, "Zawsze na wierzchu", nullptr},
     {"StaticText12", Kind::StaticText, nullptr, 264, 264, 120, 17, "Normy związane:", nullptr},
+    // In the free strip above the drawing, flush with its right edge.
+    {"DetailsButton", Kind::PushButton, nullptr, 526, 1, 88, 22, "Szczegóły…", nullptr},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -246,6 +250,7 @@ void TForm1::CreateControls()
         case Kind::ListBox: widget = new TListBox(parent); break;
         case Kind::Image: widget = new TImage(parent); break;
         case Kind::SpeedButton: widget = new TSpeedButton(parent); break;
+        case Kind::PushButton: widget = new QPushButton(caption, parent); break;
         case Kind::PageControl: widget = new TPageControl(parent); break;
         case Kind::TabSheet: {
             auto* sheet = new TTabSheet(caption, parent);
@@ -311,6 +316,7 @@ void TForm1::CreateControls()
     TARNEX_BIND(Label13);
     TARNEX_BIND(Label14);
     TARNEX_BIND(SpeedButton1);
+    TARNEX_BIND(DetailsButton);
 #undef TARNEX_BIND
 
     StaticText1->setFont(artwork::SeparatorFont());
@@ -325,8 +331,8 @@ void TForm1::CreateControls()
 
     // Focus order of the form's children; the radio buttons follow their page control. The
     // about button comes last, so that the keyboard reaches the about box too.
-    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3, RadioButton4, ComboBox1,
-                        ListBox1,     CheckBox1,    CheckBox2,    CheckBox3,    SpeedButton1};
+    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3,  RadioButton4, ComboBox1,
+                        ListBox1,     CheckBox1,    CheckBox2,    DetailsButton, CheckBox3,    SpeedButton1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The window's first focus goes to the tabs, not to the first control that Qt finds.
@@ -336,17 +342,32 @@ void TForm1::CreateControls()
 void TForm1::ConnectHandlers()
 {
     using guard::Guarded;
-    connect(PageControl1, &TPageControl::Change, this, Guarded([this] { PageControl1Change(PageControl1); }));
-    connect(ComboBox1, &TComboBox::Change, this, Guarded([this] { ComboBox1Change(ComboBox1); }));
-    connect(ListBox1, &TListBox::Click, this, Guarded([this] { ListBox1Click(ListBox1); }));
+    // The details window follows what each handler has left in the result labels; a handler
+    // that fails leaves the last thread as it was.
+    auto followed = [](auto handler, bool computed) {
+        return Guarded([handler, computed] {
+            handler();
+            szczegoly::MainWindowChanged(computed);
+        });
+    };
+    connect(PageControl1, &TPageControl::Change, this, followed([this] { PageControl1Change(PageControl1); }, false));
+    connect(ComboBox1, &TComboBox::Change, this, Guarded([this] {
+                ComboBox1Change(ComboBox1);
+                // The pipe pages compute as soon as a size is chosen.
+                szczegoly::MainWindowChanged(PageControl1->ActivePageIndex() >= 3);
+            }));
+    connect(ListBox1, &TListBox::Click, this, followed([this] { ListBox1Click(ListBox1); }, true));
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(CheckBox1); }));
-    connect(CheckBox2, &QCheckBox::clicked, this, Guarded([this] { CheckBox2Click(CheckBox2); }));
+    connect(CheckBox2, &QCheckBox::clicked, this, followed([this] { CheckBox2Click(CheckBox2); }, false));
     connect(CheckBox3, &QCheckBox::clicked, this, Guarded([this] { CheckBox3Click(CheckBox3); }));
     // A radio button's event is its becoming checked; a click on the checked one raises nothing.
     auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)(QObject*)) {
         connect(button, &QRadioButton::toggled, this, [this, button, handler](bool checked) {
             if (checked)
-                guard::Run([&] { (this->*handler)(button); });
+                guard::Run([&] {
+                    (this->*handler)(button);
+                    szczegoly::MainWindowChanged(true);
+                });
         });
     };
     onChecked(RadioButton1, &TForm1::RadioButton1Click);
@@ -354,6 +375,8 @@ void TForm1::ConnectHandlers()
     onChecked(RadioButton3, &TForm1::RadioButton3Click);
     onChecked(RadioButton4, &TForm1::RadioButton4Click);
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(SpeedButton1); }));
+    connect(DetailsButton, &QPushButton::clicked, this, Guarded([this] { DetailsButtonClick(DetailsButton); }));
+    szczegoly::InstallKeys(this);
 }
 
 void TForm1::FormCreate(QObject*)
@@ -436,7 +459,9 @@ void TForm1::ListBox1Click(QObject*)
     const QString size = ComboBox1->Text();
     // An empty size text never gets a result; in free-size mode neither does a typed text that is
     // not a plain positive number, which would otherwise be read as some other diameter.
-    if (size.isEmpty() || (IsListPage(page) && CheckBox2->isChecked() && !zamiana::IsPositiveNumber(size))) {
+    // The inch page also reads the fractions its lists write ("1/2", "1 1/4").
+    const bool typedSizeOk = page == 2 ? calowe::FreeSizeInches(size).has_value() : zamiana::IsPositiveNumber(size);
+    if (size.isEmpty() || (IsListPage(page) && CheckBox2->isChecked() && !typedSizeOk)) {
         proc::ShowInputError(proc::InputError::BadDiameter);
         return;
     }
@@ -454,7 +479,7 @@ void TForm1::ListBox1Click(QObject*)
         break;
     case 2:
         if (CheckBox2->isChecked()) {
-            t.d = zamiana::CommaStrToFloat(size);
+            t.d = *calowe::FreeSizeInches(size);
             t.n = zamiana::CommaStrToFloat(ListBox1->SelectedText());
         } else {
             const QString item = ListBox1->SelectedText();
@@ -532,4 +557,9 @@ void TForm1::CheckBox3Click(QObject*)
 void TForm1::SpeedButton1Click(QObject*)
 {
     TForm2::CreateAndShow();
+}
+
+void TForm1::DetailsButtonClick(QObject*)
+{
+    TForm3::Open();
 }

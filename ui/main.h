@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -64,6 +65,7 @@ public:
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
     TSpeedButton* SpeedButton1 = nullptr;
+    QPushButton* DetailsButton = nullptr;
 
     // Handlers; the sender is ignored.
     void FormCreate(QObject* Sender);
@@ -80,6 +82,8 @@ public:
     void RadioButton4Click(QObject* Sender);
     void CheckBox3Click(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
+    // Opens the details window, or raises it (also Ctrl+D).
+    void DetailsButtonClick(QObject* Sender);
 
 private:
     void CreateControls();

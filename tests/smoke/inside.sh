@@ -58,4 +58,28 @@ for page in 0 1 2 3 4; do
         done
     fi
 done
+# The details window beside the main window, for one thread of each family (one page after the
+# other from where the loop above ended): a size of
+# the list and its first pitch, picked with mouse and keys, then Ctrl+D.
+if [ "$scale" = 1 ]; then
+    for page in 0 1 2 3 4; do
+        xdotool key --window "$id" ctrl+Tab
+        sleep 0.5
+        xdotool mousemove --window "$id" 50 122 click 1
+        sleep 0.4
+        xdotool key Down Return
+        sleep 0.4
+        if [ "$page" -le 2 ]; then
+            xdotool mousemove --window "$id" 130 118 click 1
+            sleep 0.4
+        fi
+        xdotool key --window "$id" ctrl+d
+        sleep 0.6
+        details=$(xdotool search --onlyvisible --name '^Szczegóły gwintu$' 2>/dev/null | head -n 1 || true)
+        [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window on page $page"; exit 1; }
+        import -window root "$out/details$page.png"
+        xdotool windowfocus --sync "$id" 2>/dev/null || true
+        sleep 0.3
+    done
+fi
 echo "screenshots at scale $scale in $out"

@@ -1,0 +1,179 @@
+#include "core/iso2903.h"
+
+#include "core/iso965.h"
+#include "core/limittables.h"
+#include "core/tolerancetable.h"
+
+#include <cmath>
+
+namespace iso2903 {
+
+using tolerance::Round;
+using tolerance::Source;
+using L = long double;
+
+namespace {
+
+struct Range {
+    double over, upto, mean;
+};
+constexpr Range kRanges[] = {{5.6, 11.2, 7.920}, {11.2, 22.4, 15.839}, {22.4, 45, 31.749},
+                             {45, 90, 63.640},   {90, 180, 127.279},   {180, 355, 252.784}};
+
+L Td26(double d, double P)
+{
+    L mean = 0;
+    for (const Range& r : kRanges)
+        if (d > r.over && d <= r.upto)
+            mean = r.mean;
+    return 90.0L * std::pow(L(P), 0.4L) * std::pow(mean, 0.1L);
+}
+
+int Grade(const QString& cls, QChar position)
+{
+    if (cls.size() != 2 || cls[1] != position)
+        return -1;
+    const int grade = cls[0].digitValue();
+    return grade == 7 || grade == 8 ? grade : -1;
+}
+
+} // namespace
+
+long double CrestClearance(double P)
+{
+    // 0.15 for 1.5, 0.25 for 2 to 5, 0.5 for 6 to 12, 1 from 14 on; a pitch between two ranges
+    // takes the value of the range above, as the main window computes it.
+    if (P <= 1.5)
+        return 0.15L;
+    if (P <= 5)
+        return 0.25L;
+    if (P <= 12)
+        return 0.5L;
+    return 1.0L;
+}
+
+Basic BasicValues(double d, double P)
+{
+    const L p = P;
+    const L ac = CrestClearance(P);
+    Basic b;
+    b.d = Round(d, 3);
+    b.P = Round(p, 3);
+    b.d2 = Round(d - p / 2, 3);
+    b.d3 = Round(d - p - 2 * ac, 3);
+    b.D1 = Round(d - p, 3);
+    b.D4 = Round(d + 2 * ac, 3);
+    b.H = Round(p / (2.0L * std::tan(3.14159265358979323846264338327950288L / 12.0L)), 3);
+    b.H1 = Round(p / 2, 3);
+    b.h3 = Round(p / 2 + ac, 3);
+    return b;
+}
+
+bool Covered(double d)
+{
+    return d > 5.6 && d <= 355;
+}
+
+std::optional<Tolerance> DeviationE(double P)
+{
+    return tolerancetable::Pick(tolerancetable::InPitchRows(limittables::kTrapezoidalPitch, P, 0),
+                                [&] { return -iso965::FormulaDeviation(QLatin1Char('e'), P); });
+}
+
+std::optional<Tolerance> Td(double P)
+{
+    return tolerancetable::Pick(tolerancetable::InPitchRows(limittables::kTrapezoidalPitch, P, 1),
+                                [&] { return iso965::FormulaTd(4, P); });
+}
+
+std::optional<Tolerance> TD1(double P)
+{
+    return tolerancetable::Pick(tolerancetable::InPitchRows(limittables::kTrapezoidalPitch, P, 2),
+                                [&] { return iso965::FormulaTD1(4, P); });
+}
+
+int FormulaTd2(int grade, double d, double P)
+{
+    return tolerance::RoundR40((grade == 7 ? 1.25L : 1.6L) * Td26(d, P));
+}
+
+int FormulaTD2(int grade, double d, double P)
+{
+    return tolerance::RoundR40((grade == 7 ? 1.7L : 2.12L) * Td26(d, P));
+}
+
+std::optional<Tolerance> Td2(int grade, double d, double P)
+{
+    if ((grade != 7 && grade != 8) || !Covered(d))
+        return std::nullopt;
+    return tolerancetable::Pick(
+        tolerancetable::InRangeRows(limittables::kTrapezoidalTd2, d, P, static_cast<std::size_t>(grade - 7)),
+        [&] { return FormulaTd2(grade, d, P); });
+}
+
+std::optional<Tolerance> TD2(int grade, double d, double P)
+{
+    if ((grade != 7 && grade != 8) || !Covered(d))
+        return std::nullopt;
+    return tolerancetable::Pick(
+        tolerancetable::InRangeRows(limittables::kTrapezoidalTD2, d, P, static_cast<std::size_t>(grade - 7)),
+        [&] { return FormulaTD2(grade, d, P); });
+}
+
+const QStringList& ScrewClasses()
+{
+    static const QStringList classes = {"7e", "8e"};
+    return classes;
+}
+
+const QStringList& NutClasses()
+{
+    static const QStringList classes = {"7H", "8H"};
+    return classes;
+}
+
+std::optional<tolerance::ScrewLimits> Screw(double d, double P, const QString& cls)
+{
+    const int grade = Grade(cls, QLatin1Char('e'));
+    if (grade < 0)
+        return std::nullopt;
+    const auto es = DeviationE(P);
+    const auto td = Td(P);
+    const auto td2 = Td2(grade, d, P);
+    if (!es || !td || !td2)
+        return std::nullopt;
+    const Basic b = BasicValues(d, P);
+    // The root's tolerance: 1.25 Td2 to a whole micrometre, and the deviation on top.
+    const int td3 = tolerance::WholeMicrometres(1.25L * td2->um) - es->um;
+    tolerance::ScrewLimits s;
+    s.d.max = b.d;
+    s.d.min = b.d - tolerance::Micrometres(td->um);
+    s.d2.max = b.d2 + tolerance::Micrometres(es->um);
+    s.d2.min = *s.d2.max - tolerance::Micrometres(td2->um);
+    s.d3.max = b.d3;
+    s.d3.min = b.d3 - tolerance::Micrometres(td3);
+    s.source = tolerance::Worse(es->source, tolerance::Worse(td->source, td2->source));
+    return s;
+}
+
+std::optional<tolerance::NutLimits> Nut(double d, double P, const QString& cls)
+{
+    const int grade = Grade(cls, QLatin1Char('H'));
+    if (grade < 0)
+        return std::nullopt;
+    const auto td1 = TD1(P);
+    const auto td2 = TD2(grade, d, P);
+    if (!td1 || !td2)
+        return std::nullopt;
+    const Basic b = BasicValues(d, P);
+    tolerance::NutLimits n;
+    n.D1.min = b.D1;
+    n.D1.max = b.D1 + tolerance::Micrometres(td1->um);
+    n.D2.min = b.d2;
+    n.D2.max = b.d2 + tolerance::Micrometres(td2->um);
+    n.D4.min = b.D4;
+    n.source = tolerance::Worse(td1->source, td2->source);
+    return n;
+}
+
+} // namespace iso2903

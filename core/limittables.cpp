@@ -1,0 +1,7 @@
+#include "core/limittables.h"
+
+namespace limittables {
+
+#include "core/limittables.inc"
+
+} // namespace limittables

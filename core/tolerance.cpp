@@ -1,0 +1,137 @@
+#include "core/tolerance.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace tolerance {
+
+namespace {
+
+std::int64_t Power10(int n)
+{
+    std::int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// a / b to a whole number, half to even; b > 0.
+std::int64_t DivideHalfEven(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    std::int64_t r = a % b;
+    if (r < 0) {
+        r += b;
+        --q;
+    }
+    if (2 * r > b || (2 * r == b && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+long double Decimal::Value() const
+{
+    return static_cast<long double>(units) / static_cast<long double>(Power10(decimals));
+}
+
+Decimal Rescale(Decimal value, int decimals)
+{
+    if (decimals >= value.decimals)
+        return {value.units * Power10(decimals - value.decimals), decimals};
+    return {DivideHalfEven(value.units, Power10(value.decimals - decimals)), decimals};
+}
+
+Decimal operator+(Decimal a, Decimal b)
+{
+    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
+    return {Rescale(a, decimals).units + Rescale(b, decimals).units, decimals};
+}
+
+Decimal operator-(Decimal a, Decimal b)
+{
+    return a + Decimal{-b.units, b.decimals};
+}
+
+Decimal Round(long double value, int decimals)
+{
+    // The rounding mode is the default one, to nearest with ties to even.
+    return {static_cast<std::int64_t>(std::nearbyintl(value * static_cast<long double>(Power10(decimals)))), decimals};
+}
+
+Decimal RoundSignificant(long double value, int figures)
+{
+    if (value == 0)
+        return {0, figures - 1};
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    int decimals = figures - 1 - magnitude;
+    if (decimals < 0) {
+        const std::int64_t step = Power10(-decimals);
+        return {static_cast<std::int64_t>(std::nearbyintl(value / static_cast<long double>(step))) * step, 0};
+    }
+    Decimal d = Round(value, decimals);
+    // 99.96 to three figures is 100, not 100.0.
+    if (std::llabs(d.units) >= Power10(figures) && decimals > 0)
+        d = Rescale(d, decimals - 1);
+    return d;
+}
+
+Decimal ToMillimetres(Decimal inches)
+{
+    // x 25.4 is x 254 at one more decimal.
+    return Rescale(Decimal{inches.units * 254, inches.decimals + 1}, 3);
+}
+
+QString Format(Decimal value, QChar separator)
+{
+    const bool negative = value.units < 0;
+    const QString digits =
+        QString::number(std::llabs(value.units)).rightJustified(value.decimals + 1, QLatin1Char('0'));
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += digits.left(digits.size() - value.decimals);
+    if (value.decimals > 0)
+        text += separator + digits.right(value.decimals);
+    return text;
+}
+
+int WholeMicrometres(long double micrometres)
+{
+    return static_cast<int>(std::nearbyintl(micrometres));
+}
+
+int RoundR40(long double micrometres)
+{
+    // The series in hundredths, with the next decade's 1.00 closing it.
+    static constexpr std::array<int, 41> kR40 = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
+                                                 224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
+                                                 500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950, 1000};
+    int k = static_cast<int>(std::floor(std::log10(micrometres)));
+    long double mantissa = micrometres / std::pow(10.0L, k);
+    if (mantissa >= 10) {
+        mantissa /= 10;
+        ++k;
+    } else if (mantissa < 1) {
+        mantissa *= 10;
+        --k;
+    }
+    const long double m = mantissa * 100;
+    std::size_t i = 0;
+    while (i + 2 < kR40.size() && kR40[i + 1] <= m)
+        ++i;
+    // Nearest on a logarithmic scale: the boundary is the geometric mean of the neighbours.
+    const int chosen = m * m < static_cast<long double>(kR40[i]) * kR40[i + 1] ? kR40[i] : kR40[i + 1];
+    // chosen hundredths x 10^k micrometres, to a whole micrometre.
+    const int shift = k - 2;
+    if (shift >= 0)
+        return chosen * static_cast<int>(Power10(shift));
+    return static_cast<int>(DivideHalfEven(chosen, Power10(-shift)));
+}
+
+QString SourceText(Source source)
+{
+    return source == Source::Tables ? QStringLiteral("wg tablic") : QStringLiteral("wg wzorów");
+}
+
+} // namespace tolerance

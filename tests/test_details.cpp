@@ -1,0 +1,472 @@
+// The details window, driven as a user drives it: sizes, pitches, classes and units chosen in
+// the windows, and what its report says to the character.
+
+#include "support.h"
+
+#include "ui/szczegoly.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using support::Window;
+
+namespace {
+
+void OpenDetails(const Window& w)
+{
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+}
+
+// A class picked with the keyboard on the closed box, which announces the user's choice.
+void ChooseClass(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text + QStringLiteral(" is not offered")));
+    box->setFocus();
+    while (box->currentIndex() != target)
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+QStringList Lines()
+{
+    return Form3 ? Form3->ReportText().split(QLatin1Char('\n')) : QStringList();
+}
+
+// A value that is missing or not a number, as a sweep catches it.
+QString BadLine(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QStringLiteral(" = "));
+        const QString value = eq < 0 ? QString() : line.mid(eq + 3);
+        if (line.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+            line.contains(QLatin1String("inf"), Qt::CaseInsensitive) || (eq >= 0 && !value[0].isDigit()) ||
+            value.startsWith(QLatin1Char('-')))
+            return line;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestDetails : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { support::ResetCore(); }
+
+    void workedExamples_data();
+    void workedExamples();
+    void followsTheMainWindow();
+    void oneWindowMadeOnFirstUse();
+    void classesOfferedByFamily();
+    void everyThreadAndClass_data();
+    void everyThreadAndClass();
+    void copyInTheDetailsWindow();
+    void copyInTheMainWindow();
+    void freeSizeMends_data();
+    void freeSizeMends();
+};
+
+void TestDetails::workedExamples_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("millimetres");
+    QTest::addColumn<QString>("screw");
+    QTest::addColumn<QString>("nut");
+    QTest::addColumn<QStringList>("expected"); // lines of the report, in order
+    QTest::newRow("M10 6g/6H") << 0 << "10" << "1,5" << false << "6g" << "6H"
+                               << QStringList{"M10-6H/6g",          "d = 10,000 [mm]",     "d2 = 9,026 [mm]",
+                                              "d1 = 8,376 [mm]",    "d3 = 8,160 [mm]",     "P = 1,500 [mm]",
+                                              "H = 1,299 [mm]",     "h3 = 0,920 [mm]",     "H1 = 0,812 [mm]",
+                                              "Śruba 6g: wg tablic", "d max = 9,968 [mm]", "d min = 9,732 [mm]",
+                                              "d2 max = 8,994 [mm]", "d2 min = 8,862 [mm]", "d3 max = 8,128 [mm]",
+                                              "d3 min = 7,938 [mm]", "Nakrętka 6H: wg tablic", "D min = 10,000 [mm]",
+                                              "D1 min = 8,376 [mm]", "D1 max = 8,676 [mm]", "D2 min = 9,026 [mm]",
+                                              "D2 max = 9,206 [mm]", "As = 58,0 [mm^2]",   "Wiertło = 8,5 [mm]",
+                                              "w = 0,866 [mm]",     "M max = 10,293 [mm]", "M min = 10,161 [mm]",
+                                              "M bez poprawki na kąt wzniosu linii śrubowej"};
+    QTest::newRow("Tr 20x4 7e/7H") << 1 << "20" << "4" << false << "7e" << "7H"
+                                   << QStringList{"Tr 20×4-7H/7e",       "d = 20,000 [mm]",      "d2 = 18,000 [mm]",
+                                                  "d3 = 15,500 [mm]",    "D1 = 16,000 [mm]",     "D4 = 20,500 [mm]",
+                                                  "P = 4,000 [mm]",      "H = 7,464 [mm]",       "H1 = 2,000 [mm]",
+                                                  "h3 = 2,250 [mm]",     "Śruba 7e: wg tablic",  "d max = 20,000 [mm]",
+                                                  "d min = 19,700 [mm]", "d2 max = 17,905 [mm]", "d2 min = 17,640 [mm]",
+                                                  "d3 max = 15,500 [mm]", "d3 min = 15,074 [mm]",
+                                                  "Nakrętka 7H: wg tablic", "D1 min = 16,000 [mm]",
+                                                  "D1 max = 16,375 [mm]", "D2 min = 18,000 [mm]",
+                                                  "D2 max = 18,355 [mm]", "D4 min = 20,500 [mm]",
+                                                  "Wiertło = 16,000 ... 16,375 [mm] (w granicach D1)",
+                                                  "w = 2,071 [mm]",      "M max = 20,511 [mm]",  "M min = 20,246 [mm]",
+                                                  "M bez poprawki na kąt wzniosu linii śrubowej"};
+    QTest::newRow("1/4-20 UNC 2A/2B") << 2 << "1/4" << "20 UNC" << false << "2A" << "2B"
+                                      << QStringList{"1/4-20 UNC-2A",        "1/4-20 UNC-2B",
+                                                     "d = 0,2500 [in]",      "d2 = 0,2175 [in]",
+                                                     "d1 = 0,1959 [in]",     "d3 = 0,1905 [in]",
+                                                     "P = 0,0500 [in]",      "n = 20 [1/in]",
+                                                     "H = 0,0433 [in]",      "h3 = 0,0298 [in]",
+                                                     "H1 = 0,0271 [in]",     "Śruba 2A: wg wzorów",
+                                                     "d max = 0,2489 [in]",  "d min = 0,2408 [in]",
+                                                     "d2 max = 0,2164 [in]", "d2 min = 0,2127 [in]",
+                                                     "d3 max = 0,1894 [in]", "Nakrętka 2B: wg wzorów",
+                                                     "D min = 0,2500 [in]",  "D1 min = 0,196 [in]",
+                                                     "D1 max = 0,207 [in]",  "D2 min = 0,2175 [in]",
+                                                     "D2 max = 0,2224 [in]", "As = 0,03182 [in^2]",
+                                                     "Wiertło = 0,2010 [in] (#7)", "w = 0,0289 [in]",
+                                                     "M max = 0,2597 [in]",  "M min = 0,2560 [in]",
+                                                     "M bez poprawki na kąt wzniosu linii śrubowej"};
+    QTest::newRow("1/4-20 UNC in millimetres") << 2 << "1/4" << "20 UNC" << true << "2A" << "2B"
+                                               << QStringList{"1/4-20 UNC-2A",       "1/4-20 UNC-2B",
+                                                              "d = 6,350 [mm]",      "d2 = 5,524 [mm]",
+                                                              "d1 = 4,976 [mm]",     "d3 = 4,839 [mm]",
+                                                              "P = 1,270 [mm]",      "n = 20 [1/in]",
+                                                              "H = 1,100 [mm]",      "h3 = 0,757 [mm]",
+                                                              "H1 = 0,688 [mm]",     "Śruba 2A: wg wzorów",
+                                                              "d max = 6,322 [mm]",  "d min = 6,116 [mm]",
+                                                              "d2 max = 5,497 [mm]", "d2 min = 5,403 [mm]",
+                                                              "d3 max = 4,811 [mm]", "Nakrętka 2B: wg wzorów",
+                                                              "D min = 6,350 [mm]",  "D1 min = 4,978 [mm]",
+                                                              "D1 max = 5,258 [mm]", "D2 min = 5,524 [mm]",
+                                                              "D2 max = 5,649 [mm]", "As = 20,5 [mm^2]",
+                                                              "Wiertło = 5,105 [mm] (#7)", "w = 0,733 [mm]",
+                                                              "M max = 6,596 [mm]",  "M min = 6,502 [mm]",
+                                                              "M bez poprawki na kąt wzniosu linii śrubowej"};
+    QTest::newRow("G 1/2 A") << 3 << "G 1/2" << "" << false << "A" << ""
+                             << QStringList{"G 1/2 A",           "G 1/2",
+                                            "d = 20,955 [mm]",   "d2 = 19,793 [mm]",
+                                            "d1 = 18,631 [mm]",  "P = 1,814 [mm]",
+                                            "n = 14 [1/in]",     "H = 1,743 [mm]",
+                                            "h = 1,162 [mm]",    "Śruba klasy A: wg tablic",
+                                            "d max = 20,955 [mm]", "d min = 20,671 [mm]",
+                                            "d2 max = 19,793 [mm]", "d2 min = 19,651 [mm]",
+                                            "Nakrętka: wg tablic", "D min = 20,955 [mm]",
+                                            "D1 min = 18,631 [mm]", "D1 max = 19,172 [mm]",
+                                            "D2 min = 19,793 [mm]", "D2 max = 19,935 [mm]",
+                                            "Wiertło = 19,0 [mm]", "w = 1,023 [mm]",
+                                            "M max = 21,288 [mm]", "M min = 21,146 [mm]",
+                                            "M bez poprawki na kąt wzniosu linii śrubowej"};
+    QTest::newRow("Pg 21") << 4 << "Pg 21" << "" << false << "" << ""
+                           << QStringList{"Pg 21",
+                                          "d = 28,300 [mm]",
+                                          "d2 = 27,540 [mm]",
+                                          "d1 = 26,780 [mm]",
+                                          "P = 1,588 [mm]",
+                                          "n = 16 [1/in]",
+                                          "H = 0,946 [mm]",
+                                          "R = 0,170 [mm]",
+                                          "Tolerancje i wiertła wg PN-E-02502 nie są dostępne w programie",
+                                          "w = 1,036 [mm]",
+                                          "M = 29,242 [mm]",
+                                          "M bez poprawki na kąt wzniosu linii śrubowej"};
+}
+
+void TestDetails::workedExamples()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, millimetres);
+    QFETCH(QString, screw);
+    QFETCH(QString, nut);
+    QFETCH(QStringList, expected);
+    support::WorkDir dir;
+    Window w;
+    w.SwitchPage(page);
+    w.ChooseSize(size);
+    if (!pitch.isEmpty())
+        w.ClickPitch(pitch);
+    if (millimetres)
+        w.Click(w->RadioButton4);
+    OpenDetails(w);
+    QVERIFY(Form3 && Form3->isVisible());
+    // Other classes first, so the report is made again for the ones asked for.
+    if (Form3->ExternalClass->count() > 1) {
+        ChooseClass(Form3->ExternalClass, Form3->ExternalClass->itemText(Form3->ExternalClass->count() - 1));
+        ChooseClass(Form3->ExternalClass, screw);
+    }
+    if (Form3->InternalClass->count() > 1) {
+        ChooseClass(Form3->InternalClass, Form3->InternalClass->itemText(0));
+        ChooseClass(Form3->InternalClass, nut);
+    }
+    QCOMPARE(Lines(), expected);
+}
+
+void TestDetails::followsTheMainWindow()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    OpenDetails(w);
+    QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
+    QVERIFY(!Form3->ExternalClass->isEnabled());
+
+    w.ChooseSize(QStringLiteral("10"));
+    QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
+    w.ClickPitch(QStringLiteral("1,25"));
+    QCOMPARE(Lines().first(), QStringLiteral("M10×1,25-6H/6g"));
+    // A chosen class stays for the next thread of the family that offers it.
+    ChooseClass(Form3->ExternalClass, QStringLiteral("4h"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    QCOMPARE(Lines().first(), QStringLiteral("M10-6H/4h"));
+    // A new size keeps the thread shown until its pitch is chosen, as the main window does.
+    w.ChooseSize(QStringLiteral("1"));
+    QCOMPARE(Lines().first(), QStringLiteral("M10-6H/4h"));
+    w.ClickPitch(QStringLiteral("0,25"));
+    QCOMPARE(Lines().first(), QStringLiteral("M1-5H/4h"));
+    QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("5H"));
+
+    // The screw/nut buttons and the unit buttons recompute.
+    w.SwitchPage(1);
+    QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
+    w.ChooseSize(QStringLiteral("40"));
+    w.ClickPitch(QStringLiteral("7"));
+    QCOMPARE(Lines().first(), QStringLiteral("Tr 40×7-7H/7e"));
+    w.Click(w->RadioButton2);
+    QCOMPARE(Lines().first(), QStringLiteral("Tr 40×7-7H/7e"));
+    w.SwitchPage(2);
+    w.ChooseSize(QStringLiteral("1/2"));
+    w.ClickPitch(QStringLiteral("13 UNC"));
+    QCOMPARE(Lines().at(2), QStringLiteral("d = 0,5000 [in]"));
+    w.Click(w->RadioButton4);
+    QCOMPARE(Lines().at(2), QStringLiteral("d = 12,700 [mm]"));
+
+    // A free size the main window refuses leaves nothing to show.
+    w.SwitchPage(0);
+    w.Click(w->CheckBox2);
+    w.TypeSize(QStringLiteral("13"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    QCOMPARE(Lines().first(), QStringLiteral("M13×1,5-6H/6g"));
+    QVERIFY(Lines().contains(QStringLiteral("Wiertło = 11,500 [mm] (reguła D − P)")));
+    w->ComboBox1->lineEdit()->clear();
+    w.TypeSize(QStringLiteral("1x"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Nieprawidłowa srednica")});
+    QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
+}
+
+void TestDetails::oneWindowMadeOnFirstUse()
+{
+    support::WorkDir dir;
+    Window w;
+    QVERIFY(Form3 == nullptr);
+    w.Click(w->DetailsButton);
+    TForm3* first = Form3;
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->parentWidget(), w.get());
+    QVERIFY(first->isWindow());
+    first->close();
+    QVERIFY(!first->isVisible());
+    OpenDetails(w);
+    QCOMPARE(Form3, first);
+    QVERIFY(first->isVisible());
+    w.Click(w->DetailsButton);
+    QCOMPARE(Form3, first);
+    // The button lies in the strip above the drawing, clear of every other control.
+    QVERIFY(w->DetailsButton->geometry().bottom() < w->Image1->y());
+    for (QWidget* other : {static_cast<QWidget*>(w->CheckBox3), static_cast<QWidget*>(w->SpeedButton1)})
+        QVERIFY(!w->DetailsButton->geometry().intersects(other->geometry()));
+    QVERIFY(w->DetailsButton->sizeHint().width() <= w->DetailsButton->width());
+}
+
+void TestDetails::classesOfferedByFamily()
+{
+    support::WorkDir dir;
+    Window w;
+    OpenDetails(w);
+    auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
+        return texts.join(QLatin1Char(' '));
+    };
+    w.SwitchPage(1);
+    w.ChooseSize(QStringLiteral("20"));
+    w.ClickPitch(QStringLiteral("4"));
+    QCOMPARE(items(Form3->ExternalClass), QStringLiteral("7e 8e"));
+    QCOMPARE(items(Form3->InternalClass), QStringLiteral("7H 8H"));
+    w.SwitchPage(3);
+    w.ChooseSize(QStringLiteral("G 1"));
+    QCOMPARE(items(Form3->ExternalClass), QStringLiteral("A B"));
+    QVERIFY(!Form3->InternalClass->isEnabled());
+    ChooseClass(Form3->ExternalClass, QStringLiteral("B"));
+    QCOMPARE(Lines().mid(0, 2), (QStringList{QStringLiteral("G 1 B"), QStringLiteral("G 1")}));
+    // No chart drill inside the minor limits: the range a drill must fall in.
+    w.ChooseSize(QStringLiteral("G 1 1/2"));
+    QVERIFY(Lines().contains(QStringLiteral("Wiertło = 44,845 ... 45,485 [mm] (w granicach D1)")));
+    w.SwitchPage(4);
+    w.ChooseSize(QStringLiteral("Pg 7"));
+    QCOMPARE(Form3->ExternalClass->count(), 0);
+}
+
+void TestDetails::everyThreadAndClass_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("freeSize"); // typed in free-size mode, empty for the lists
+    QTest::newRow("metric") << 0 << "";
+    QTest::newRow("trapezoidal") << 1 << "";
+    QTest::newRow("inch") << 2 << "";
+    QTest::newRow("pipe G") << 3 << "";
+    QTest::newRow("tubes") << 4 << "";
+    QTest::newRow("metric free size") << 0 << "50";
+    QTest::newRow("metric free size above the tables") << 0 << "400";
+    QTest::newRow("trapezoidal free pitches") << 1 << "100";
+    QTest::newRow("inch free size") << 2 << "2,5";
+}
+
+void TestDetails::everyThreadAndClass()
+{
+    QFETCH(int, page);
+    QFETCH(QString, freeSize);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.SwitchPage(page);
+    OpenDetails(w);
+    int reports = 0;
+    // Each class against the other side's default, then back: the two sides are independent.
+    auto sweepClasses = [&](const QString& thread) {
+        const QString bad = BadLine(Lines());
+        QVERIFY2(Lines().size() > 8 && bad.isEmpty(), qPrintable(thread + ": " + bad));
+        ++reports;
+        for (QComboBox* box : {Form3->ExternalClass, Form3->InternalClass}) {
+            const int chosen = box->currentIndex();
+            for (int i = 0; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                box == Form3->ExternalClass ? Form3->ExternalClassChange(box) : Form3->InternalClassChange(box);
+                const QStringList lines = Lines();
+                QVERIFY2(lines.size() > 8, qPrintable(thread));
+                const QString bad = BadLine(lines);
+                QVERIFY2(bad.isEmpty(), qPrintable(thread + QStringLiteral(" ") + box->currentText() + ": " + bad));
+                ++reports;
+            }
+            box->setCurrentIndex(chosen);
+        }
+    };
+    if (!freeSize.isEmpty()) {
+        w.Click(w->CheckBox2);
+        w.TypeSize(freeSize);
+        for (const QString& pitch : w.Pitches()) {
+            w.ClickPitch(pitch);
+            QVERIFY2(!w->Label1->text().isEmpty(), qPrintable(pitch));
+            sweepClasses(freeSize + 'x' + pitch);
+        }
+    } else {
+        for (const QString& size : w.Sizes()) {
+            w.ChooseSize(size);
+            if (page >= 3) {
+                sweepClasses(size);
+                continue;
+            }
+            for (const QString& pitch : w.Pitches()) {
+                if (pitch == QLatin1String("-"))
+                    continue;
+                w.ClickPitch(pitch);
+                sweepClasses(size + 'x' + pitch);
+            }
+        }
+    }
+    QVERIFY(boxes.Texts().isEmpty());
+    QVERIFY(reports > 0);
+}
+
+void TestDetails::copyInTheDetailsWindow()
+{
+    support::WorkDir dir;
+    Window w;
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    w.Click(w->DetailsButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QGuiApplication::clipboard()->clear();
+    w.Click(Form3->CopyButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M10-6H/6g\nd = 10,000 [mm]\n")));
+    QGuiApplication::clipboard()->clear();
+    Form3->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+}
+
+void TestDetails::copyInTheMainWindow()
+{
+    support::WorkDir dir;
+    Window w;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    // The pitch list has the focus after the click: its own copy of the row gives way.
+    QCOMPARE(QApplication::focusWidget(), w->ListBox1);
+    QTest::keyClick(w->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("M10\nd = 10 [mm]\nd2 = 9,0257 [mm]\nd1 = 8,3762 [mm]\nH = 1,299 [mm]\nP = 1,5 [mm]\n"
+                            "S = 55,1 [mm^2]\nIx = 241,6 [mm^4]\nWx = 57,67 [mm^3]\nW0 = 115,3 [mm^3]\nszereg: 1")
+                 .replace(QStringLiteral("55,1 "), w->Label5->text().chopped(7) + QLatin1Char(' '))
+                 .replace(QStringLiteral("241,6 "), w->Label6->text().chopped(7) + QLatin1Char(' '))
+                 .replace(QStringLiteral("57,67 "), w->Label7->text().chopped(7) + QLatin1Char(' '))
+                 .replace(QStringLiteral("115,3 "), w->Label8->text().chopped(7) + QLatin1Char(' ')));
+
+    // A selection in the typed size is copied as usual.
+    w.Click(w->CheckBox2);
+    w.TypeSize(QStringLiteral("12,5"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    QLineEdit* editor = w->ComboBox1->lineEdit();
+    editor->setFocus();
+    editor->setSelection(0, 2);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    editor->deselect();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("M12,5×1,5\nd = 12,5 [mm]\n")));
+}
+
+void TestDetails::freeSizeMends_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("d"); // Label1, empty when refused with the box
+    // A size too small for its pitch: no negative diameters and sections as a result.
+    QTest::newRow("metric 0,5 x 1,25") << 0 << "0,5" << "1,25" << "";
+    QTest::newRow("metric 1 x 0,2 still computed") << 0 << "1" << "0,2" << "1 [mm]";
+    QTest::newRow("trapezoidal 8 x 7: root at zero") << 1 << "8" << "7" << "";
+    QTest::newRow("inch 0,05 x 16") << 2 << "0,05" << "16" << "";
+    // The inch page reads the lists' fractions as inches; the others do not.
+    QTest::newRow("inch 1/2") << 2 << "1/2" << "20" << "0,5 [in]";
+    QTest::newRow("inch 1 1/4") << 2 << "1 1/4" << "12" << "1,25 [in]";
+    QTest::newRow("inch 5/16") << 2 << "5/16" << "24" << "0,3125 [in]";
+    QTest::newRow("inch 1/0") << 2 << "1/0" << "24" << "";
+    QTest::newRow("metric 1/2") << 0 << "1/2" << "0,2" << "";
+}
+
+void TestDetails::freeSizeMends()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, d);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.SwitchPage(page);
+    w.Click(w->CheckBox2);
+    w.TypeSize(size);
+    w.ClickPitch(pitch);
+    QCOMPARE(w->Label1->text(), d);
+    QCOMPARE(boxes.Texts(), d.isEmpty() ? QStringList{QStringLiteral("Nieprawidłowa srednica")} : QStringList());
+    if (d.isEmpty()) {
+        QCOMPARE(w.Results(), QStringList(10));
+        // The unit buttons recompute the refused thread and refuse it again.
+        if (page == 2 && w->RadioButton4->isEnabled()) {
+            boxes.Clear();
+            w.Click(w->RadioButton4);
+            QCOMPARE(w->Label1->text(), QString());
+        }
+    }
+}
+
+QTEST_MAIN(TestDetails)
+#include "test_details.moc"

@@ -1,0 +1,56 @@
+#pragma once
+// The thread's details window: limits of size of screw and nut for the chosen classes, tap
+// drill, stress area, the check over three wires and a designation to paste. One window,
+// modeless, made on first use; it follows what the main window has computed.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+class TForm1;
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent);
+    ~TForm3() override;
+
+    QComboBox* ExternalClass = nullptr;
+    QComboBox* InternalClass = nullptr;
+    QPushButton* CopyButton = nullptr;
+    QLabel* Content = nullptr;
+
+    // Everything the window shows, as the plain text that Copy puts on the clipboard.
+    QString ReportText() const;
+
+    void CopyButtonClick(QObject* Sender);
+    void ExternalClassChange(QObject* Sender);
+    void InternalClassChange(QObject* Sender);
+
+    // Shows the thread the main window has computed last, or the prompt.
+    void Refresh();
+
+    // Creates the window on first use, else raises it.
+    static void Open();
+};
+
+// The details window; nullptr until it is first opened.
+extern TForm3* Form3;
+
+namespace szczegoly {
+
+// The main window's one hook: called after each of its handlers; `computed` when the handler
+// computes a thread (a pitch, the screw or nut, the unit, a pipe size). A thread then is the
+// one its result labels show; none after a page switch or an input error.
+void MainWindowChanged(bool computed);
+
+// The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
+// the result rows, unless the size text has a selection, which it copies as usual.
+void InstallKeys(TForm1* form);
+
+// What Ctrl+C puts on the clipboard in the main window; empty while no thread is computed.
+QString MainWindowText();
+
+} // namespace szczegoly
