@@ -460,7 +460,9 @@ private:
 
 // -------------------------------------------------------------------------------------------------
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window)
+// A dialog of the main window: the window manager keeps it above the main window, also when
+// that stays on top, as it does only for dialogs and tools.
+TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Szczegóły gwintu"));

@@ -4,6 +4,7 @@
 #include "../support.h"
 
 #include "ui/info.h"
+#include "ui/szczegoly.h"
 
 #include <QPointer>
 #include <QTest>
@@ -118,6 +119,7 @@ private slots:
     void aboutBoxStaysAboveMainWindowOnTop();
     void aboutBoxCentredByOuterSizes();
     void aboutBoxClosedByWindowManager();
+    void detailsWindowStaysAboveMainWindowOnTop();
 };
 
 void TestX11Windows::aboutBoxAsksNoCaptionButtons()
@@ -194,6 +196,24 @@ void TestX11Windows::aboutBoxClosedByWindowManager()
     xcb_flush(Connection());
     QVERIFY(QTest::qWaitFor([&] { return box.isNull(); }));
     QVERIFY(TForm2::OpenBoxes().isEmpty());
+}
+
+void TestX11Windows::detailsWindowStaysAboveMainWindowOnTop()
+{
+    support::WorkDir dir;
+    Window w;
+    w.Click(w->CheckBox3);
+    w.Click(w->DetailsButton);
+    QVERIFY(Form3);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QCOMPARE(Property(Form3, XCB_ATOM_WM_TRANSIENT_FOR), std::vector<uint32_t>{static_cast<uint32_t>(w->winId())});
+    if (!HasWindowManager())
+        QSKIP("no window manager on this display to stack the windows");
+    QTest::qWait(200);
+    w->activateWindow();
+    w->raise();
+    QTest::qWait(200);
+    QVERIFY(StackingPlace(Form3) > StackingPlace(w.get()));
 }
 
 QTEST_MAIN(TestX11Windows)
