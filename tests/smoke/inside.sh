@@ -75,7 +75,9 @@ if [ "$scale" = 1 ]; then
         fi
         xdotool key --window "$id" ctrl+d
         sleep 0.6
-        details=$(xdotool search --onlyvisible --name '^Szczegóły gwintu$' 2>/dev/null | head -n 1 || true)
+        # The title's Polish letters stay out of the pattern: xdotool matches bytes where no
+        # UTF-8 locale is installed.
+        details=$(xdotool search --onlyvisible --name '^Szczeg.* gwintu$' 2>/dev/null | head -n 1 || true)
         [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window on page $page"; exit 1; }
         import -window root "$out/details$page.png"
         xdotool windowfocus --sync "$id" 2>/dev/null || true
