@@ -1,6 +1,8 @@
 #include "core/bytes.h"
 
-#include <cstring>
+#include <QtEndian>
+
+#include <bit>
 
 namespace bytes {
 
@@ -38,17 +40,12 @@ std::uint8_t GetU8(const std::uint8_t* record, std::size_t offset)
 
 std::uint16_t GetU16(const std::uint8_t* record, std::size_t offset)
 {
-    return static_cast<std::uint16_t>(record[offset] | (record[offset + 1] << 8));
+    return qFromLittleEndian<quint16>(record + offset);
 }
 
 double GetDouble(const std::uint8_t* record, std::size_t offset)
 {
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | record[offset + static_cast<std::size_t>(i)];
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return std::bit_cast<double>(qFromLittleEndian<quint64>(record + offset));
 }
 
 QChar FromWindows1250(std::uint8_t byte)
@@ -88,16 +85,12 @@ void PutU8(std::uint8_t* record, std::size_t offset, std::uint8_t value)
 
 void PutU16(std::uint8_t* record, std::size_t offset, std::uint16_t value)
 {
-    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    record[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    qToLittleEndian<quint16>(value, record + offset);
 }
 
 void PutDouble(std::uint8_t* record, std::size_t offset, double value)
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        record[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    qToLittleEndian<quint64>(std::bit_cast<quint64>(value), record + offset);
 }
 
 bool PutShortString(std::uint8_t* record, std::size_t offset, std::size_t capacity, const QString& text)

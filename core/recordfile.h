@@ -2,6 +2,8 @@
 // Files of fixed-size binary records, read-only. A file variable is bound to a name once and
 // opened for each walk; the open mode is process-wide, as the data files are never written.
 
+#include "core/sysfile.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -42,11 +44,11 @@ public:
     bool Eof();
 
     void Close();
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return file_.IsOpen(); }
 
 private:
     QString name_;
-    int fd_ = -1;
+    sysfile::ReadFile file_;
     std::size_t recordSize_ = 0;
     std::uint64_t position_ = 0; // records read since Reset()
 };

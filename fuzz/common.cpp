@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/separator.h"
+#include "core/sysfile.h"
 #include "ui/errorbox.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ QStringList g_boxes;
 bool IsSystemErrorText(const std::string& message)
 {
     for (int code = 1; code < 200; ++code)
-        if (message == std::strerror(code))
+        if (message == sysfile::ErrorText(code).toStdString())
             return true;
     return false;
 }

@@ -1,8 +1,10 @@
-// The picture loader decodes plain 24-bit bitmaps itself and leaves every other kind to Qt's
-// reader. Whichever path a file takes, the image must be the one Qt's reader gives for it.
+// The picture loader reads the file at every call and keeps the image of its last bytes. Whatever
+// the file holds, and however often it changes, the image must be the one Qt's reader gives for
+// the bytes the file holds now.
 
 #include "support.h"
 
+#include "core/errors.h"
 #include "ui/picture.h"
 
 #include <QBuffer>
@@ -81,6 +83,7 @@ class TestPictureDecode : public QObject {
 private slots:
     void sameAsQtReader_data();
     void sameAsQtReader();
+    void changedFileReadAgain();
 };
 
 void TestPictureDecode::sameAsQtReader_data()
@@ -98,7 +101,6 @@ void TestPictureDecode::sameAsQtReader_data()
     row("rows unpadded (4 wide)", {4, 3});
     row("gap before the pixels", {5, 3, 24, 70});
     row("no resolution", {3, 2, 24, 54, 0, 0, 0});
-    // Left to Qt's reader.
     row("top row first", {3, -2});
     row("palette count on a 24-bit bitmap", {3, 2, 24, 54 + 16, 4});
     row("32-bit", {3, 2, 32});
@@ -130,6 +132,27 @@ void TestPictureDecode::sameAsQtReader()
     QCOMPARE(loaded.dotsPerMeterX(), expected.dotsPerMeterX());
     QCOMPARE(loaded.dotsPerMeterY(), expected.dotsPerMeterY());
     QVERIFY(loaded == expected);
+}
+
+// Equal sizes, so that only the pixels tell the two apart.
+void TestPictureDecode::changedFileReadAgain()
+{
+    support::WorkDir dir;
+    const QString name = QStringLiteral("picture.bmp");
+    QByteArray first = Bitmap({4, 3});
+    QByteArray second = first;
+    second[60] = static_cast<char>(second[60] ^ 0x5a);
+    QVERIFY(QtReads(first) != QtReads(second));
+    auto load = [&](const QByteArray& bytes) {
+        dir.Write(name, bytes);
+        return picture::LoadBitmap(name);
+    };
+    QVERIFY(load(first) == QtReads(first));
+    QVERIFY(load(second) == QtReads(second));
+    QByteArray cut = second.left(second.size() - 1);
+    QVERIFY_THROWS_EXCEPTION(errors::PictureError, load(cut));
+    QVERIFY(load(first) == QtReads(first));
+    QVERIFY(load(first) == QtReads(first));
 }
 
 QTEST_MAIN(TestPictureDecode)
