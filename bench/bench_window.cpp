@@ -3,9 +3,7 @@
 // causes and the repaint that follows. Runs offscreen in data/, as the program runs in its
 // working directory. One window for all benchmarks, created as the program creates it.
 
-#include "core/proc.h"
 #include "core/separator.h"
-#include "core/zamiana.h"
 #include "families/calowe.h"
 #include "families/metryczne.h"
 #include "families/rurki_instalacyjne.h"
@@ -103,16 +101,15 @@ const char* const kPageNames[] = {"metric", "trapezoidal", "inch", "pipe_G", "tu
 // ---------------------------------------------------------------------------------------------
 // The family operations alone, on the real files.
 
-using Operation = void (*)();
-constexpr Operation kFillSizes[] = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes, rurowe_G::FillSizes,
-                                    rurki_instalacyjne::FillSizes};
+const family::Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family, &calowe::Family,
+                                               &rurowe_G::Family, &rurki_instalacyjne::Family};
 
 void FillSizes(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
     OnPage(page);
     for (auto _ : state)
-        kFillSizes[page]();
+        kFamilies[page]->FillSizes();
     state.SetLabel(kPageNames[page]);
 }
 BENCHMARK(FillSizes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
@@ -123,22 +120,8 @@ void LookUp(benchmark::State& state)
     const int page = static_cast<int>(state.range(0));
     OnPage(page);
     form->ComboBox1->setCurrentIndex(form->ComboBox1->count() - 1);
-    const double d = zamiana::CommaStrToFloat(form->ComboBox1->Text());
-    for (auto _ : state) {
-        switch (page) {
-        case 0:
-            proc::CurrentThread.d = d;
-            metryczne::FillPitches();
-            break;
-        case 1:
-            proc::CurrentThread.d = d;
-            trapezowe::FillPitches();
-            break;
-        case 2: calowe::FillPitches(); break;
-        case 3: rurowe_G::ShowDimensions(); break;
-        default: rurki_instalacyjne::ShowDimensions(); break;
-        }
-    }
+    for (auto _ : state)
+        kFamilies[page]->SizeChosen();
     state.SetLabel(kPageNames[page]);
 }
 BENCHMARK(LookUp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

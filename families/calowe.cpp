@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+recordfile::RecordFile InchFile;
+
 namespace calowe {
 
 using proc::CurrentThread;
@@ -178,5 +180,68 @@ void ShowDimensions()
     // A typed free size has no series of its own; the one stored belongs to another size.
     form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
 }
+
+namespace {
+
+// FillPitches looks the size up itself and takes its diameter from the file.
+bool SizeChosen()
+{
+    FillPitches();
+    return false;
+}
+
+// Every item of a listed size is its threads per inch, a blank and its series ("20 UNC",
+// "8 UN"); in free-size mode the items are bare numbers and the size is typed.
+void PitchClicked(const QString& size)
+{
+    TForm1* form = Form1;
+    const QString item = form->ListBox1->SelectedText();
+    if (form->CheckBox2->isChecked()) {
+        CurrentThread.d = *FreeSizeInches(size);
+        CurrentThread.n = zamiana::CommaStrToFloat(item);
+    } else {
+        const qsizetype blank = item.indexOf(QLatin1Char(' '));
+        CurrentThread.n = zamiana::CommaStrToFloat(blank < 0 ? QString() : item.left(blank));
+    }
+    ShowDimensions();
+    form->RadioButton3->setEnabled(true);
+    form->RadioButton4->setEnabled(true);
+}
+
+bool ReadsFreeSize(const QString& text)
+{
+    return FreeSizeInches(text).has_value();
+}
+
+// The unit buttons wait for a thread of the page.
+void PageEntered()
+{
+    Form1->RadioButton3->setEnabled(false);
+    Form1->RadioButton4->setEnabled(false);
+}
+
+} // namespace
+
+const family::Descriptor Family = {
+    .file = &InchFile,
+    .fileName = "calowe.dan",
+    .page = {.checkBoxes = true,
+             .marker = false,
+             .separator = "-",
+             .captions = {"S = ", "Ix = ", "Wx = ", "W0 = "},
+             .pitchList = true,
+             .picture = "metryczny.bmp",
+             .sizesAlways = false,
+             .standards = {"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
+                           "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\nZakres srednic od 0,06 "
+                           "cala do 6 cali"}},
+    .FillSizes = FillSizes,
+    .FillPitches = FillPitches,
+    .SizeChosen = SizeChosen,
+    .ReadsFreeSize = ReadsFreeSize,
+    .PitchClicked = PitchClicked,
+    .OptionChosen = ShowDimensions,
+    .PageEntered = PageEntered,
+};
 
 } // namespace calowe

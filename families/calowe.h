@@ -2,6 +2,8 @@
 // Inch UN threads (page 2): sizes from "calowe.dan", their UNC, UNF, UNEF and constant-pitch
 // threads, and the basic dimensions and core section in inches or in millimetres.
 
+#include "families/family.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+// The data file's variable, bound to "calowe.dan" at start-up.
+extern recordfile::RecordFile InchFile;
 
 namespace calowe {
 
@@ -45,6 +50,10 @@ const QStringList& FreeSizePitches();
 
 void FillSizes();
 void FillPitches();
+// The results of d and n as stored, in the unit that RadioButton3 and RadioButton4 choose.
 void ShowDimensions();
+
+// What the main window needs of the family.
+extern const family::Descriptor Family;
 
 } // namespace calowe

@@ -2,8 +2,11 @@
 
 #include "core/bytes.h"
 #include "core/proc.h"
+#include "core/zamiana.h"
 #include "families/results.h"
 #include "ui/main.h"
+
+recordfile::RecordFile MetricFile;
 
 namespace metryczne {
 
@@ -63,7 +66,8 @@ void FillPitches()
 {
     TForm1* form = Form1;
     form->ListBox1->clear();
-    form->StaticText20->move(form->StaticText20->x(), form->ListBox1->y());
+    // The coarse pitch, when the size has one, is always the first row.
+    form->MarkNormalPitch(0);
     QStringList pitches;
     if (form->CheckBox2->isChecked()) {
         form->StaticText20->hide();
@@ -85,10 +89,13 @@ void FillPitches()
     form->ListBox1->SetItems(pitches);
 }
 
-void ShowDimensions()
+namespace {
+
+// The results of the size text `size` with the pitch item `pitch`, from d and P as stored.
+void Show(const QString& size, const QString& pitch)
 {
     TForm1* form = Form1;
-    if (form->ListBox1->SelectedText() == QLatin1String("-")) {
+    if (pitch == QLatin1String("-")) {
         proc::ShowInputError(proc::InputError::BadPitch);
         return;
     }
@@ -101,7 +108,7 @@ void ShowDimensions()
         return;
     }
 
-    form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
+    form->Label1->setText(size + proc::kMm);
     form->Label2->setText(FormatGeneral(t.d2, t.d2 >= 100 ? 6 : 5, 3) + proc::kMm);
     form->Label3->setText(FormatGeneral(t.d1, t.d1 >= 100 ? 6 : 5, 3) + proc::kMm);
     form->Label4->setText(FormatGeneral(t.H, 5, 3) + proc::kMm);
@@ -110,5 +117,45 @@ void ShowDimensions()
     form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
     form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
 }
+
+bool SizeChosen()
+{
+    CurrentThread.d = zamiana::CommaStrToFloat(Form1->ComboBox1->Text());
+    FillPitches();
+    return false;
+}
+
+void PitchClicked(const QString& size)
+{
+    const QString pitch = Form1->ListBox1->SelectedText();
+    CurrentThread.P = zamiana::CommaStrToFloat(pitch);
+    CurrentThread.d = zamiana::CommaStrToFloat(size);
+    Show(size, pitch);
+}
+
+} // namespace
+
+void ShowDimensions()
+{
+    Show(Form1->ComboBox1->Text(), Form1->ListBox1->SelectedText());
+}
+
+const family::Descriptor Family = {
+    .file = &MetricFile,
+    .fileName = "metryczne.dan",
+    .page = {.checkBoxes = true,
+             .marker = true,
+             .separator = "x",
+             .captions = {"S = ", "Ix = ", "Wx = ", "W0 = "},
+             .pitchList = true,
+             .picture = "metryczny.bmp",
+             .sizesAlways = false,
+             .standards = {"PN-ISO 68-1:2000", "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne",
+                           "PN-ISO 261:2001", "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"}},
+    .FillSizes = FillSizes,
+    .FillPitches = FillPitches,
+    .SizeChosen = SizeChosen,
+    .PitchClicked = PitchClicked,
+};
 
 } // namespace metryczne

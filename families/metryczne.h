@@ -2,12 +2,17 @@
 // Metric ISO threads (page 0): sizes from "metryczne.dan", their coarse and fine pitches, and the
 // basic dimensions and core section of a chosen size and pitch.
 
+#include "families/family.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+// The data file's variable, bound to "metryczne.dan" at start-up.
+extern recordfile::RecordFile MetricFile;
 
 namespace metryczne {
 
@@ -33,6 +38,10 @@ const QStringList& FreeSizePitches();
 
 void FillSizes();
 void FillPitches();
+// The results of the size and pitch chosen.
 void ShowDimensions();
+
+// What the main window needs of the family.
+extern const family::Descriptor Family;
 
 } // namespace metryczne

@@ -6,6 +6,8 @@
 #include "families/results.h"
 #include "ui/main.h"
 
+recordfile::RecordFile TubeFile;
+
 namespace rurki_instalacyjne {
 
 using proc::CurrentThread;
@@ -70,5 +72,25 @@ void ShowDimensions()
 
     results::WriteRoundedProfile();
 }
+
+const family::Descriptor Family = {
+    .file = &TubeFile,
+    .fileName = "rur_instalac.dan",
+    .page = {.checkBoxes = false,
+             .marker = false,
+             .separator = "",
+             .captions = {"R = ", "", "", ""},
+             .pitchList = false,
+             .picture = "instalacyjny.bmp",
+             .sizesAlways = true,
+             .standards = {"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""}},
+    .FillSizes = FillSizes,
+    // The size alone computes the thread.
+    .SizeChosen =
+        [] {
+            ShowDimensions();
+            return true;
+        },
+};
 
 } // namespace rurki_instalacyjne

@@ -3,10 +3,15 @@
 // hold the diameters and radius as the standard tabulates them; only the pitch and the profile
 // height are computed.
 
+#include "families/family.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+// The data file's variable, bound to "rur_instalac.dan" at start-up.
+extern recordfile::RecordFile TubeFile;
 
 namespace rurki_instalacyjne {
 
@@ -31,6 +36,10 @@ TTubeRecord Decode(const std::uint8_t* record);
 bool Encode(const TTubeRecord& value, std::uint8_t* record);
 
 void FillSizes();
+// The results of the size chosen.
 void ShowDimensions();
+
+// What the main window needs of the family.
+extern const family::Descriptor Family;
 
 } // namespace rurki_instalacyjne

@@ -5,6 +5,8 @@
 #include "families/results.h"
 #include "ui/main.h"
 
+recordfile::RecordFile PipeGFile;
+
 namespace rurowe_G {
 
 using proc::CurrentThread;
@@ -54,5 +56,28 @@ void ShowDimensions()
     proc::ComputePipeG();
     results::WriteRoundedProfile();
 }
+
+const family::Descriptor Family = {
+    .file = &PipeGFile,
+    .fileName = "rurowe_G.dan",
+    .page = {.checkBoxes = false,
+             .marker = false,
+             .separator = "",
+             .captions = {"R = ", "", "", ""},
+             .pitchList = false,
+             .picture = "rurowy_walc.bmp",
+             .sizesAlways = true,
+             .standards =
+                 {"PN-ISO 228-1:1995",
+                  "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie",
+                  "", ""}},
+    .FillSizes = FillSizes,
+    // The size alone computes the thread.
+    .SizeChosen =
+        [] {
+            ShowDimensions();
+            return true;
+        },
+};
 
 } // namespace rurowe_G

@@ -2,10 +2,15 @@
 // Parallel pipe threads G (page 3): sizes from "rurowe_G.dan", and for a chosen size its pitch,
 // profile height, pitch and minor diameters and rounding radius.
 
+#include "families/family.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+// The data file's variable, bound to "rurowe_G.dan" at start-up.
+extern recordfile::RecordFile PipeGFile;
 
 namespace rurowe_G {
 
@@ -26,6 +31,10 @@ TPipeGRecord Decode(const std::uint8_t* record);
 bool Encode(const TPipeGRecord& value, std::uint8_t* record);
 
 void FillSizes();
+// The results of the size chosen.
 void ShowDimensions();
+
+// What the main window needs of the family.
+extern const family::Descriptor Family;
 
 } // namespace rurowe_G

@@ -6,6 +6,8 @@
 #include "families/results.h"
 #include "ui/main.h"
 
+recordfile::RecordFile TrapezoidalFile;
+
 namespace trapezowe {
 
 using proc::CurrentThread;
@@ -59,8 +61,6 @@ void FillSizes()
 void FillPitches()
 {
     TForm1* form = Form1;
-    // The marker is placed from the list's own top edge, never from where the marker was.
-    const int base = form->ListBox1->y();
     form->ListBox1->clear();
     QStringList pitches;
     if (form->CheckBox2->isChecked()) {
@@ -78,31 +78,22 @@ void FillPitches()
             // The row is the slot's number: an empty slot before the normal pitch still counts.
             for (int k = 0; k < 3; ++k)
                 if (pitchSlots[k] == r.NormalPitch)
-                    form->StaticText20->move(form->StaticText20->x(), base + k * form->ListBox1->ItemHeight());
+                    form->MarkNormalPitch(k);
             return true;
         });
     }
     form->ListBox1->SetItems(pitches);
 }
 
-void ShowDimensions()
+namespace {
+
+// The screw or the nut of the size text `size`, from d and P as stored.
+void Show(const QString& size)
 {
     TForm1* form = Form1;
-    const bool freeSize = form->CheckBox2->isChecked();
-    // A typed text that is not a plain positive number would be read as some other diameter;
-    // the screw and nut buttons recompute from it as the pitch click does, so they check it too.
-    if (freeSize && !zamiana::IsPositiveNumber(form->ComboBox1->Text())) {
-        proc::ShowInputError(proc::InputError::BadDiameter);
-        return;
-    }
-    proc::ThreadValues& t = CurrentThread;
-    t.d = zamiana::CommaStrToFloat(form->ComboBox1->Text());
-    if (form->ListBox1->ItemIndex() < 0) {
-        proc::ShowInputError(proc::InputError::NoPitchChosen);
-        return;
-    }
-    t.P = zamiana::CommaStrToFloat(form->ListBox1->SelectedText());
     proc::ComputeTrapezoidal();
+    const proc::ThreadValues& t = CurrentThread;
+    const bool freeSize = form->CheckBox2->isChecked();
     // A size too small for the pitch has no thread.
     if (freeSize && !(t.d3 > 0 && t.d1 > 0)) {
         form->WypisClear();
@@ -114,7 +105,7 @@ void ShowDimensions()
         form->StaticText2->setText(QStringLiteral("d = "));
         form->StaticText3->setText(QStringLiteral("d2 = "));
         form->StaticText4->setText(QStringLiteral("d1 = "));
-        form->Label1->setText(form->ComboBox1->Text() + proc::kMm);
+        form->Label1->setText(size + proc::kMm);
         form->Label3->setText(FormatGeneral(t.d3, 4, 4) + proc::kMm);
         // 70 mm itself already shows centimetres.
         results::WriteSection(t.d >= 70);
@@ -135,5 +126,66 @@ void ShowDimensions()
     form->Label9->setText(freeSize ? QString() : proc::SeriesText(t.Series));
     form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
 }
+
+bool SizeChosen()
+{
+    CurrentThread.d = zamiana::CommaStrToFloat(Form1->ComboBox1->Text());
+    FillPitches();
+    return false;
+}
+
+void PitchClicked(const QString& size)
+{
+    TForm1* form = Form1;
+    const QString pitch = form->ListBox1->SelectedText();
+    CurrentThread.P = zamiana::CommaStrToFloat(pitch);
+    CurrentThread.d = zamiana::CommaStrToFloat(size);
+    if (form->ListBox1->ItemIndex() < 0) {
+        proc::ShowInputError(proc::InputError::NoPitchChosen);
+        return;
+    }
+    Show(size);
+}
+
+} // namespace
+
+void ShowDimensions()
+{
+    TForm1* form = Form1;
+    const QString size = form->ComboBox1->Text();
+    // A typed text that is not a plain positive number would be read as some other diameter;
+    // the screw and nut buttons recompute from it as the pitch click does, so they check it too.
+    if (form->CheckBox2->isChecked() && !zamiana::IsPositiveNumber(size)) {
+        proc::ShowInputError(proc::InputError::BadDiameter);
+        return;
+    }
+    CurrentThread.d = zamiana::CommaStrToFloat(size);
+    if (form->ListBox1->ItemIndex() < 0) {
+        proc::ShowInputError(proc::InputError::NoPitchChosen);
+        return;
+    }
+    CurrentThread.P = zamiana::CommaStrToFloat(form->ListBox1->SelectedText());
+    Show(size);
+}
+
+const family::Descriptor Family = {
+    .file = &TrapezoidalFile,
+    .fileName = "trapezowe.dan",
+    .page = {.checkBoxes = true,
+             .marker = true,
+             .separator = "x",
+             .captions = {"S = ", "Ix = ", "Wx = ", "W0 = "},
+             .pitchList = true,
+             .picture = "trapezowy.bmp",
+             .sizesAlways = false,
+             .standards = {"PN-ISO 2901:1995",
+                           "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
+                           "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"}},
+    .FillSizes = FillSizes,
+    .FillPitches = FillPitches,
+    .SizeChosen = SizeChosen,
+    .PitchClicked = PitchClicked,
+    .OptionChosen = ShowDimensions,
+};
 
 } // namespace trapezowe

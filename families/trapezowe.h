@@ -2,10 +2,15 @@
 // Trapezoidal ISO threads (page 1): sizes from "trapezowe.dan", up to three pitches each with
 // the normal one marked, and the basic dimensions of the screw or of the nut.
 
+#include "families/family.h"
+
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+
+// The data file's variable, bound to "trapezowe.dan" at start-up.
+extern recordfile::RecordFile TrapezoidalFile;
 
 namespace trapezowe {
 
@@ -29,6 +34,10 @@ const QStringList& FreeSizePitches();
 
 void FillSizes();
 void FillPitches();
+// The screw or the nut of the size and pitch chosen, as RadioButton1 and RadioButton2 say.
 void ShowDimensions();
+
+// What the main window needs of the family.
+extern const family::Descriptor Family;
 
 } // namespace trapezowe

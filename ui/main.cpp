@@ -3,6 +3,7 @@
 #include "core/proc.h"
 #include "core/zamiana.h"
 #include "families/calowe.h"
+#include "families/family.h"
 #include "families/metryczne.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
@@ -18,13 +19,9 @@
 #include <QHash>
 #include <QWindow>
 
-TForm1* Form1 = nullptr;
+#include <iterator>
 
-recordfile::RecordFile MetricFile;
-recordfile::RecordFile TrapezoidalFile;
-recordfile::RecordFile InchFile;
-recordfile::RecordFile PipeGFile;
-recordfile::RecordFile TubeFile;
+TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -109,94 +106,15 @@ constexpr ControlRow kLayout[] = {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The page table.
+// The families in page order; each descriptor holds its row of the page table.
 
-struct PageRow {
-    bool checkBoxes; // CheckBox1 and CheckBox2 enabled
-    bool marker;     // StaticText20 shown
-    const char* separator;
-    const char* s6;
-    const char* s7;
-    const char* s8;
-    const char* s9;
-    bool pitchList; // ListBox1 shown
-    const char* picture;
-    bool sizesAlways; // FillSizes also in free-size mode
-    const char* standards[4];
-};
+const family::Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family, &calowe::Family,
+                                               &rurowe_G::Family, &rurki_instalacyjne::Family};
 
-const PageRow kPages[5] = {
-    {true,
-     true,
-     "x",
-     "S = ",
-     "Ix = ",
-     "Wx = ",
-     "W0 = ",
-     true,
-     "metryczny.bmp",
-     false,
-     {"PN-ISO 68-1:2000", "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne", "PN-ISO 261:2001",
-      "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"}},
-    {true,
-     true,
-     "x",
-     "S = ",
-     "Ix = ",
-     "Wx = ",
-     "W0 = ",
-     true,
-     "trapezowy.bmp",
-     false,
-     {"PN-ISO 2901:1995", "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
-      "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"}},
-    {true,
-     false,
-     "-",
-     "S = ",
-     "Ix = ",
-     "Wx = ",
-     "W0 = ",
-     true,
-     "metryczny.bmp",
-     false,
-     {"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
-      "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\nZakres srednic od 0,06 cala do 6 cali"}},
-    {false,
-     false,
-     "",
-     "R = ",
-     "",
-     "",
-     "",
-     false,
-     "rurowy_walc.bmp",
-     true,
-     {"PN-ISO 228-1:1995",
-      "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie", "", ""}},
-    {false,
-     false,
-     "",
-     "R = ",
-     "",
-     "",
-     "",
-     false,
-     "instalacyjny.bmp",
-     true,
-     {"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""}},
-};
-
-using Operation = void (*)();
-
-constexpr Operation kFillSizes[5] = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes, rurowe_G::FillSizes,
-                                     rurki_instalacyjne::FillSizes};
-constexpr Operation kFillPitches[5] = {metryczne::FillPitches, trapezowe::FillPitches, calowe::FillPitches, nullptr,
-                                       nullptr};
-
-bool IsListPage(int page)
+// nullptr for an index outside the table.
+const family::Descriptor* FamilyOfPage(int page)
 {
-    return page >= 0 && page <= 2;
+    return page >= 0 && page < static_cast<int>(std::size(kFamilies)) ? kFamilies[page] : nullptr;
 }
 
 QString Text(const char* utf8)
@@ -353,8 +271,7 @@ void TForm1::ConnectHandlers()
     connect(PageControl1, &TPageControl::Change, this, followed([this] { PageControl1Change(PageControl1); }, false));
     connect(ComboBox1, &TComboBox::Change, this, Guarded([this] {
                 ComboBox1Change(ComboBox1);
-                // The pipe pages compute as soon as a size is chosen.
-                szczegoly::MainWindowChanged(PageControl1->ActivePageIndex() >= 3);
+                szczegoly::MainWindowChanged(sizeComputed_);
             }));
     connect(ListBox1, &TListBox::Click, this, followed([this] { ListBox1Click(ListBox1); }, true));
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(CheckBox1); }));
@@ -382,11 +299,8 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate(QObject*)
 {
     recordfile::SetFileMode(recordfile::OpenMode::ReadOnly);
-    MetricFile.Assign(QStringLiteral("metryczne.dan"));
-    TrapezoidalFile.Assign(QStringLiteral("trapezowe.dan"));
-    InchFile.Assign(QStringLiteral("calowe.dan"));
-    PipeGFile.Assign(QStringLiteral("rurowe_G.dan"));
-    TubeFile.Assign(QStringLiteral("rur_instalac.dan"));
+    for (const family::Descriptor* family : kFamilies)
+        family->file->Assign(QString::fromLatin1(family->fileName));
     proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
     PageControl1->SetActivePageIndex(0);
     PageControl1Change(PageControl1);
@@ -396,30 +310,31 @@ void TForm1::PageControl1Change(QObject*)
 {
     ComboBox1->Clear();
     WypisClear();
-    const int page = PageControl1->ActivePageIndex();
-    if (page < 0 || page > 4)
-        return;
-    const PageRow& row = kPages[page];
+    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    if (family)
+        ShowPage(*family);
+}
+
+void TForm1::ShowPage(const family::Descriptor& family)
+{
+    const family::Page& row = family.page;
 
     CheckBox1->setEnabled(row.checkBoxes);
     CheckBox2->setEnabled(row.checkBoxes);
     StaticText20->setVisible(row.marker);
     StaticText1->setText(Text(row.separator));
-    StaticText6->setText(Text(row.s6));
-    StaticText7->setText(Text(row.s7));
-    StaticText8->setText(Text(row.s8));
-    StaticText9->setText(Text(row.s9));
+    StaticText6->setText(Text(row.captions[0]));
+    StaticText7->setText(Text(row.captions[1]));
+    StaticText8->setText(Text(row.captions[2]));
+    StaticText9->setText(Text(row.captions[3]));
     ListBox1->setVisible(row.pitchList);
 
     Image1->SetPicture(picture::LoadBitmap(QString::fromLatin1(row.picture)));
 
     if (row.sizesAlways || !CheckBox2->isChecked())
-        kFillSizes[page]();
-
-    if (page == 2) {
-        RadioButton3->setEnabled(false);
-        RadioButton4->setEnabled(false);
-    }
+        family.FillSizes();
+    if (family.PageEntered)
+        family.PageEntered();
 
     Label11->setText(Text(row.standards[0]));
     Label12->setText(Text(row.standards[1]));
@@ -429,99 +344,63 @@ void TForm1::PageControl1Change(QObject*)
 
 void TForm1::ComboBox1Change(QObject*)
 {
-    switch (PageControl1->ActivePageIndex()) {
-    case 0:
-        proc::CurrentThread.d = zamiana::CommaStrToFloat(ComboBox1->Text());
-        metryczne::FillPitches();
-        break;
-    case 1:
-        proc::CurrentThread.d = zamiana::CommaStrToFloat(ComboBox1->Text());
-        trapezowe::FillPitches();
-        break;
-    case 2: calowe::FillPitches(); break;
-    case 3: rurowe_G::ShowDimensions(); break;
-    case 4: rurki_instalacyjne::ShowDimensions(); break;
-    default: break;
-    }
+    sizeComputed_ = false;
+    if (const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex()))
+        sizeComputed_ = family->SizeChosen();
 }
 
 void TForm1::CheckBox1Click(QObject*)
 {
-    const int page = PageControl1->ActivePageIndex();
-    if (IsListPage(page))
-        kFillSizes[page]();
+    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    if (family && family->page.pitchList)
+        family->FillSizes();
 }
 
 void TForm1::ListBox1Click(QObject*)
 {
     WypisClear();
-    const int page = PageControl1->ActivePageIndex();
+    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    const bool pitchList = family && family->page.pitchList;
     const QString size = ComboBox1->Text();
-    // An empty size text never gets a result; in free-size mode neither does a typed text that is
-    // not a plain positive number, which would otherwise be read as some other diameter.
-    // The inch page also reads the fractions its lists write ("1/2", "1 1/4").
-    const bool typedSizeOk = page == 2 ? calowe::FreeSizeInches(size).has_value() : zamiana::IsPositiveNumber(size);
-    if (size.isEmpty() || (IsListPage(page) && CheckBox2->isChecked() && !typedSizeOk)) {
+    // An empty size text never gets a result; in free-size mode neither does a typed text that the
+    // family cannot read, which would otherwise be read as some other diameter.
+    if (size.isEmpty() || (pitchList && CheckBox2->isChecked() && !family->ReadsFreeSize(size))) {
         proc::ShowInputError(proc::InputError::BadDiameter);
         return;
     }
-    proc::ThreadValues& t = proc::CurrentThread;
-    switch (page) {
-    case 0:
-        t.P = zamiana::CommaStrToFloat(ListBox1->SelectedText());
-        t.d = zamiana::CommaStrToFloat(size);
-        metryczne::ShowDimensions();
-        break;
-    case 1:
-        t.P = zamiana::CommaStrToFloat(ListBox1->SelectedText());
-        t.d = zamiana::CommaStrToFloat(size);
-        trapezowe::ShowDimensions();
-        break;
-    case 2:
-        if (CheckBox2->isChecked()) {
-            t.d = *calowe::FreeSizeInches(size);
-            t.n = zamiana::CommaStrToFloat(ListBox1->SelectedText());
-        } else {
-            const QString item = ListBox1->SelectedText();
-            const qsizetype blank = item.indexOf(QLatin1Char(' '));
-            t.n = zamiana::CommaStrToFloat(blank < 0 ? QString() : item.left(blank));
-        }
-        calowe::ShowDimensions();
-        RadioButton3->setEnabled(true);
-        RadioButton4->setEnabled(true);
-        break;
-    default: break;
-    }
+    if (family && family->PitchClicked)
+        family->PitchClicked(size);
 }
 
 void TForm1::CheckBox2Click(QObject*)
 {
     WypisClear();
-    const int page = PageControl1->ActivePageIndex();
+    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    const bool pitchList = family && family->page.pitchList;
     if (CheckBox2->isChecked()) {
         ComboBox1->SetEditableStyle(true);
         StaticText20->hide();
         CheckBox1->setEnabled(false);
         ComboBox1->Clear();
-        if (IsListPage(page))
-            kFillPitches[page]();
+        if (pitchList)
+            family->FillPitches();
     } else {
         ComboBox1->SetEditableStyle(false);
         StaticText20->show();
         CheckBox1->setEnabled(true);
-        if (IsListPage(page))
-            kFillSizes[page]();
+        if (pitchList)
+            family->FillSizes();
     }
 }
 
 void TForm1::RadioButton1Click(QObject*)
 {
-    trapezowe::ShowDimensions();
+    ChooseOption(RadioButton1);
 }
 
 void TForm1::RadioButton2Click(QObject*)
 {
-    trapezowe::ShowDimensions();
+    ChooseOption(RadioButton2);
 }
 
 void TForm1::WypisClear()
@@ -532,12 +411,12 @@ void TForm1::WypisClear()
 
 void TForm1::RadioButton3Click(QObject*)
 {
-    calowe::ShowDimensions();
+    ChooseOption(RadioButton3);
 }
 
 void TForm1::RadioButton4Click(QObject*)
 {
-    calowe::ShowDimensions();
+    ChooseOption(RadioButton4);
 }
 
 void TForm1::CheckBox3Click(QObject*)
@@ -557,6 +436,23 @@ void TForm1::CheckBox3Click(QObject*)
 void TForm1::SpeedButton1Click(QObject*)
 {
     TForm2::CreateAndShow();
+}
+
+void TForm1::ChooseOption(QRadioButton* button)
+{
+    // A radio button belongs to the family of the page that holds it, whichever page is active.
+    for (int page = 0; page < PageControl1->PageCount(); ++page) {
+        const family::Descriptor* family = FamilyOfPage(page);
+        if (family && family->OptionChosen && PageControl1->Page(page)->isAncestorOf(button)) {
+            family->OptionChosen();
+            return;
+        }
+    }
+}
+
+void TForm1::MarkNormalPitch(int row)
+{
+    StaticText20->move(StaticText20->x(), ListBox1->y() + row * ListBox1->ItemHeight());
 }
 
 void TForm1::DetailsButtonClick(QObject*)

@@ -1,8 +1,8 @@
 #pragma once
-// The main window: its controls, the page table that adapts it to the active thread family, and
-// the handlers that turn each user action into a call of that family's operation.
+// The main window: its controls, and the handlers that turn each user action into a call of the
+// active family's operation through the table of the families (each family's descriptor holds
+// its row of the page table).
 
-#include "core/recordfile.h"
 #include "ui/controls.h"
 #include "ui/pagecontrol.h"
 
@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+
+namespace family {
+struct Descriptor;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -85,17 +89,20 @@ public:
     // Opens the details window, or raises it (also Ctrl+D).
     void DetailsButtonClick(QObject* Sender);
 
+    // Puts the normal-pitch marker StaticText20 level with row `row` of the pitch list.
+    void MarkNormalPitch(int row);
+
 private:
     void CreateControls();
     void ConnectHandlers();
+    // The page switch after the results are emptied: the family's row of the page table, its
+    // picture, its sizes and its standards.
+    void ShowPage(const family::Descriptor& family);
+    // Runs the operation of the family whose page holds the radio button.
+    void ChooseOption(QRadioButton* button);
+
+    bool sizeComputed_ = false; // the last size choice computed a thread
 };
 
 // The one main window, from start-up until the program ends.
 extern TForm1* Form1;
-
-// The data files' variables, bound to their names by FormCreate.
-extern recordfile::RecordFile MetricFile;
-extern recordfile::RecordFile TrapezoidalFile;
-extern recordfile::RecordFile InchFile;
-extern recordfile::RecordFile PipeGFile;
-extern recordfile::RecordFile TubeFile;
