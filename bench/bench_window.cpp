@@ -4,11 +4,7 @@
 // working directory. One window for all benchmarks, created as the program creates it.
 
 #include "core/separator.h"
-#include "families/calowe.h"
-#include "families/metryczne.h"
-#include "families/rurki_instalacyjne.h"
-#include "families/rurowe_G.h"
-#include "families/trapezowe.h"
+#include "families/table.h"
 #include "ui/accessibility.h"
 #include "ui/errorbox.h"
 #include "ui/info.h"
@@ -101,15 +97,12 @@ const char* const kPageNames[] = {"metric", "trapezoidal", "inch", "pipe_G", "tu
 // ---------------------------------------------------------------------------------------------
 // The family operations alone, on the real files.
 
-const family::Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family, &calowe::Family,
-                                               &rurowe_G::Family, &rurki_instalacyjne::Family};
-
 void FillSizes(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
     OnPage(page);
     for (auto _ : state)
-        kFamilies[page]->FillSizes();
+        family::All()[page]->FillSizes();
     state.SetLabel(kPageNames[page]);
 }
 BENCHMARK(FillSizes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
@@ -121,7 +114,7 @@ void LookUp(benchmark::State& state)
     OnPage(page);
     form->ComboBox1->setCurrentIndex(form->ComboBox1->count() - 1);
     for (auto _ : state)
-        kFamilies[page]->SizeChosen();
+        family::All()[page]->SizeChosen();
     state.SetLabel(kPageNames[page]);
 }
 BENCHMARK(LookUp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

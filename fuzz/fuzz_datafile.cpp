@@ -10,11 +10,7 @@
 #include "core/errors.h"
 #include "core/proc.h"
 #include "core/zamiana.h"
-#include "families/calowe.h"
-#include "families/metryczne.h"
-#include "families/rurki_instalacyjne.h"
-#include "families/rurowe_G.h"
-#include "families/trapezowe.h"
+#include "families/table.h"
 #include "ui/main.h"
 
 #include <QRegularExpression>
@@ -32,7 +28,6 @@
 namespace {
 
 constexpr int kPage = TARNEX_FUZZ_FAMILY;
-constexpr const char* kFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
 constexpr std::size_t kRecordSizes[] = {40, 48, 56, 24, 48};
 constexpr std::size_t kRecordSize = kRecordSizes[kPage];
 
@@ -145,9 +140,7 @@ void CheckListing(TForm1* form, const std::vector<Record>& records, std::size_t 
 {
     form->CheckBox1->setChecked(seriesOne);
     // The family's own listing, as the page switch runs it once the picture is shown.
-    static void (*const fillSizes[])() = {metryczne::FillSizes, trapezowe::FillSizes, calowe::FillSizes,
-                                          rurowe_G::FillSizes, rurki_instalacyjne::FillSizes};
-    const std::optional<std::string> failure = Run(fillSizes[kPage]);
+    const std::optional<std::string> failure = Run(family::All()[kPage]->FillSizes);
     if (size < kRecordSize) {
         if (failure != std::string(errors::kReadBeyondEnd))
             fuzzing::Fail("a file without a whole record did not fail at its first read");
@@ -294,7 +287,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TForm1* form = Window();
-    fuzzing::WriteFile(kFiles[kPage], data, size);
+    fuzzing::WriteFile(family::All()[kPage]->fileName, data, size);
     std::vector<Record> records;
     for (std::size_t offset = 0; offset + kRecordSize <= size; offset += kRecordSize)
         records.push_back(data + offset);

@@ -10,6 +10,7 @@
 #include "families/metryczne.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/table.h"
 #include "families/trapezowe.h"
 #include "tools/gendata/builders.h"
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 using support::Window;
 
@@ -82,47 +84,63 @@ QByteArray Tube(const QString& name, double tpi, double d, double d1, double d2,
     return Bytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
 }
 
-// One family as these tests see it. `sample` gives a record of the size `size`; its variants
-// differ in what the page shows for it.
-struct Family {
-    const char* file;
-    int page;
+// What these tests need of a family beyond its descriptor, in page order. `sample` gives a record
+// of the size `size`; its variants differ in what the page shows for it.
+struct Facts {
     int recordSize;
     int records; // in data/
-    recordfile::RecordFile* open;
-    const char* standard; // Label11 on the page
     const char* size;
     QByteArray (*sample)(int variant);
 };
 
-const Family kFamilies[] = {
-    {"metryczne.dan", 0, 40, 106, &MetricFile, "PN-ISO 68-1:2000", "8", [](int v) { return Metric(8, 1 + 0.25 * v); }},
-    {"trapezowe.dan", 1, 48, 65, &TrapezoidalFile, "PN-ISO 2901:1995", "20",
-     [](int v) { return Trapezoidal(20, 2 + v); }},
-    {"calowe.dan", 2, 56, 71, &InchFile, "PN-ISO 725:1997", "1/4",
-     [](int v) { return Inch(QStringLiteral("1/4"), 0.25, 20 + v); }},
-    {"rurowe_G.dan", 3, 24, 24, &PipeGFile, "PN-ISO 228-1:1995", "G 1",
-     [](int v) { return PipeG(QStringLiteral("G 1"), 33.249 + v, 11); }},
-    {"rur_instalac.dan", 4, 48, 10, &TubeFile, "PN-E-02502:1970", "Pg 9",
-     [](int v) { return Tube(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
+const Facts kFamilies[] = {
+    {40, 106, "8", [](int v) { return Metric(8, 1 + 0.25 * v); }},
+    {48, 65, "20", [](int v) { return Trapezoidal(20, 2 + v); }},
+    {56, 71, "1/4", [](int v) { return Inch(QStringLiteral("1/4"), 0.25, 20 + v); }},
+    {24, 24, "G 1", [](int v) { return PipeG(QStringLiteral("G 1"), 33.249 + v, 11); }},
+    {48, 10, "Pg 9", [](int v) { return Tube(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
 };
 
-const Family& FamilyOf(const QString& file)
+// One family as these tests see it: its descriptor, its page and the test's own facts.
+struct Family {
+    const family::Descriptor* descriptor;
+    int page;
+    const Facts* facts;
+
+    QString File() const { return QString::fromLatin1(descriptor->fileName); }
+    QString Standard() const { return QString::fromUtf8(descriptor->page.standards[0]); } // Label11
+};
+
+Family FamilyOfPage(int page)
 {
-    for (const Family& family : kFamilies)
-        if (file == QLatin1String(family.file))
-            return family;
-    return kFamilies[0];
+    return {family::All()[static_cast<std::size_t>(page)], page, &kFamilies[page]};
+}
+
+// The family whose data file is `file`; the first one if none is.
+Family FamilyOf(const QString& file)
+{
+    for (int page = 0; page < static_cast<int>(family::All().size()); ++page)
+        if (FamilyOfPage(page).File() == file)
+            return FamilyOfPage(page);
+    return FamilyOfPage(0);
+}
+
+std::vector<Family> AllFamilies()
+{
+    std::vector<Family> all;
+    for (int page = 0; page < static_cast<int>(family::All().size()); ++page)
+        all.push_back(FamilyOfPage(page));
+    return all;
 }
 
 // What the page shows for the size list's item `index`: the pitch list where the page has one
 // (its first pitch clicked), and the results.
-QStringList ShownFor(const Window& w, int page, int index)
+QStringList ShownFor(const Window& w, const Family& family, int index)
 {
     w->ComboBox1->setCurrentIndex(index);
     emit w->ComboBox1->activated(index);
     QStringList shown = w.Pitches();
-    if (page <= 2 && !shown.isEmpty())
+    if (family.descriptor->page.pitchList && !shown.isEmpty())
         w.ClickPitchRow(0);
     return shown + w.Results();
 }
@@ -150,6 +168,7 @@ void TestFamilies::fileIsTheTable_data()
 {
     QTest::addColumn<QString>("file");
     // Every file the generator makes, and no other.
+    QCOMPARE(std::size(kFamilies), family::All().size());
     QCOMPARE(std::size(gendata::kDataFiles), std::size(kFamilies));
     for (const gendata::DataFile& file : gendata::kDataFiles)
         QTest::newRow(file.output) << QString::fromLatin1(file.output);
@@ -158,10 +177,10 @@ void TestFamilies::fileIsTheTable_data()
 void TestFamilies::fileIsTheTable()
 {
     QFETCH(QString, file);
-    const Family& family = FamilyOf(file);
-    QCOMPARE(QString::fromLatin1(family.file), file);
+    const Family family = FamilyOf(file);
+    QCOMPARE(family.File(), file);
     const support::Regenerated built = support::RegenerateDataFile(file);
-    QCOMPARE(built.built.size(), family.records * family.recordSize);
+    QCOMPARE(built.built.size(), family.facts->records * family.facts->recordSize);
     QVERIFY2(built.matches, qPrintable(built.message));
 }
 
@@ -252,10 +271,11 @@ void TestFamilies::unreadableFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    for (const Family& family : kFamilies) {
-        QTest::addRow("%s missing", family.file) << family.file << "missing" << "File not found.";
-        QTest::addRow("%s empty", family.file) << family.file << "empty" << "Read beyond end of file.";
-        QTest::addRow("%s one byte short", family.file) << family.file << "short" << "Read beyond end of file.";
+    for (const Family& family : AllFamilies()) {
+        const char* file = family.descriptor->fileName;
+        QTest::addRow("%s missing", file) << family.File() << "missing" << "File not found.";
+        QTest::addRow("%s empty", file) << family.File() << "empty" << "Read beyond end of file.";
+        QTest::addRow("%s one byte short", file) << family.File() << "short" << "Read beyond end of file.";
     }
 }
 
@@ -267,7 +287,7 @@ void TestFamilies::unreadableFile()
     QFETCH(QString, file);
     QFETCH(QString, fault);
     QFETCH(QString, message);
-    const Family& family = FamilyOf(file);
+    const Family family = FamilyOf(file);
     const int previous = family.page == 0 ? 1 : 0;
     support::WorkDir dir;
     support::BoxRecorder boxes;
@@ -276,56 +296,56 @@ void TestFamilies::unreadableFile()
     if (fault == QLatin1String("missing"))
         dir.Remove(file);
     else
-        dir.Write(file, fault == QLatin1String("empty") ? QByteArray() : family.sample(0).chopped(1));
+        dir.Write(file, fault == QLatin1String("empty") ? QByteArray() : family.facts->sample(0).chopped(1));
     boxes.Clear();
     w.SwitchPage(family.page);
     QCOMPARE(boxes.Texts(), QStringList{message});
     QVERIFY(w.Sizes().isEmpty());
-    QCOMPARE(w->Label11->text(), QString::fromLatin1(kFamilies[previous].standard));
-    QVERIFY(!family.open->IsOpen());
+    QCOMPARE(w->Label11->text(), FamilyOfPage(previous).Standard());
+    QVERIFY(!family.descriptor->file->IsOpen());
 
     boxes.Clear();
     dir.Remove(file);
     QVERIFY(QFile::copy(support::DataDir() + QLatin1Char('/') + file, dir.Path(file)));
     w.SwitchPage(previous);
     w.SwitchPage(family.page);
-    QCOMPARE(w.Sizes().size(), family.records);
-    QCOMPARE(w->Label11->text(), QString::fromLatin1(family.standard));
+    QCOMPARE(w.Sizes().size(), family.facts->records);
+    QCOMPARE(w->Label11->text(), family.Standard());
     QVERIFY(boxes.Texts().isEmpty());
 }
 
 void TestFamilies::equalSizesTakeTheFirst_data()
 {
     QTest::addColumn<QString>("file");
-    for (const Family& family : kFamilies)
-        QTest::newRow(family.file) << QString::fromLatin1(family.file);
+    for (const Family& family : AllFamilies())
+        QTest::newRow(family.descriptor->fileName) << family.File();
 }
 
 // Two records of one size: either item of the list shows the first record.
 void TestFamilies::equalSizesTakeTheFirst()
 {
     QFETCH(QString, file);
-    const Family& family = FamilyOf(file);
-    const QString size = QString::fromLatin1(family.size);
+    const Family family = FamilyOf(file);
+    const QString size = QString::fromLatin1(family.facts->size);
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
     // What each record alone shows; they differ.
     QStringList shown[2];
     for (int variant : {0, 1}) {
-        dir.Write(file, family.sample(variant));
+        dir.Write(file, family.facts->sample(variant));
         w.SwitchPage(family.page == 0 ? 1 : 0);
         w.SwitchPage(family.page);
-        shown[variant] = ShownFor(w, family.page, 0);
+        shown[variant] = ShownFor(w, family, 0);
     }
     QVERIFY(shown[0] != shown[1]);
 
-    dir.Write(file, family.sample(0) + family.sample(1));
+    dir.Write(file, family.facts->sample(0) + family.facts->sample(1));
     w.SwitchPage(family.page == 0 ? 1 : 0);
     w.SwitchPage(family.page);
     QCOMPARE(w.Sizes(), QStringList({size, size}));
-    QCOMPARE(ShownFor(w, family.page, 1), shown[0]);
-    QCOMPARE(ShownFor(w, family.page, 0), shown[0]);
+    QCOMPARE(ShownFor(w, family, 1), shown[0]);
+    QCOMPARE(ShownFor(w, family, 0), shown[0]);
     QVERIFY(boxes.Texts().isEmpty());
 }
 
@@ -354,9 +374,9 @@ void TestFamilies::noThreadsPerInch()
     QFETCH(QByteArray, zero);
     QFETCH(QString, size);
     QFETCH(QList<double>, taken);
-    const Family& family = kFamilies[page];
+    const Family family = FamilyOfPage(page);
     support::WorkDir dir;
-    dir.Write(QString::fromLatin1(family.file), good + zero);
+    dir.Write(family.File(), good + zero);
     support::BoxRecorder boxes;
     Window w;
     w.SwitchPage(page);
@@ -376,7 +396,7 @@ void TestFamilies::noThreadsPerInch()
     const double previous[] = {before.d, before.d1, before.d2, before.R};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(values[i], std::isnan(taken[i]) ? previous[i] : taken[i]);
-    QVERIFY(!family.open->IsOpen());
+    QVERIFY(!family.descriptor->file->IsOpen());
 }
 
 QTEST_MAIN(TestFamilies)

@@ -2,12 +2,8 @@
 
 #include "core/proc.h"
 #include "core/zamiana.h"
-#include "families/calowe.h"
 #include "families/family.h"
-#include "families/metryczne.h"
-#include "families/rurki_instalacyjne.h"
-#include "families/rurowe_G.h"
-#include "families/trapezowe.h"
+#include "families/table.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
@@ -104,18 +100,6 @@ constexpr ControlRow kLayout[] = {
     // In the free strip above the drawing, flush with its right edge.
     {"DetailsButton", Kind::PushButton, nullptr, 526, 1, 88, 22, "Szczegóły…", nullptr},
 };
-
-// ---------------------------------------------------------------------------------------------
-// The families in page order; each descriptor holds its row of the page table.
-
-const family::Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family, &calowe::Family,
-                                               &rurowe_G::Family, &rurki_instalacyjne::Family};
-
-// nullptr for an index outside the table.
-const family::Descriptor* FamilyOfPage(int page)
-{
-    return page >= 0 && page < static_cast<int>(std::size(kFamilies)) ? kFamilies[page] : nullptr;
-}
 
 QString Text(const char* utf8)
 {
@@ -299,7 +283,7 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate(QObject*)
 {
     recordfile::SetFileMode(recordfile::OpenMode::ReadOnly);
-    for (const family::Descriptor* family : kFamilies)
+    for (const family::Descriptor* family : family::All())
         family->file->Assign(QString::fromLatin1(family->fileName));
     proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
     PageControl1->SetActivePageIndex(0);
@@ -310,7 +294,7 @@ void TForm1::PageControl1Change(QObject*)
 {
     ComboBox1->Clear();
     WypisClear();
-    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    const family::Descriptor* family = ActiveFamily();
     if (family)
         ShowPage(*family);
 }
@@ -345,13 +329,13 @@ void TForm1::ShowPage(const family::Descriptor& family)
 void TForm1::ComboBox1Change(QObject*)
 {
     sizeComputed_ = false;
-    if (const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex()))
+    if (const family::Descriptor* family = ActiveFamily())
         sizeComputed_ = family->SizeChosen();
 }
 
 void TForm1::CheckBox1Click(QObject*)
 {
-    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    const family::Descriptor* family = ActiveFamily();
     if (family && family->page.pitchList)
         family->FillSizes();
 }
@@ -359,7 +343,7 @@ void TForm1::CheckBox1Click(QObject*)
 void TForm1::ListBox1Click(QObject*)
 {
     WypisClear();
-    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    const family::Descriptor* family = ActiveFamily();
     const bool pitchList = family && family->page.pitchList;
     const QString size = ComboBox1->Text();
     // An empty size text never gets a result; in free-size mode neither does a typed text that the
@@ -375,7 +359,7 @@ void TForm1::ListBox1Click(QObject*)
 void TForm1::CheckBox2Click(QObject*)
 {
     WypisClear();
-    const family::Descriptor* family = FamilyOfPage(PageControl1->ActivePageIndex());
+    const family::Descriptor* family = ActiveFamily();
     const bool pitchList = family && family->page.pitchList;
     if (CheckBox2->isChecked()) {
         ComboBox1->SetEditableStyle(true);
@@ -442,7 +426,7 @@ void TForm1::ChooseOption(QRadioButton* button)
 {
     // A radio button belongs to the family of the page that holds it, whichever page is active.
     for (int page = 0; page < PageControl1->PageCount(); ++page) {
-        const family::Descriptor* family = FamilyOfPage(page);
+        const family::Descriptor* family = family::OfPage(page);
         if (family && family->OptionChosen && PageControl1->Page(page)->isAncestorOf(button)) {
             family->OptionChosen();
             return;
@@ -453,6 +437,11 @@ void TForm1::ChooseOption(QRadioButton* button)
 void TForm1::MarkNormalPitch(int row)
 {
     StaticText20->move(StaticText20->x(), ListBox1->y() + row * ListBox1->ItemHeight());
+}
+
+const family::Descriptor* TForm1::ActiveFamily() const
+{
+    return family::OfPage(PageControl1->ActivePageIndex());
 }
 
 void TForm1::DetailsButtonClick(QObject*)

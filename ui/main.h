@@ -89,6 +89,9 @@ public:
     // Opens the details window, or raises it (also Ctrl+D).
     void DetailsButtonClick(QObject* Sender);
 
+    // The family of the active page; nullptr only while no page is active.
+    const family::Descriptor* ActiveFamily() const;
+
     // Puts the normal-pitch marker StaticText20 level with row `row` of the pitch list.
     void MarkNormalPitch(int row);
 
