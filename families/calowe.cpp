@@ -1,7 +1,10 @@
 #include "families/calowe.h"
 
 #include "core/bytes.h"
+#include "core/details.h"
 #include "core/proc.h"
+#include "core/threadchecks.h"
+#include "core/unified.h"
 #include "core/zamiana.h"
 #include "ui/main.h"
 
@@ -222,6 +225,87 @@ void PageEntered()
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// The details window: the classes offered and the lines of the report.
+
+namespace {
+
+using L = long double;
+
+details::Classes DetailsClasses(const details::Thread&)
+{
+    return {unified::ScrewClasses(), unified::NutClasses(), unified::DefaultScrewClass(), unified::DefaultNutClass()};
+}
+
+// Inch series of a list item ("20 UNC", "16 UN"); free sizes are special threads.
+QString InchSeries(const details::Thread& t)
+{
+    if (t.freeSize)
+        return QStringLiteral("UNS");
+    const qsizetype blank = t.item.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QStringLiteral("UNS") : t.item.mid(blank + 1);
+}
+
+unified::Engagement InchEngagement(const details::Thread& t)
+{
+    const QString series = InchSeries(t);
+    const double n = t.values.n;
+    const bool coarse = series == QLatin1String("UNC") || series == QLatin1String("UNF") ||
+                        (series == QLatin1String("UN") && (n == 4 || n == 6 || n == 8));
+    return coarse ? unified::Engagement::Diameter : unified::Engagement::NinePitches;
+}
+
+details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
+{
+    const proc::ThreadValues& v = t.values;
+    details::Writer w(true, t.millimetres);
+    details::Report r;
+    const QString series = InchSeries(t);
+    const QString base = t.size + QLatin1Char('-') + details::Number(v.n) + QLatin1Char(' ') + series;
+    const auto engagement = InchEngagement(t);
+    const auto screw = unified::Screw(v.d, v.n, engagement, screwClass);
+    const auto nut = unified::Nut(v.d, v.n, engagement, nutClass);
+    if (screw && nut) {
+        r.designation.append(base + QLatin1Char('-') + screwClass);
+        r.designation.append(base + QLatin1Char('-') + nutClass);
+    } else {
+        r.designation.append(base);
+    }
+    const unified::Basic b = unified::BasicValues(v.d, v.n);
+    w.Value(QStringLiteral("d"), b.D);
+    w.Value(QStringLiteral("d2"), b.E);
+    w.Value(QStringLiteral("d1"), b.K);
+    w.Value(QStringLiteral("d3"), b.d3);
+    w.Value(QStringLiteral("P"), w.Length(1.0L / L(v.n)));
+    w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
+    w.Value(QStringLiteral("H"), b.H);
+    w.Value(QStringLiteral("h3"), b.h3);
+    w.Value(QStringLiteral("H1"), b.H1);
+    if (screw && nut) {
+        w.Screw(QStringLiteral("Śruba ") + screwClass, *screw);
+        w.Nut(QStringLiteral("Nakrętka ") + nutClass, *nut);
+    }
+    w.StressArea(stressarea::Inch(v.d, v.n));
+    if (const auto drill = tapdrill::Inch(t.size, series, v.n)) {
+        const QString shown = t.millimetres ? w.Length(tolerance::Round(drill->mm, 3), false)
+                                            : w.Length(tolerance::Round(L(drill->mm) / 25.4L, 4), true);
+        w.Value(QStringLiteral("Wiertło"), shown + QStringLiteral(" (") + drill->name + QLatin1Char(')'));
+    } else {
+        w.Value(QStringLiteral("Wiertło"),
+                w.Length(tapdrill::InchRule(v.d, v.n)) + QStringLiteral(" (reguła 75 %: D − 0,974/n)"));
+    }
+    w.Wires(1.0L / L(v.n), 60, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.E);
+    r.lines = w.lines;
+    return r;
+}
+
+void TakeDetails(details::Thread& t)
+{
+    t.millimetres = Form1->RadioButton4->isChecked();
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .file = &InchFile,
     .fileName = "calowe.dan",
@@ -242,6 +326,7 @@ const family::Descriptor Family = {
     .PitchClicked = PitchClicked,
     .OptionChosen = ShowDimensions,
     .PageEntered = PageEntered,
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .Take = TakeDetails},
 };
 
 } // namespace calowe

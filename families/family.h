@@ -1,8 +1,9 @@
 #pragma once
-// What the main window needs of a thread family, in one value that each family unit exports.
-// The window keeps the five in a table in page order and dispatches every event through it;
-// a new family is one more unit and one more row of that table.
+// What the main window and its details window need of a thread family, in one value that each
+// family unit exports. families/table.h lists the five in page order and the windows dispatch
+// every event through it; a new family is one more unit and one more row of that table.
 
+#include "core/details.h"
 #include "core/recordfile.h"
 #include "core/zamiana.h"
 
@@ -20,6 +21,18 @@ struct Page {
     const char* picture;      // bitmap file in the working directory
     bool sizesAlways;         // FillSizes also in free-size mode
     const char* standards[4]; // Label11 to Label14
+};
+
+// What the details window shows of the family's thread.
+struct Details {
+    // The classes offered for the thread. nullptr: none.
+    details::Classes (*ClassesOf)(const details::Thread& thread) = nullptr;
+    // The designation and the report's lines for the classes chosen (none: empty texts).
+    details::Report (*ReportOf)(const details::Thread& thread, const QString& screwClass,
+                                const QString& nutClass) = nullptr;
+    // Takes the family's own facts of the main window's state into a thread computed. nullptr:
+    // none beyond the size, the pitch-list item, free-size mode and the values.
+    void (*Take)(details::Thread& thread) = nullptr;
 };
 
 // The family's operations read the window's controls and write into them through Form1,
@@ -44,6 +57,7 @@ struct Descriptor {
     void (*OptionChosen)() = nullptr;
     // The family's page became active and its sizes are listed. nullptr: nothing to do.
     void (*PageEntered)() = nullptr;
+    Details details = {};
 };
 
 } // namespace family

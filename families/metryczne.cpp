@@ -1,7 +1,10 @@
 #include "families/metryczne.h"
 
 #include "core/bytes.h"
+#include "core/details.h"
+#include "core/iso965.h"
 #include "core/proc.h"
+#include "core/threadchecks.h"
 #include "core/zamiana.h"
 #include "families/results.h"
 #include "ui/main.h"
@@ -140,6 +143,62 @@ void ShowDimensions()
     Show(Form1->ComboBox1->Text(), Form1->ListBox1->SelectedText());
 }
 
+// ---------------------------------------------------------------------------------------------
+// The details window: the classes offered and the lines of the report.
+
+namespace {
+
+details::Classes DetailsClasses(const details::Thread& t)
+{
+    const proc::ThreadValues& v = t.values;
+    return {iso965::OfferedScrewClasses(v.d, v.P), iso965::OfferedNutClasses(v.d, v.P),
+            iso965::DefaultScrewClass(v.d, v.P), iso965::DefaultNutClass(v.d, v.P)};
+}
+
+details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
+{
+    const proc::ThreadValues& v = t.values;
+    details::Writer w(false, false);
+    details::Report r;
+    const QString base = QStringLiteral("M") + details::Number(v.d) +
+                         (t.coarse ? QString() : QStringLiteral("×") + details::Number(v.P));
+    const auto screw = iso965::Screw(v.d, v.P, screwClass);
+    const auto nut = iso965::Nut(v.d, v.P, nutClass);
+    r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
+    const iso965::Basic b = iso965::BasicValues(v.d, v.P);
+    w.Value(QStringLiteral("d"), b.d);
+    w.Value(QStringLiteral("d2"), b.d2);
+    w.Value(QStringLiteral("d1"), b.d1);
+    w.Value(QStringLiteral("d3"), b.d3);
+    w.Value(QStringLiteral("P"), b.P);
+    w.Value(QStringLiteral("H"), b.H);
+    w.Value(QStringLiteral("h3"), b.h3);
+    w.Value(QStringLiteral("H1"), b.H1);
+    if (screw && nut) {
+        w.Screw(QStringLiteral("Śruba ") + screwClass, *screw);
+        w.Nut(QStringLiteral("Nakrętka ") + nutClass, *nut);
+    } else {
+        w.lines.append(details::kNoTolerances);
+    }
+    w.StressArea(stressarea::Metric(v.d, v.P));
+    if (const auto drill = tapdrill::Metric(v.d, v.P))
+        w.Value(QStringLiteral("Wiertło"), details::DrillText(*drill) + proc::kMm);
+    else
+        w.Value(QStringLiteral("Wiertło"),
+                w.Length(tapdrill::MetricRule(v.d, v.P)) + QStringLiteral(" (reguła D − P)"));
+    w.Wires(v.P, 60, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
+    r.lines = w.lines;
+    return r;
+}
+
+// The size's coarse pitch is the pitch list's first row; its designation omits the pitch.
+void TakeDetails(details::Thread& t)
+{
+    t.coarse = !t.freeSize && Form1->ListBox1->ItemIndex() == 0;
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .file = &MetricFile,
     .fileName = "metryczne.dan",
@@ -156,6 +215,7 @@ const family::Descriptor Family = {
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .Take = TakeDetails},
 };
 
 } // namespace metryczne

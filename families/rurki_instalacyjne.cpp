@@ -1,6 +1,7 @@
 #include "families/rurki_instalacyjne.h"
 
 #include "core/bytes.h"
+#include "core/details.h"
 #include "core/fpu.h"
 #include "core/proc.h"
 #include "families/results.h"
@@ -73,6 +74,33 @@ void ShowDimensions()
     results::WriteRoundedProfile();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The details window: the classes offered and the lines of the report.
+
+namespace {
+
+details::Report DetailsReport(const details::Thread& t, const QString&, const QString&)
+{
+    const proc::ThreadValues& v = t.values;
+    details::Writer w(false, false);
+    details::Report r;
+    r.designation.append(t.size);
+    const L P = 25.4L / L(v.n);
+    w.Value(QStringLiteral("d"), tolerance::Round(v.d, 3));
+    w.Value(QStringLiteral("d2"), tolerance::Round(v.d2, 3));
+    w.Value(QStringLiteral("d1"), tolerance::Round(v.d1, 3));
+    w.Value(QStringLiteral("P"), tolerance::Round(P, 3));
+    w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
+    w.Value(QStringLiteral("H"), tolerance::Round(0.595875L * P, 3));
+    w.Value(QStringLiteral("R"), tolerance::Round(v.R, 3));
+    w.lines.append(QStringLiteral("Tolerancje i wiertła wg PN-E-02502 nie są dostępne w programie"));
+    w.Wires(P, 80, std::nullopt, std::nullopt, tolerance::Round(v.d2, 3));
+    r.lines = w.lines;
+    return r;
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .file = &TubeFile,
     .fileName = "rur_instalac.dan",
@@ -91,6 +119,7 @@ const family::Descriptor Family = {
             ShowDimensions();
             return true;
         },
+    .details = {.ReportOf = DetailsReport},
 };
 
 } // namespace rurki_instalacyjne

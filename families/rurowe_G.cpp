@@ -1,6 +1,8 @@
 #include "families/rurowe_G.h"
 
 #include "core/bytes.h"
+#include "core/details.h"
+#include "core/iso228.h"
 #include "core/proc.h"
 #include "families/results.h"
 #include "ui/main.h"
@@ -57,6 +59,59 @@ void ShowDimensions()
     results::WriteRoundedProfile();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The details window: the classes offered and the lines of the report.
+
+namespace {
+
+using L = long double;
+
+details::Classes DetailsClasses(const details::Thread& t)
+{
+    const proc::ThreadValues& v = t.values;
+    if (!iso228::Nut(t.size, v.d, v.n))
+        return {};
+    return {iso228::ScrewClasses(), {}, iso228::DefaultScrewClass(), {}};
+}
+
+details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString&)
+{
+    const proc::ThreadValues& v = t.values;
+    details::Writer w(false, false);
+    details::Report r;
+    const auto screw = iso228::Screw(t.size, v.d, v.n, screwClass);
+    const auto nut = iso228::Nut(t.size, v.d, v.n);
+    if (screw && nut) {
+        r.designation.append(t.size + QLatin1Char(' ') + screwClass);
+        r.designation.append(t.size);
+    } else {
+        r.designation.append(t.size);
+    }
+    const iso228::Basic b = iso228::BasicValues(v.d, v.n);
+    w.Value(QStringLiteral("d"), b.d);
+    w.Value(QStringLiteral("d2"), b.d2);
+    w.Value(QStringLiteral("d1"), b.d1);
+    w.Value(QStringLiteral("P"), b.P);
+    w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
+    w.Value(QStringLiteral("H"), b.H);
+    w.Value(QStringLiteral("h"), b.h);
+    if (screw && nut) {
+        w.Screw(QStringLiteral("Śruba klasy ") + screwClass, *screw);
+        w.Nut(QStringLiteral("Nakrętka"), *nut);
+        if (const auto drill = iso228::TapDrill(t.size))
+            w.Value(QStringLiteral("Wiertło"), details::DrillText(*drill) + proc::kMm);
+        else
+            w.DrillRange(nut->D1);
+    } else {
+        w.lines.append(details::kNoTolerances);
+    }
+    w.Wires(25.4L / L(v.n), 55, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
+    r.lines = w.lines;
+    return r;
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .file = &PipeGFile,
     .fileName = "rurowe_G.dan",
@@ -78,6 +133,7 @@ const family::Descriptor Family = {
             ShowDimensions();
             return true;
         },
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
 };
 
 } // namespace rurowe_G

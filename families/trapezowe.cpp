@@ -1,6 +1,8 @@
 #include "families/trapezowe.h"
 
 #include "core/bytes.h"
+#include "core/details.h"
+#include "core/iso2903.h"
 #include "core/proc.h"
 #include "core/zamiana.h"
 #include "families/results.h"
@@ -168,6 +170,52 @@ void ShowDimensions()
     Show(size);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The details window: the classes offered and the lines of the report.
+
+namespace {
+
+details::Classes DetailsClasses(const details::Thread& t)
+{
+    const proc::ThreadValues& v = t.values;
+    if (!iso2903::Covered(v.d))
+        return {};
+    return {iso2903::ScrewClasses(), iso2903::NutClasses(), iso2903::DefaultScrewClass(), iso2903::DefaultNutClass()};
+}
+
+details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
+{
+    const proc::ThreadValues& v = t.values;
+    details::Writer w(false, false);
+    details::Report r;
+    const QString base = QStringLiteral("Tr ") + details::Number(v.d) + QStringLiteral("×") + details::Number(v.P);
+    const auto screw = iso2903::Screw(v.d, v.P, screwClass);
+    const auto nut = iso2903::Nut(v.d, v.P, nutClass);
+    r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
+    const iso2903::Basic b = iso2903::BasicValues(v.d, v.P);
+    w.Value(QStringLiteral("d"), b.d);
+    w.Value(QStringLiteral("d2"), b.d2);
+    w.Value(QStringLiteral("d3"), b.d3);
+    w.Value(QStringLiteral("D1"), b.D1);
+    w.Value(QStringLiteral("D4"), b.D4);
+    w.Value(QStringLiteral("P"), b.P);
+    w.Value(QStringLiteral("H"), b.H);
+    w.Value(QStringLiteral("H1"), b.H1);
+    w.Value(QStringLiteral("h3"), b.h3);
+    if (screw && nut) {
+        w.Screw(QStringLiteral("Śruba ") + screwClass, *screw);
+        w.Nut(QStringLiteral("Nakrętka ") + nutClass, *nut);
+        w.DrillRange(nut->D1);
+    } else {
+        w.lines.append(details::kNoTolerances);
+    }
+    w.Wires(v.P, 30, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
+    r.lines = w.lines;
+    return r;
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .file = &TrapezoidalFile,
     .fileName = "trapezowe.dan",
@@ -186,6 +234,7 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
     .OptionChosen = ShowDimensions,
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
 };
 
 } // namespace trapezowe

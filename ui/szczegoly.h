@@ -11,6 +11,10 @@
 
 class TForm1;
 
+namespace family {
+struct Descriptor;
+}
+
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +38,10 @@ public:
 
     // Creates the window on first use, else raises it.
     static void Open();
+
+private:
+    // The family of the thread shown last: a class the user chose stays only within it.
+    const family::Descriptor* shownFamily_ = nullptr;
 };
 
 // The details window; nullptr until it is first opened.
