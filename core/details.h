@@ -39,6 +39,17 @@ struct Report {
     QStringList lines;
 };
 
+// What the details window shows of one family's thread; each family's descriptor holds one.
+struct Family {
+    // The classes offered for the thread. nullptr: none.
+    Classes (*ClassesOf)(const Thread& thread) = nullptr;
+    // The designation and the report's lines for the classes chosen (none: empty texts).
+    Report (*ReportOf)(const Thread& thread, const QString& screwClass, const QString& nutClass) = nullptr;
+    // Takes the family's own facts of the main window's state into a thread computed. nullptr:
+    // none beyond the size, the pitch-list item, free-size mode and the values.
+    void (*Take)(Thread& thread) = nullptr;
+};
+
 // A value of the thread as the main window writes it.
 QString Number(double value);
 

@@ -23,18 +23,6 @@ struct Page {
     const char* standards[4]; // Label11 to Label14
 };
 
-// What the details window shows of the family's thread.
-struct Details {
-    // The classes offered for the thread. nullptr: none.
-    details::Classes (*ClassesOf)(const details::Thread& thread) = nullptr;
-    // The designation and the report's lines for the classes chosen (none: empty texts).
-    details::Report (*ReportOf)(const details::Thread& thread, const QString& screwClass,
-                                const QString& nutClass) = nullptr;
-    // Takes the family's own facts of the main window's state into a thread computed. nullptr:
-    // none beyond the size, the pitch-list item, free-size mode and the values.
-    void (*Take)(details::Thread& thread) = nullptr;
-};
-
 // The family's operations read the window's controls and write into them through Form1,
 // keeping their numbers in proc::CurrentThread.
 struct Descriptor {
@@ -57,7 +45,8 @@ struct Descriptor {
     void (*OptionChosen)() = nullptr;
     // The family's page became active and its sizes are listed. nullptr: nothing to do.
     void (*PageEntered)() = nullptr;
-    Details details = {};
+    // What the details window shows of the family's thread.
+    details::Family details = {};
 };
 
 } // namespace family

@@ -344,11 +344,10 @@ void TForm1::ListBox1Click(QObject*)
 {
     WypisClear();
     const family::Descriptor* family = ActiveFamily();
-    const bool pitchList = family && family->page.pitchList;
     const QString size = ComboBox1->Text();
     // An empty size text never gets a result; in free-size mode neither does a typed text that the
     // family cannot read, which would otherwise be read as some other diameter.
-    if (size.isEmpty() || (pitchList && CheckBox2->isChecked() && !family->ReadsFreeSize(size))) {
+    if (size.isEmpty() || (FreeSizeMode() && !family->ReadsFreeSize(size))) {
         proc::ShowInputError(proc::InputError::BadDiameter);
         return;
     }
@@ -442,6 +441,18 @@ void TForm1::MarkNormalPitch(int row)
 const family::Descriptor* TForm1::ActiveFamily() const
 {
     return family::OfPage(PageControl1->ActivePageIndex());
+}
+
+const details::Family* TForm1::ActiveDetails() const
+{
+    const family::Descriptor* family = ActiveFamily();
+    return family ? &family->details : nullptr;
+}
+
+bool TForm1::FreeSizeMode() const
+{
+    const family::Descriptor* family = ActiveFamily();
+    return family && family->page.pitchList && CheckBox2->isChecked();
 }
 
 void TForm1::DetailsButtonClick(QObject*)

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+namespace details {
+struct Family;
+}
 namespace family {
 struct Descriptor;
 }
@@ -91,6 +94,10 @@ public:
 
     // The family of the active page; nullptr only while no page is active.
     const family::Descriptor* ActiveFamily() const;
+    // What the details window shows for the active page's family; nullptr as above.
+    const details::Family* ActiveDetails() const;
+    // Free-size mode is on and applies: the page has a pitch list.
+    bool FreeSizeMode() const;
 
     // Puts the normal-pitch marker StaticText20 level with row `row` of the pitch list.
     void MarkNormalPitch(int row);

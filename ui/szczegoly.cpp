@@ -2,7 +2,6 @@
 
 #include "core/details.h"
 #include "core/proc.h"
-#include "families/family.h"
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
@@ -23,7 +22,7 @@ namespace {
 
 // The thread the main window computed last, and the family that computed it.
 struct Shown {
-    const family::Descriptor* family;
+    const details::Family* family;
     details::Thread thread;
 };
 
@@ -33,13 +32,13 @@ const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
 
 details::Classes ClassesOf(const Shown& shown)
 {
-    const family::Details& d = shown.family->details;
+    const details::Family& d = *shown.family;
     return d.ClassesOf ? d.ClassesOf(shown.thread) : details::Classes{};
 }
 
 details::Report ReportOf(const Shown& shown, const QString& screwClass, const QString& nutClass)
 {
-    const family::Details& d = shown.family->details;
+    const details::Family& d = *shown.family;
     return d.ReportOf ? d.ReportOf(shown.thread, screwClass, nutClass) : details::Report{};
 }
 
@@ -51,17 +50,16 @@ QString PlainDesignation(const Shown& shown)
 
 std::optional<Shown> Snapshot(const TForm1* form)
 {
-    const family::Descriptor* family = form->ActiveFamily();
+    const details::Family* family = form->ActiveDetails();
     if (family == nullptr)
         return std::nullopt;
     details::Thread t;
     t.size = form->ComboBox1->Text();
     t.item = form->ListBox1->SelectedText();
-    // Free-size mode applies only where the page has a pitch list.
-    t.freeSize = family->page.pitchList && form->CheckBox2->isChecked();
+    t.freeSize = form->FreeSizeMode();
     t.values = proc::CurrentThread;
-    if (family->details.Take)
-        family->details.Take(t);
+    if (family->Take)
+        family->Take(t);
     return Shown{family, t};
 }
 

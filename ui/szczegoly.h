@@ -11,8 +11,8 @@
 
 class TForm1;
 
-namespace family {
-struct Descriptor;
+namespace details {
+struct Family;
 }
 
 class TForm3 : public QWidget {
@@ -41,7 +41,7 @@ public:
 
 private:
     // The family of the thread shown last: a class the user chose stays only within it.
-    const family::Descriptor* shownFamily_ = nullptr;
+    const details::Family* shownFamily_ = nullptr;
 };
 
 // The details window; nullptr until it is first opened.
