@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace details {
 
@@ -87,6 +89,12 @@ public:
 
     void Value(const QString& symbol, const QString& text) { lines.append(symbol + QStringLiteral(" = ") + text); }
     void Value(const QString& symbol, Decimal value) { Value(symbol, Length(value)); }
+    // The basic values, one line each, in the order given.
+    void Values(std::initializer_list<std::pair<const char*, Decimal>> values)
+    {
+        for (const auto& [symbol, value] : values)
+            Value(QString::fromLatin1(symbol), value);
+    }
     void Bounds(const QString& symbol, const tolerance::Bounds& b, bool maxFirst)
     {
         if (maxFirst && b.max)
@@ -110,6 +118,13 @@ public:
         Bounds(QStringLiteral("D1"), n.D1, false);
         Bounds(QStringLiteral("D2"), n.D2, false);
         Bounds(QStringLiteral("D4"), n.D4, false);
+    }
+    // The limits of screw and nut under their classes' headings.
+    void Limits(const QString& screwClass, const tolerance::ScrewLimits& s, const QString& nutClass,
+                const tolerance::NutLimits& n)
+    {
+        Screw(QStringLiteral("Śruba ") + screwClass, s);
+        Nut(QStringLiteral("Nakrętka ") + nutClass, n);
     }
     // The stress area: 3 significant figures in mm^2, 4 in in^2.
     void StressArea(long double area)

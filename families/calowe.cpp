@@ -272,18 +272,12 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
         r.designation.append(base);
     }
     const unified::Basic b = unified::BasicValues(v.d, v.n);
-    w.Value(QStringLiteral("d"), b.D);
-    w.Value(QStringLiteral("d2"), b.E);
-    w.Value(QStringLiteral("d1"), b.K);
-    w.Value(QStringLiteral("d3"), b.d3);
+    w.Values({{"d", b.D}, {"d2", b.E}, {"d1", b.K}, {"d3", b.d3}});
     w.Value(QStringLiteral("P"), w.Length(1.0L / L(v.n)));
     w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
-    w.Value(QStringLiteral("H"), b.H);
-    w.Value(QStringLiteral("h3"), b.h3);
-    w.Value(QStringLiteral("H1"), b.H1);
+    w.Values({{"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
     if (screw && nut) {
-        w.Screw(QStringLiteral("Śruba ") + screwClass, *screw);
-        w.Nut(QStringLiteral("Nakrętka ") + nutClass, *nut);
+        w.Limits(screwClass, *screw, nutClass, *nut);
     }
     w.StressArea(stressarea::Inch(v.d, v.n));
     if (const auto drill = tapdrill::Inch(t.size, series, v.n)) {

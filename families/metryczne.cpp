@@ -166,17 +166,10 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const auto nut = iso965::Nut(v.d, v.P, nutClass);
     r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
     const iso965::Basic b = iso965::BasicValues(v.d, v.P);
-    w.Value(QStringLiteral("d"), b.d);
-    w.Value(QStringLiteral("d2"), b.d2);
-    w.Value(QStringLiteral("d1"), b.d1);
-    w.Value(QStringLiteral("d3"), b.d3);
-    w.Value(QStringLiteral("P"), b.P);
-    w.Value(QStringLiteral("H"), b.H);
-    w.Value(QStringLiteral("h3"), b.h3);
-    w.Value(QStringLiteral("H1"), b.H1);
+    w.Values(
+        {{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"d3", b.d3}, {"P", b.P}, {"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
     if (screw && nut) {
-        w.Screw(QStringLiteral("Śruba ") + screwClass, *screw);
-        w.Nut(QStringLiteral("Nakrętka ") + nutClass, *nut);
+        w.Limits(screwClass, *screw, nutClass, *nut);
     } else {
         w.lines.append(details::kNoTolerances);
     }

@@ -88,13 +88,9 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
         r.designation.append(t.size);
     }
     const iso228::Basic b = iso228::BasicValues(v.d, v.n);
-    w.Value(QStringLiteral("d"), b.d);
-    w.Value(QStringLiteral("d2"), b.d2);
-    w.Value(QStringLiteral("d1"), b.d1);
-    w.Value(QStringLiteral("P"), b.P);
+    w.Values({{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"P", b.P}});
     w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
-    w.Value(QStringLiteral("H"), b.H);
-    w.Value(QStringLiteral("h"), b.h);
+    w.Values({{"H", b.H}, {"h", b.h}});
     if (screw && nut) {
         w.Screw(QStringLiteral("Śruba klasy ") + screwClass, *screw);
         w.Nut(QStringLiteral("Nakrętka"), *nut);

@@ -193,18 +193,17 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const auto nut = iso2903::Nut(v.d, v.P, nutClass);
     r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
     const iso2903::Basic b = iso2903::BasicValues(v.d, v.P);
-    w.Value(QStringLiteral("d"), b.d);
-    w.Value(QStringLiteral("d2"), b.d2);
-    w.Value(QStringLiteral("d3"), b.d3);
-    w.Value(QStringLiteral("D1"), b.D1);
-    w.Value(QStringLiteral("D4"), b.D4);
-    w.Value(QStringLiteral("P"), b.P);
-    w.Value(QStringLiteral("H"), b.H);
-    w.Value(QStringLiteral("H1"), b.H1);
-    w.Value(QStringLiteral("h3"), b.h3);
+    w.Values({{"d", b.d},
+              {"d2", b.d2},
+              {"d3", b.d3},
+              {"D1", b.D1},
+              {"D4", b.D4},
+              {"P", b.P},
+              {"H", b.H},
+              {"H1", b.H1},
+              {"h3", b.h3}});
     if (screw && nut) {
-        w.Screw(QStringLiteral("Śruba ") + screwClass, *screw);
-        w.Nut(QStringLiteral("Nakrętka ") + nutClass, *nut);
+        w.Limits(screwClass, *screw, nutClass, *nut);
         w.DrillRange(nut->D1);
     } else {
         w.lines.append(details::kNoTolerances);
