@@ -53,7 +53,7 @@ void FillPitches();
 // The results of d and n as stored, in the unit that RadioButton3 and RadioButton4 choose.
 void ShowDimensions();
 
-// What the main window needs of the family.
+// What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 
 } // namespace calowe

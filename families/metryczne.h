@@ -41,7 +41,7 @@ void FillPitches();
 // The results of the size and pitch chosen.
 void ShowDimensions();
 
-// What the main window needs of the family.
+// What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 
 } // namespace metryczne

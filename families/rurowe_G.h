@@ -34,7 +34,7 @@ void FillSizes();
 // The results of the size chosen.
 void ShowDimensions();
 
-// What the main window needs of the family.
+// What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 
 } // namespace rurowe_G

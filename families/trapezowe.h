@@ -37,7 +37,7 @@ void FillPitches();
 // The screw or the nut of the size and pitch chosen, as RadioButton1 and RadioButton2 say.
 void ShowDimensions();
 
-// What the main window needs of the family.
+// What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 
 } // namespace trapezowe
