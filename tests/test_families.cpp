@@ -87,6 +87,8 @@ QByteArray Tube(const QString& name, double tpi, double d, double d1, double d2,
 // What these tests need of a family beyond its descriptor, in page order. `sample` gives a record
 // of the size `size`; its variants differ in what the page shows for it.
 struct Facts {
+    const char* file;
+    const char* standard; // Label11 on the page
     int recordSize;
     int records; // in data/
     const char* size;
@@ -94,11 +96,12 @@ struct Facts {
 };
 
 const Facts kFamilies[] = {
-    {40, 106, "8", [](int v) { return Metric(8, 1 + 0.25 * v); }},
-    {48, 65, "20", [](int v) { return Trapezoidal(20, 2 + v); }},
-    {56, 71, "1/4", [](int v) { return Inch(QStringLiteral("1/4"), 0.25, 20 + v); }},
-    {24, 24, "G 1", [](int v) { return PipeG(QStringLiteral("G 1"), 33.249 + v, 11); }},
-    {48, 10, "Pg 9", [](int v) { return Tube(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
+    {"metryczne.dan", "PN-ISO 68-1:2000", 40, 106, "8", [](int v) { return Metric(8, 1 + 0.25 * v); }},
+    {"trapezowe.dan", "PN-ISO 2901:1995", 48, 65, "20", [](int v) { return Trapezoidal(20, 2 + v); }},
+    {"calowe.dan", "PN-ISO 725:1997", 56, 71, "1/4", [](int v) { return Inch(QStringLiteral("1/4"), 0.25, 20 + v); }},
+    {"rurowe_G.dan", "PN-ISO 228-1:1995", 24, 24, "G 1", [](int v) { return PipeG(QStringLiteral("G 1"), 33.249 + v, 11); }},
+    {"rur_instalac.dan", "PN-E-02502:1970", 48, 10, "Pg 9",
+     [](int v) { return Tube(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
 };
 
 // One family as these tests see it: its descriptor, its page and the test's own facts.
@@ -107,8 +110,9 @@ struct Family {
     int page;
     const Facts* facts;
 
-    QString File() const { return QString::fromLatin1(descriptor->fileName); }
-    QString Standard() const { return QString::fromUtf8(descriptor->page.standards[0]); } // Label11
+    // Expected values are the test's own, not the descriptor's.
+    QString File() const { return QString::fromLatin1(facts->file); }
+    QString Standard() const { return QString::fromUtf8(facts->standard); } // Label11
 };
 
 Family FamilyOfPage(int page)
@@ -116,7 +120,7 @@ Family FamilyOfPage(int page)
     return {family::All()[static_cast<std::size_t>(page)], page, &kFamilies[page]};
 }
 
-// The family whose data file is `file`; the first one if none is.
+// The family whose data file is `file` by the test's own facts; the first one if none is.
 Family FamilyOf(const QString& file)
 {
     for (int page = 0; page < static_cast<int>(family::All().size()); ++page)
@@ -179,6 +183,8 @@ void TestFamilies::fileIsTheTable()
     QFETCH(QString, file);
     const Family family = FamilyOf(file);
     QCOMPARE(family.File(), file);
+    // The window binds the page's data file by the descriptor's name.
+    QCOMPARE(QString::fromLatin1(family.descriptor->fileName), file);
     const support::Regenerated built = support::RegenerateDataFile(file);
     QCOMPARE(built.built.size(), family.facts->records * family.facts->recordSize);
     QVERIFY2(built.matches, qPrintable(built.message));
