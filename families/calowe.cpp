@@ -303,7 +303,8 @@ void TakeDetails(details::Thread& t)
 const family::Descriptor Family = {
     .file = &InchFile,
     .fileName = "calowe.dan",
-    .page = {.checkBoxes = true,
+    .page = {.tab = "Calowe",
+             .checkBoxes = true,
              .marker = false,
              .separator = "-",
              .captions = {"S = ", "Ix = ", "Wx = ", "W0 = "},

@@ -13,6 +13,7 @@ namespace family {
 
 // The family's row of the page table: what a switch to its page sets.
 struct Page {
+    const char* tab;          // the page's tab caption
     bool checkBoxes;          // CheckBox1 and CheckBox2 enabled
     bool marker;              // StaticText20 shown
     const char* separator;    // StaticText1, between the size and the pitch

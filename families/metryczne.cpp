@@ -195,7 +195,8 @@ void TakeDetails(details::Thread& t)
 const family::Descriptor Family = {
     .file = &MetricFile,
     .fileName = "metryczne.dan",
-    .page = {.checkBoxes = true,
+    .page = {.tab = "Metryczne",
+             .checkBoxes = true,
              .marker = true,
              .separator = "x",
              .captions = {"S = ", "Ix = ", "Wx = ", "W0 = "},

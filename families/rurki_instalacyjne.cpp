@@ -104,7 +104,8 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 const family::Descriptor Family = {
     .file = &TubeFile,
     .fileName = "rur_instalac.dan",
-    .page = {.checkBoxes = false,
+    .page = {.tab = "Do rurek instalacyjnych",
+             .checkBoxes = false,
              .marker = false,
              .separator = "",
              .captions = {"R = ", "", "", ""},

@@ -111,7 +111,8 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 const family::Descriptor Family = {
     .file = &PipeGFile,
     .fileName = "rurowe_G.dan",
-    .page = {.checkBoxes = false,
+    .page = {.tab = "Rurowe walcowe",
+             .checkBoxes = false,
              .marker = false,
              .separator = "",
              .captions = {"R = ", "", "", ""},

@@ -218,7 +218,8 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 const family::Descriptor Family = {
     .file = &TrapezoidalFile,
     .fileName = "trapezowe.dan",
-    .page = {.checkBoxes = true,
+    .page = {.tab = "Trapezowe",
+             .checkBoxes = true,
              .marker = true,
              .separator = "x",
              .captions = {"S = ", "Ix = ", "Wx = ", "W0 = "},

@@ -59,15 +59,15 @@ constexpr ControlRow kLayout[] = {
     {"Label14", Kind::Label, nullptr, 368, 320, 248, 45, "Label14", nullptr},
     {"SpeedButton1", Kind::SpeedButton, nullptr, 160, 8, 23, 22, "", nullptr},
     {"PageControl1", Kind::PageControl, nullptr, 8, 40, 249, 169, "", nullptr},
-    {"TabSheet1", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Metryczne", nullptr},
-    {"TabSheet2", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Trapezowe", nullptr},
+    {"TabSheet1", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
+    {"TabSheet2", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
     {"RadioButton1", Kind::RadioButton, "TabSheet2", 8, 72, 113, 17, "Sruba", nullptr},
     {"RadioButton2", Kind::RadioButton, "TabSheet2", 8, 96, 113, 17, "Nakrętka", nullptr},
-    {"TabSheet3", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Calowe", nullptr},
+    {"TabSheet3", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
     {"RadioButton3", Kind::RadioButton, "TabSheet3", 8, 72, 113, 17, "cale", nullptr},
     {"RadioButton4", Kind::RadioButton, "TabSheet3", 8, 96, 113, 17, "milimetry", nullptr},
-    {"TabSheet4", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Rurowe walcowe", nullptr},
-    {"TabSheet5", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "Do rurek instalacyjnych", nullptr},
+    {"TabSheet4", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
+    {"TabSheet5", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
     {"ComboBox1", Kind::ComboBox, nullptr, 16, 112, 73, 21, "", nullptr},
     {"ListBox1", Kind::ListBox, nullptr, 112, 112, 57, 89, "", nullptr},
     {"StaticText1", Kind::StaticText, nullptr, 96, 112, 11, 20, "x", nullptr},
@@ -155,8 +155,11 @@ void TForm1::CreateControls()
         case Kind::PushButton: widget = new QPushButton(caption, parent); break;
         case Kind::PageControl: widget = new TPageControl(parent); break;
         case Kind::TabSheet: {
-            auto* sheet = new TTabSheet(caption, parent);
-            static_cast<TPageControl*>(parent)->AddPage(sheet);
+            // The page's family names its tab.
+            auto* pages = static_cast<TPageControl*>(parent);
+            const family::Descriptor* family = family::OfPage(pages->PageCount());
+            auto* sheet = new TTabSheet(family ? Text(family->page.tab) : caption, parent);
+            pages->AddPage(sheet);
             widget = sheet;
             break;
         }
