@@ -2,6 +2,9 @@
 
 #include "core/proc.h"
 #include "core/separator.h"
+#include "families/calowe.h"
+#include "families/rurki_instalacyjne.h"
+#include "families/rurowe_G.h"
 #include "tools/gendata/builders.h"
 #include "ui/info.h"
 
@@ -248,6 +251,44 @@ QByteArray Records(const QByteArray& record, int count, int spare)
         bytes.append(record);
     bytes.append(QByteArray(spare, '\0'));
     return bytes;
+}
+
+QByteArray RecordBytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill)
+{
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    fill(reinterpret_cast<std::uint8_t*>(bytes.data()));
+    return bytes;
+}
+
+QByteArray InchRecordBytes(const QString& name, double diameter, double unc)
+{
+    calowe::TInchRecord r;
+    r.Series = 1;
+    r.SizeName = name;
+    r.Diameter = diameter;
+    r.UncTpi = unc;
+    return RecordBytes(calowe::kRecordSize, [&](std::uint8_t* b) { calowe::Encode(r, b); });
+}
+
+QByteArray PipeGRecordBytes(const QString& name, double diameter, int tpi)
+{
+    rurowe_G::TPipeGRecord r;
+    r.SizeName = name;
+    r.Diameter = diameter;
+    r.Tpi = static_cast<std::uint8_t>(tpi);
+    return RecordBytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::Encode(r, b); });
+}
+
+QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1, double d2, double radius)
+{
+    rurki_instalacyjne::TTubeRecord r;
+    r.SizeName = name;
+    r.Tpi = tpi;
+    r.Diameter = d;
+    r.MinorDiameter = d1;
+    r.PitchDiameter = d2;
+    r.Radius = radius;
+    return RecordBytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
 }
 
 } // namespace support

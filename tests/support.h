@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,5 +120,12 @@ Regenerated RegenerateDataFile(const QString& name, Where where = {});
 
 // Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
 QByteArray Records(const QByteArray& record, int count, int spare = 0);
+
+// One record of `size` bytes, zeroed and then filled by `fill` (a family's Encode).
+QByteArray RecordBytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill);
+// Records of the families whose list shows the size's name, with the fields the shared tests set.
+QByteArray InchRecordBytes(const QString& name, double diameter, double unc); // series 1
+QByteArray PipeGRecordBytes(const QString& name, double diameter, int tpi);
+QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1, double d2, double radius);
 
 } // namespace support

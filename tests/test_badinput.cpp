@@ -43,13 +43,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const char* const kFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
 
-QByteArray Bytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill)
-{
-    QByteArray bytes(static_cast<qsizetype>(size), '\0');
-    fill(reinterpret_cast<std::uint8_t*>(bytes.data()));
-    return bytes;
-}
-
 QByteArray Metric(double diameter, double coarse)
 {
     metryczne::TMetricRecord r;
@@ -57,7 +50,7 @@ QByteArray Metric(double diameter, double coarse)
     r.Series = 1;
     r.CoarsePitch = coarse;
     r.FineFlags[5] = 1; // 1,5
-    return Bytes(metryczne::kRecordSize, [&](std::uint8_t* b) { metryczne::Encode(r, b); });
+    return support::RecordBytes(metryczne::kRecordSize, [&](std::uint8_t* b) { metryczne::Encode(r, b); });
 }
 
 QByteArray Trapezoidal(int diameter, double p1, double p2, double p3, double normal)
@@ -69,38 +62,7 @@ QByteArray Trapezoidal(int diameter, double p1, double p2, double p3, double nor
     r.Pitch3 = p3;
     r.NormalPitch = normal;
     r.Series = 1;
-    return Bytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
-}
-
-QByteArray Inch(const QString& name, double diameter, double unc)
-{
-    calowe::TInchRecord r;
-    r.Series = 1;
-    r.SizeName = name;
-    r.Diameter = diameter;
-    r.UncTpi = unc;
-    return Bytes(calowe::kRecordSize, [&](std::uint8_t* b) { calowe::Encode(r, b); });
-}
-
-QByteArray PipeG(const QString& name, double diameter, int tpi)
-{
-    rurowe_G::TPipeGRecord r;
-    r.SizeName = name;
-    r.Diameter = diameter;
-    r.Tpi = static_cast<std::uint8_t>(tpi);
-    return Bytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::Encode(r, b); });
-}
-
-QByteArray Tube(const QString& name, double tpi, double d, double d1, double d2, double radius)
-{
-    rurki_instalacyjne::TTubeRecord r;
-    r.SizeName = name;
-    r.Tpi = tpi;
-    r.Diameter = d;
-    r.MinorDiameter = d1;
-    r.PitchDiameter = d2;
-    r.Radius = radius;
-    return Bytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
+    return support::RecordBytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
 }
 
 // A good record of each family, listed as `GoodSize(page)`.
@@ -109,9 +71,9 @@ QByteArray GoodRecord(int page)
     switch (page) {
     case 0: return Metric(10, 1.5);
     case 1: return Trapezoidal(20, 2, 4, 8, 4);
-    case 2: return Inch(QStringLiteral("1/4"), 0.25, 20);
-    case 3: return PipeG(QStringLiteral("G 1/2"), 20.955, 14);
-    default: return Tube(QStringLiteral("Pg 9"), 18, 15.2, 13.86, 14.53, 0.2);
+    case 2: return support::InchRecordBytes(QStringLiteral("1/4"), 0.25, 20);
+    case 3: return support::PipeGRecordBytes(QStringLiteral("G 1/2"), 20.955, 14);
+    default: return support::TubeRecordBytes(QStringLiteral("Pg 9"), 18, 15.2, 13.86, 14.53, 0.2);
     }
 }
 
@@ -262,10 +224,10 @@ void TestBadInput::dataFiles_data()
             << GoodSize(page) << none;
     // A length byte beyond its field: the name stops at the field's end.
     {
-        QByteArray inch = Inch(QStringLiteral("abcdefghijklmn"), 1, 8);
+        QByteArray inch = support::InchRecordBytes(QStringLiteral("abcdefghijklmn"), 1, 8);
         inch[1] = char(255);
         QTest::newRow("calowe.dan length byte 255") << 2 << inch << QStringList{"abcdefghijklmn"} << "abcdefghijklmn" << none;
-        QByteArray pipe = PipeG(QStringLiteral("G 7/8xx"), 30.201, 14);
+        QByteArray pipe = support::PipeGRecordBytes(QStringLiteral("G 7/8xx"), 30.201, 14);
         pipe[0] = char(8);
         QTest::newRow("rurowe_G.dan length byte 8") << 3 << pipe << QStringList{"G 7/8xx"} << "G 7/8xx" << none;
     }
@@ -281,14 +243,14 @@ void TestBadInput::dataFiles_data()
     QTest::newRow("trapezoidal NaN and infinite pitches")
         << 1 << Trapezoidal(20, kNan, kInf, -4, kNan) << QStringList{"20"} << "20" << none;
     QTest::newRow("trapezoidal zero diameter") << 1 << Trapezoidal(0, 2, 0, 0, 2) << QStringList{"0"} << "0" << none;
-    QTest::newRow("inch NaN diameter") << 2 << Inch(QStringLiteral("x"), kNan, 20) << QStringList{"x"} << "x" << none;
-    QTest::newRow("inch zero tpi") << 2 << Inch(QStringLiteral("x"), 0.25, 0) << QStringList{"x"} << "x" << none;
-    QTest::newRow("inch negative tpi") << 2 << Inch(QStringLiteral("x"), 0.25, -20) << QStringList{"x"} << "x" << none;
-    QTest::newRow("pipe NaN diameter") << 3 << PipeG(QStringLiteral("G x"), kNan, 11) << QStringList{"G x"} << "G x" << none;
-    QTest::newRow("pipe infinite diameter") << 3 << PipeG(QStringLiteral("G x"), -kInf, 11) << QStringList{"G x"} << "G x" << none;
-    QTest::newRow("tube zero tpi") << 4 << Tube(QStringLiteral("Pg x"), 0, 1, 1, 1, 1) << QStringList{"Pg x"} << "Pg x" << divZero;
-    QTest::newRow("tube NaN tpi") << 4 << Tube(QStringLiteral("Pg x"), kNan, kNan, kInf, -1, 0) << QStringList{"Pg x"} << "Pg x" << none;
-    QTest::newRow("tube infinite tpi") << 4 << Tube(QStringLiteral("Pg x"), kInf, 0, 0, 0, 0) << QStringList{"Pg x"} << "Pg x" << none;
+    QTest::newRow("inch NaN diameter") << 2 << support::InchRecordBytes(QStringLiteral("x"), kNan, 20) << QStringList{"x"} << "x" << none;
+    QTest::newRow("inch zero tpi") << 2 << support::InchRecordBytes(QStringLiteral("x"), 0.25, 0) << QStringList{"x"} << "x" << none;
+    QTest::newRow("inch negative tpi") << 2 << support::InchRecordBytes(QStringLiteral("x"), 0.25, -20) << QStringList{"x"} << "x" << none;
+    QTest::newRow("pipe NaN diameter") << 3 << support::PipeGRecordBytes(QStringLiteral("G x"), kNan, 11) << QStringList{"G x"} << "G x" << none;
+    QTest::newRow("pipe infinite diameter") << 3 << support::PipeGRecordBytes(QStringLiteral("G x"), -kInf, 11) << QStringList{"G x"} << "G x" << none;
+    QTest::newRow("tube zero tpi") << 4 << support::TubeRecordBytes(QStringLiteral("Pg x"), 0, 1, 1, 1, 1) << QStringList{"Pg x"} << "Pg x" << divZero;
+    QTest::newRow("tube NaN tpi") << 4 << support::TubeRecordBytes(QStringLiteral("Pg x"), kNan, kNan, kInf, -1, 0) << QStringList{"Pg x"} << "Pg x" << none;
+    QTest::newRow("tube infinite tpi") << 4 << support::TubeRecordBytes(QStringLiteral("Pg x"), kInf, 0, 0, 0, 0) << QStringList{"Pg x"} << "Pg x" << none;
 }
 
 void TestBadInput::dataFiles()
@@ -326,9 +288,9 @@ void TestBadInput::manyRecords_data()
     QTest::addColumn<QString>("size");
     QTest::newRow("metryczne.dan") << 0 << Metric(12, 1.75) << "12";
     QTest::newRow("trapezowe.dan") << 1 << Trapezoidal(24, 5, 0, 0, 5) << "24";
-    QTest::newRow("calowe.dan") << 2 << Inch(QStringLiteral("1/2"), 0.5, 13) << "1/2";
-    QTest::newRow("rurowe_G.dan") << 3 << PipeG(QStringLiteral("G 1"), 33.249, 11) << "G 1";
-    QTest::newRow("rur_instalac.dan") << 4 << Tube(QStringLiteral("Pg 11"), 18, 18.6, 17.26, 17.93, 0.2) << "Pg 11";
+    QTest::newRow("calowe.dan") << 2 << support::InchRecordBytes(QStringLiteral("1/2"), 0.5, 13) << "1/2";
+    QTest::newRow("rurowe_G.dan") << 3 << support::PipeGRecordBytes(QStringLiteral("G 1"), 33.249, 11) << "G 1";
+    QTest::newRow("rur_instalac.dan") << 4 << support::TubeRecordBytes(QStringLiteral("Pg 11"), 18, 18.6, 17.26, 17.93, 0.2) << "Pg 11";
 }
 
 // 100,000 records: all listed, and the last one found at the end of a full walk.

@@ -27,20 +27,13 @@ using support::Window;
 
 namespace {
 
-QByteArray Bytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill)
-{
-    QByteArray bytes(static_cast<qsizetype>(size), '\0');
-    fill(reinterpret_cast<std::uint8_t*>(bytes.data()));
-    return bytes;
-}
-
 QByteArray Metric(double diameter, double coarse)
 {
     metryczne::TMetricRecord r;
     r.Diameter = diameter;
     r.Series = 1;
     r.CoarsePitch = coarse;
-    return Bytes(metryczne::kRecordSize, [&](std::uint8_t* b) { metryczne::Encode(r, b); });
+    return support::RecordBytes(metryczne::kRecordSize, [&](std::uint8_t* b) { metryczne::Encode(r, b); });
 }
 
 QByteArray Trapezoidal(int diameter, double pitch)
@@ -50,38 +43,7 @@ QByteArray Trapezoidal(int diameter, double pitch)
     r.Series = 1;
     r.Pitch1 = pitch;
     r.NormalPitch = pitch;
-    return Bytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
-}
-
-QByteArray Inch(const QString& name, double diameter, double unc)
-{
-    calowe::TInchRecord r;
-    r.Series = 1;
-    r.SizeName = name;
-    r.Diameter = diameter;
-    r.UncTpi = unc;
-    return Bytes(calowe::kRecordSize, [&](std::uint8_t* b) { calowe::Encode(r, b); });
-}
-
-QByteArray PipeG(const QString& name, double diameter, int tpi)
-{
-    rurowe_G::TPipeGRecord r;
-    r.SizeName = name;
-    r.Diameter = diameter;
-    r.Tpi = static_cast<std::uint8_t>(tpi);
-    return Bytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::Encode(r, b); });
-}
-
-QByteArray Tube(const QString& name, double tpi, double d, double d1, double d2, double radius)
-{
-    rurki_instalacyjne::TTubeRecord r;
-    r.SizeName = name;
-    r.Tpi = tpi;
-    r.Diameter = d;
-    r.MinorDiameter = d1;
-    r.PitchDiameter = d2;
-    r.Radius = radius;
-    return Bytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
+    return support::RecordBytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
 }
 
 // What these tests need of a family beyond its descriptor, in page order. `sample` gives a record
@@ -98,10 +60,10 @@ struct Facts {
 const Facts kFamilies[] = {
     {"metryczne.dan", "PN-ISO 68-1:2000", 40, 106, "8", [](int v) { return Metric(8, 1 + 0.25 * v); }},
     {"trapezowe.dan", "PN-ISO 2901:1995", 48, 65, "20", [](int v) { return Trapezoidal(20, 2 + v); }},
-    {"calowe.dan", "PN-ISO 725:1997", 56, 71, "1/4", [](int v) { return Inch(QStringLiteral("1/4"), 0.25, 20 + v); }},
-    {"rurowe_G.dan", "PN-ISO 228-1:1995", 24, 24, "G 1", [](int v) { return PipeG(QStringLiteral("G 1"), 33.249 + v, 11); }},
+    {"calowe.dan", "PN-ISO 725:1997", 56, 71, "1/4", [](int v) { return support::InchRecordBytes(QStringLiteral("1/4"), 0.25, 20 + v); }},
+    {"rurowe_G.dan", "PN-ISO 228-1:1995", 24, 24, "G 1", [](int v) { return support::PipeGRecordBytes(QStringLiteral("G 1"), 33.249 + v, 11); }},
     {"rur_instalac.dan", "PN-E-02502:1970", 48, 10, "Pg 9",
-     [](int v) { return Tube(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
+     [](int v) { return support::TubeRecordBytes(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
 };
 
 // One family as these tests see it: its descriptor, its page and the test's own facts.
@@ -363,11 +325,11 @@ void TestFamilies::noThreadsPerInch_data()
     QTest::addColumn<QString>("size"); // of `zero`
     QTest::addColumn<QList<double>>("taken"); // d, d1, d2, R of `zero`; NaN: kept from before
     const double kept = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("rurowe_G.dan") << 3 << PipeG(QStringLiteral("G 20"), 20, 10) << PipeG(QStringLiteral("G 0"), 30, 0)
+    QTest::newRow("rurowe_G.dan") << 3 << support::PipeGRecordBytes(QStringLiteral("G 20"), 20, 10) << support::PipeGRecordBytes(QStringLiteral("G 0"), 30, 0)
                                   << "G 0" << QList<double>{30, kept, kept, kept};
     // The tube's table values come before the division.
-    QTest::newRow("rur_instalac.dan") << 4 << Tube(QStringLiteral("Pg 22,5"), 16, 22.5, 20.5, 21.5, 0.25)
-                                      << Tube(QStringLiteral("Pg 0"), 0, 30, 28, 29, 0.2) << "Pg 0"
+    QTest::newRow("rur_instalac.dan") << 4 << support::TubeRecordBytes(QStringLiteral("Pg 22,5"), 16, 22.5, 20.5, 21.5, 0.25)
+                                      << support::TubeRecordBytes(QStringLiteral("Pg 0"), 0, 30, 28, 29, 0.2) << "Pg 0"
                                       << QList<double>{30, 28, 29, 0.2};
 }
 
