@@ -252,6 +252,17 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
     QTest::keyClick(w->CheckBox2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w->PageControl1->ActivePageIndex(), 4);
     QCOMPARE(QApplication::focusWidget(), w->PageControl1);
+    // From every control that takes the focus, the keys switch pages.
+    w.SwitchPage(0);
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitchRow(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{w->ComboBox1, w->ListBox1, w->CheckBox1, w->SpeedButton1}) {
+        w.SwitchPage(0);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY2(w->PageControl1->ActivePageIndex() == 1, qPrintable(control->objectName()));
+    }
+    w.SwitchPage(0);
     // A control that stays usable keeps it.
     w->CheckBox3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->CheckBox3, Qt::Key_Tab, Qt::ControlModifier);

@@ -61,9 +61,22 @@ done
 # The details window beside the main window, for one thread of each family (one page after the
 # other from where the loop above ended): a size of
 # the list and its first pitch, picked with mouse and keys, then Ctrl+D.
+# The tabs are clicked, not switched by keys: Qt gives the keys to the window that has the input
+# focus, and the details window takes it back from the main window here. Pages 0 to 2 make one
+# tab row, 3 and 4 the other; the active page's row lies next to the page (lower), the other
+# above it.
+tab_point() { # PAGE ACTIVE -> x y in the window
+    local x=(51 138 220 64 188) row_of=(0 0 0 1 1)
+    local y=70
+    [ "${row_of[$1]}" = "${row_of[$2]}" ] || y=50
+    echo "${x[$1]} $y"
+}
 if [ "$scale" = 1 ]; then
+    active=4
     for page in 0 1 2 3 4; do
-        xdotool key --window "$id" ctrl+Tab
+        read -r tx ty <<<"$(tab_point "$page" "$active")"
+        xdotool mousemove --window "$id" "$tx" "$ty" click 1
+        active=$page
         sleep 0.5
         xdotool mousemove --window "$id" 50 122 click 1
         sleep 0.4
@@ -80,7 +93,7 @@ if [ "$scale" = 1 ]; then
         details=$(xdotool search --onlyvisible --name '^Szczeg.* gwintu$' 2>/dev/null | head -n 1 || true)
         [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window on page $page"; exit 1; }
         import -window root "$out/details$page.png"
-        xdotool windowfocus --sync "$id" 2>/dev/null || true
+        xdotool windowfocus "$id" 2>/dev/null || true
         sleep 0.3
     done
 fi
