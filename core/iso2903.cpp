@@ -2,6 +2,7 @@
 
 #include "core/iso965.h"
 #include "core/limittables.h"
+#include "core/proc.h"
 #include "core/tolerancetable.h"
 
 #include <cmath>
@@ -39,23 +40,10 @@ int Grade(const QString& cls, QChar position)
 
 } // namespace
 
-long double CrestClearance(double P)
-{
-    // 0.15 for 1.5, 0.25 for 2 to 5, 0.5 for 6 to 12, 1 from 14 on; a pitch between two ranges
-    // takes the value of the range above, as the main window computes it.
-    if (P <= 1.5)
-        return 0.15L;
-    if (P <= 5)
-        return 0.25L;
-    if (P <= 12)
-        return 0.5L;
-    return 1.0L;
-}
-
 Basic BasicValues(double d, double P)
 {
     const L p = P;
-    const L ac = CrestClearance(P);
+    const L ac = proc::CrestClearance(P);
     Basic b;
     b.d = Round(d, 3);
     b.P = Round(p, 3);

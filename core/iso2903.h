@@ -15,9 +15,6 @@ namespace iso2903 {
 using tolerance::Decimal;
 using tolerance::Tolerance;
 
-// Crest clearance of the profile [mm].
-long double CrestClearance(double P);
-
 // Basic values at 3 decimals: d2 = D2, screw root d3, nut minor D1, nut major D4, the program's
 // profile height H, the nut's depth H1 and the screw's and nut's h3 = H4.
 struct Basic {

@@ -63,12 +63,10 @@ void ComputeMetric()
     ComputeSection(t.d1);
 }
 
-namespace {
-
 // Crest clearance of the trapezoidal profile. The table gives 0.15 for P = 1.5, 0.25 for
 // 2 to 5, 0.5 for 6 to 12 and 1 from 14 on; pitches between those ranges take the value of the
 // range above them, so the table's own pitches keep their values.
-L CrestClearance(double P)
+long double CrestClearance(double P)
 {
     if (P <= 1.5)
         return 0.15L;
@@ -78,8 +76,6 @@ L CrestClearance(double P)
         return 0.5L;
     return 1.0L;
 }
-
-} // namespace
 
 void ComputeTrapezoidal()
 {

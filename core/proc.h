@@ -51,6 +51,9 @@ void ComputeSection(double dc);
 // there, step by step.
 void ComputeMetric();
 void ComputeTrapezoidal();
+// Crest clearance ac of the trapezoidal profile [mm], which ComputeTrapezoidal and the limits of
+// size both use.
+long double CrestClearance(double P);
 void ComputeInch();
 void ComputePipeG();
 
