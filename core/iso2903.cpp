@@ -15,19 +15,11 @@ using L = long double;
 
 namespace {
 
-struct Range {
-    double over, upto, mean;
-};
-constexpr Range kRanges[] = {{5.6, 11.2, 7.920}, {11.2, 22.4, 15.839}, {22.4, 45, 31.749},
-                             {45, 90, 63.640},   {90, 180, 127.279},   {180, 355, 252.784}};
-
+// The formula's Td2 of grade 6, on the ranges from 5.6 to 355 mm that ISO 2903 shares with
+// ISO 965-1.
 L Td26(double d, double P)
 {
-    L mean = 0;
-    for (const Range& r : kRanges)
-        if (d > r.over && d <= r.upto)
-            mean = r.mean;
-    return 90.0L * std::pow(L(P), 0.4L) * std::pow(mean, 0.1L);
+    return d > 5.6 && d <= 355 ? iso965::Td2Grade6(d, P) : 0;
 }
 
 int Grade(const QString& cls, QChar position)

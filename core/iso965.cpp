@@ -39,11 +39,6 @@ L TD16(double P)
     return P <= 0.8 ? 433.0L * P - 190.0L * std::pow(L(P), 1.22L) : 230.0L * std::pow(L(P), 0.7L);
 }
 
-L Td26(double d, double P)
-{
-    return 90.0L * std::pow(L(P), 0.4L) * std::pow(RangeMean(d), 0.1L);
-}
-
 // Column of a grade in the table rows, -1 for a grade the standard does not have.
 int Column(int grade, std::initializer_list<int> grades)
 {
@@ -82,6 +77,11 @@ std::optional<Class> Parse(const QString& text)
 }
 
 } // namespace
+
+long double Td2Grade6(double d, double P)
+{
+    return 90.0L * std::pow(L(P), 0.4L) * std::pow(RangeMean(d), 0.1L);
+}
 
 Basic BasicValues(double d, double P)
 {
@@ -124,13 +124,13 @@ int FormulaTD1(int grade, double P)
 int FormulaTd2(int grade, double d, double P)
 {
     static constexpr L kFactor[] = {0.5L, 0.63L, 0.8L, 1.0L, 1.25L, 1.6L, 2.0L};
-    return tolerance::RoundR40(kFactor[grade - 3] * Td26(d, P));
+    return tolerance::RoundR40(kFactor[grade - 3] * Td2Grade6(d, P));
 }
 
 int FormulaTD2(int grade, double d, double P)
 {
     static constexpr L kFactor[] = {0.85L, 1.06L, 1.32L, 1.7L, 2.12L};
-    return tolerance::RoundR40(kFactor[grade - 4] * Td26(d, P));
+    return tolerance::RoundR40(kFactor[grade - 4] * Td2Grade6(d, P));
 }
 
 std::optional<Tolerance> Deviation(QChar position, double P)

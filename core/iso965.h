@@ -24,6 +24,10 @@ Basic BasicValues(double d, double P);
 // ISO 965-1 gives tolerances over 0.99 up to and including 355 mm.
 bool Covered(double d);
 
+// The formula's pitch-diameter tolerance of grade 6 [µm], before any rounding: 90 P^0.4 d^0.1
+// with d the geometric mean of the diameter range holding `d`; 0 outside the ranges.
+long double Td2Grade6(double d, double P);
+
 // Fundamental deviation of a position: es of e, f, g, h (negative or zero), EI of G, H.
 // Empty where the standard gives none for the pitch.
 std::optional<Tolerance> Deviation(QChar position, double P);
