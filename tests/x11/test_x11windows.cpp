@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <vector>
 
@@ -107,7 +108,11 @@ TForm2* OpenAboutBox(const Window& w)
     return box;
 }
 
+using Opener = std::function<QWidget*(const Window&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Opener)
 
 class TestX11Windows : public QObject {
     Q_OBJECT
@@ -116,10 +121,10 @@ private slots:
     void cleanup() { TForm2::DestroyAll(); }
 
     void aboutBoxAsksNoCaptionButtons();
-    void aboutBoxStaysAboveMainWindowOnTop();
+    void ownWindowsStayAboveMainWindowOnTop_data();
+    void ownWindowsStayAboveMainWindowOnTop();
     void aboutBoxCentredByOuterSizes();
     void aboutBoxClosedByWindowManager();
-    void detailsWindowStaysAboveMainWindowOnTop();
 };
 
 void TestX11Windows::aboutBoxAsksNoCaptionButtons()
@@ -140,25 +145,36 @@ void TestX11Windows::aboutBoxAsksNoCaptionButtons()
     QCOMPARE(hints[1] & (kAll | kMinimise | kMaximise | kClose), 0u);
 }
 
-void TestX11Windows::aboutBoxStaysAboveMainWindowOnTop()
+void TestX11Windows::ownWindowsStayAboveMainWindowOnTop_data()
 {
+    QTest::addColumn<Opener>("open");
+    QTest::newRow("about box") << Opener([](const Window& w) -> QWidget* { return OpenAboutBox(w); });
+    QTest::newRow("details window") << Opener([](const Window& w) -> QWidget* {
+        w.Click(w->DetailsButton);
+        return Form3 && QTest::qWaitForWindowExposed(Form3) ? Form3 : nullptr;
+    });
+}
+
+void TestX11Windows::ownWindowsStayAboveMainWindowOnTop()
+{
+    QFETCH(Opener, open);
     support::WorkDir dir;
     Window w;
     w.Click(w->CheckBox3);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    TForm2* box = OpenAboutBox(w);
-    QVERIFY(box);
-    QCOMPARE(Property(box, XCB_ATOM_WM_TRANSIENT_FOR), std::vector<uint32_t>{static_cast<uint32_t>(w->winId())});
+    QWidget* own = open(w);
+    QVERIFY(own);
+    QCOMPARE(Property(own, XCB_ATOM_WM_TRANSIENT_FOR), std::vector<uint32_t>{static_cast<uint32_t>(w->winId())});
     if (!HasWindowManager())
         QSKIP("no window manager on this display to stack the windows");
     // The window manager keeps a main window that stays on top above every other window, but
-    // its own box above it.
+    // the program's own windows above it.
     QTest::qWait(200);
     w->activateWindow();
     w->raise();
     QTest::qWait(200);
-    QVERIFY2(StackingPlace(box) > StackingPlace(w.get()),
-             qPrintable(QStringLiteral("box %1, main %2").arg(StackingPlace(box)).arg(StackingPlace(w.get()))));
+    QVERIFY2(StackingPlace(own) > StackingPlace(w.get()),
+             qPrintable(QStringLiteral("own %1, main %2").arg(StackingPlace(own)).arg(StackingPlace(w.get()))));
 }
 
 void TestX11Windows::aboutBoxCentredByOuterSizes()
@@ -196,24 +212,6 @@ void TestX11Windows::aboutBoxClosedByWindowManager()
     xcb_flush(Connection());
     QVERIFY(QTest::qWaitFor([&] { return box.isNull(); }));
     QVERIFY(TForm2::OpenBoxes().isEmpty());
-}
-
-void TestX11Windows::detailsWindowStaysAboveMainWindowOnTop()
-{
-    support::WorkDir dir;
-    Window w;
-    w.Click(w->CheckBox3);
-    w.Click(w->DetailsButton);
-    QVERIFY(Form3);
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    QCOMPARE(Property(Form3, XCB_ATOM_WM_TRANSIENT_FOR), std::vector<uint32_t>{static_cast<uint32_t>(w->winId())});
-    if (!HasWindowManager())
-        QSKIP("no window manager on this display to stack the windows");
-    QTest::qWait(200);
-    w->activateWindow();
-    w->raise();
-    QTest::qWait(200);
-    QVERIFY(StackingPlace(Form3) > StackingPlace(w.get()));
 }
 
 QTEST_MAIN(TestX11Windows)
