@@ -188,8 +188,8 @@ std::optional<Tolerance> TD2(int grade, double d, double P)
 
 const QStringList& ScrewClasses()
 {
-    static const QStringList classes = {"3h4h", "4h",   "4g",   "5g6g", "5h4h", "5h6h", "6e",   "6f",  "6g",
-                                        "6h",   "7e6e", "7g6g", "7h6h", "8e",   "8g",   "9e8e", "9g8g"};
+    static const QStringList classes = {"3h4h", "4h", "4g",   "5g4g", "5g6g", "5h4h", "5h6h", "6e",   "6f",
+                                        "6g",   "6h", "7e6e", "7g6g", "7h6h", "8e",   "8g",   "9e8e", "9g8g"};
     return classes;
 }
 

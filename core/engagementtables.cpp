@@ -1,0 +1,7 @@
+#include "core/engagementtables.h"
+
+namespace engagementtables {
+
+#include "core/engagementtables.inc"
+
+} // namespace engagementtables
