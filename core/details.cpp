@@ -102,14 +102,27 @@ void Writer::StressArea(long double area)
 void Writer::Wires(long double P, double angle, const std::optional<Decimal>& d2max,
                    const std::optional<Decimal>& d2min, Decimal d2)
 {
+    const long double c = wires::LeadAngleCorrection(d2.Value(), P, P, angle);
     Value(QStringLiteral("w"), Length(wires::BestWire(P, angle)));
     if (d2max && d2min) {
-        Value(QStringLiteral("M max"), Length(wires::OverWires(d2max->Value(), P, angle)));
-        Value(QStringLiteral("M min"), Length(wires::OverWires(d2min->Value(), P, angle)));
+        const long double mMax = wires::OverWires(d2max->Value(), P, angle);
+        const long double mMin = wires::OverWires(d2min->Value(), P, angle);
+        Value(QStringLiteral("M max"), Length(mMax));
+        Value(QStringLiteral("M min"), Length(mMin));
+        Value(QStringLiteral("M max z poprawką"), Length(mMax + c));
+        Value(QStringLiteral("M min z poprawką"), Length(mMin + c));
     } else {
-        Value(QStringLiteral("M"), Length(wires::OverWires(d2.Value(), P, angle)));
+        const long double m = wires::OverWires(d2.Value(), P, angle);
+        Value(QStringLiteral("M"), Length(m));
+        Value(QStringLiteral("M z poprawką"), Length(m + c));
     }
     lines.append(QStringLiteral("M bez poprawki na kąt wzniosu linii śrubowej"));
+    // A micrometre's tenth (or 0.00001 in): the correction is a few of them on most threads.
+    const bool inchUnit = inches_ && !millimetres_;
+    const long double shown = inches_ && millimetres_ ? c * 25.4L : c;
+    lines.append(QStringLiteral("poprawka na kąt wzniosu: +") +
+                 tolerance::Format(tolerance::Round(shown, inchUnit ? 5 : 4), separator::Decimal()) +
+                 (inchUnit ? proc::kIn : proc::kMm));
 }
 
 void Writer::DrillRange(const tolerance::Bounds& D1)

@@ -3,6 +3,7 @@
 // window computed it, the classes a family offers, and the report's lines, written in the
 // thread's unit. Each family writes its own report with these (its descriptor's `details`).
 
+#include "core/engagement.h"
 #include "core/proc.h"
 #include "core/tolerance.h"
 
@@ -26,12 +27,23 @@ struct Thread {
     bool freeSize = false;
     bool millimetres = false; // inch page shown in millimetres
     proc::ThreadValues values;
+    // Chosen in the details window: ISO 965-1's quality and group of the length of engagement,
+    // and the inch length of engagement [in] (empty: the one the series assumes).
+    engagement::Quality quality = engagement::Quality::Medium;
+    engagement::Group group = engagement::Group::N;
+    std::optional<double> engagementLength;
 };
 
 // The classes offered for screw and nut, and the ones chosen for a new thread.
 struct Classes {
     QStringList screw, nut;
     QString screwDefault, nutDefault;
+};
+
+// The classes the standard recommends for the thread's quality and group, screw's and nut's,
+// and the third choices among them, which it prints in parentheses.
+struct Marks {
+    QStringList recommended, third;
 };
 
 struct Report {
@@ -48,6 +60,13 @@ struct Family {
     // Takes the family's own facts of the main window's state into a thread computed. nullptr:
     // none beyond the size, the pitch-list item, free-size mode and the values.
     void (*Take)(Thread& thread) = nullptr;
+    // The class a side takes when the quality or the group changes, from the one chosen.
+    // nullptr: the family has no groups of engagement.
+    QString (*Recommend)(const Thread& thread, bool screw, const QString& current) = nullptr;
+    Marks (*MarksOf)(const Thread& thread) = nullptr;
+    // The length of engagement [in] that the thread's series assumes. nullptr: the family's
+    // tolerances take no length.
+    long double (*EngagementLength)(const Thread& thread) = nullptr;
 };
 
 // A value of the thread as the main window writes it.
@@ -84,7 +103,8 @@ public:
     // The stress area: 3 significant figures in mm^2, 4 in in^2.
     void StressArea(long double area);
     // Best wire and the size over wires for the screw's pitch-diameter limits (or its nominal
-    // pitch diameter), in the thread's unit.
+    // pitch diameter), in the thread's unit, without and with the lead-angle correction of a
+    // single-start thread (the lead angle at the nominal d2).
     void Wires(long double P, double angle, const std::optional<Decimal>& d2max, const std::optional<Decimal>& d2min,
                Decimal d2);
     // A drill that must fall between the nut's minor limits.

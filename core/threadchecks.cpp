@@ -46,6 +46,13 @@ long double OverWires(long double d2, long double P, double angle)
     return d2 + w * (1.0L + 1.0L / std::sin(half)) - P / 2.0L / std::tan(half);
 }
 
+long double LeadAngleCorrection(long double d2, long double P, long double lead, double angle)
+{
+    const L half = HalfAngle(angle);
+    const L tanB = lead / (fpu::kPi * d2);
+    return BestWire(P, angle) / 2.0L * tanB * tanB * std::cos(half) / std::tan(half);
+}
+
 } // namespace wires
 
 namespace tapdrill {

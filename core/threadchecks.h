@@ -24,6 +24,10 @@ long double BestWire(long double P, double angle);
 // The size over three best wires laid on a screw of pitch diameter d2, without the lead-angle
 // correction (a few micrometres for single-start threads).
 long double OverWires(long double d2, long double P, double angle);
+// The first-order correction for the lead angle B at d2 (tan B = lead / (pi d2)) that the best
+// wire adds to the size over wires: w/2 tan^2 B cos A cot A, A half the flank angle. The tilted
+// wire sits higher in the groove; for single-start threads B stays small enough for this term.
+long double LeadAngleCorrection(long double d2, long double P, long double lead, double angle);
 
 } // namespace wires
 

@@ -38,10 +38,19 @@ Basic BasicValues(double D, double tpi)
     return b;
 }
 
+long double EngagementLength(double D, double tpi, Engagement engagement)
+{
+    return engagement == Engagement::Diameter ? L(D) : 9.0L * (1.0L / L(tpi));
+}
+
 long double PitchTolerance(double D, double tpi, Engagement engagement)
 {
+    return PitchTolerance(D, tpi, EngagementLength(D, tpi, engagement));
+}
+
+long double PitchTolerance(double D, double tpi, long double LE)
+{
     const L P = 1.0L / L(tpi);
-    const L LE = engagement == Engagement::Diameter ? L(D) : 9.0L * P;
     return Round6(0.0015L * std::cbrt(L(D))) + Round6(0.0015L * std::sqrt(LE)) +
            Round6(0.015L * std::pow(P, 2.0L / 3.0L));
 }
@@ -60,11 +69,16 @@ const QStringList& NutClasses()
 
 std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, const QString& cls)
 {
+    return Screw(D, tpi, EngagementLength(D, tpi, engagement), cls);
+}
+
+std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, long double LE, const QString& cls)
+{
     const qsizetype i = ScrewClasses().indexOf(cls);
     if (i < 0)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
-    const L T = PitchTolerance(D, tpi, engagement);
+    const L T = PitchTolerance(D, tpi, LE);
     static constexpr L kPitch[] = {1.5L, 1.0L, 0.75L};
     static constexpr L kAllowance[] = {0.3L, 0.3L, 0.0L};
     static constexpr L kMajor[] = {0.090L, 0.060L, 0.060L};
@@ -84,11 +98,16 @@ std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement eng
 
 std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagement, const QString& cls)
 {
+    return Nut(D, tpi, EngagementLength(D, tpi, engagement), cls);
+}
+
+std::optional<tolerance::NutLimits> Nut(double D, double tpi, long double LE, const QString& cls)
+{
     const qsizetype i = NutClasses().indexOf(cls);
     if (i < 0)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
-    const L T = PitchTolerance(D, tpi, engagement);
+    const L T = PitchTolerance(D, tpi, LE);
     static constexpr L kPitch[] = {1.95L, 1.3L, 0.975L};
     const Decimal td2 = Inches(kPitch[i] * T);
     // The minor-diameter tolerance.

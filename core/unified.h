@@ -24,8 +24,13 @@ struct Basic {
 };
 Basic BasicValues(double D, double tpi);
 
-// The class 2A pitch-diameter tolerance T (each term rounded to 6 decimals), unrounded sum.
+// The length of engagement [in] the series assumes: D or 9P.
+long double EngagementLength(double D, double tpi, Engagement engagement);
+
+// The class 2A pitch-diameter tolerance T (each term rounded to 6 decimals), unrounded sum, for
+// the series' length of engagement or a length LE [in] given.
 long double PitchTolerance(double D, double tpi, Engagement engagement);
+long double PitchTolerance(double D, double tpi, long double LE);
 
 const QStringList& ScrewClasses(); // 1A 2A 3A
 const QStringList& NutClasses();   // 1B 2B 3B
@@ -39,7 +44,9 @@ inline QString DefaultNutClass()
 }
 
 std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, const QString& cls);
+std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, long double LE, const QString& cls);
 // 1B and 2B minor limits are given at 3 decimals from 0.138 in up, as the standard prints them.
 std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagement, const QString& cls);
+std::optional<tolerance::NutLimits> Nut(double D, double tpi, long double LE, const QString& cls);
 
 } // namespace unified

@@ -262,9 +262,11 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     details::Report r;
     const QString series = InchSeries(t);
     const QString base = t.size + QLatin1Char('-') + details::Number(v.n) + QLatin1Char(' ') + series;
-    const auto engagement = InchEngagement(t);
-    const auto screw = unified::Screw(v.d, v.n, engagement, screwClass);
-    const auto nut = unified::Nut(v.d, v.n, engagement, nutClass);
+    // A length of engagement the user gave replaces the series' own in every tolerance.
+    const L assumed = unified::EngagementLength(v.d, v.n, InchEngagement(t));
+    const L LE = t.engagementLength ? L(*t.engagementLength) : assumed;
+    const auto screw = unified::Screw(v.d, v.n, LE, screwClass);
+    const auto nut = unified::Nut(v.d, v.n, LE, nutClass);
     if (screw && nut) {
         r.designation.append(base + QLatin1Char('-') + screwClass);
         r.designation.append(base + QLatin1Char('-') + nutClass);
@@ -276,8 +278,13 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     w.Value(QStringLiteral("P"), w.Length(1.0L / L(v.n)));
     w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
     w.Values({{"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
+    w.Value(QStringLiteral("LE"), w.Length(LE));
     if (screw && nut) {
-        w.Limits(screwClass, *screw, nutClass, *nut);
+        // The headings say when the tolerances are not the series' own.
+        const QString mark =
+            t.engagementLength ? QStringLiteral(" (LE = ") + w.Length(LE) + QLatin1Char(')') : QString();
+        w.Screw(QStringLiteral("Śruba ") + screwClass + mark, *screw);
+        w.Nut(QStringLiteral("Nakrętka ") + nutClass + mark, *nut);
     }
     w.StressArea(stressarea::Inch(v.d, v.n));
     if (const auto drill = tapdrill::Inch(t.size, series, v.n)) {
@@ -296,6 +303,11 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 void TakeDetails(details::Thread& t)
 {
     t.millimetres = Form1->RadioButton4->isChecked();
+}
+
+long double DetailsEngagementLength(const details::Thread& t)
+{
+    return unified::EngagementLength(t.values.d, t.values.n, InchEngagement(t));
 }
 
 } // namespace
@@ -321,7 +333,10 @@ const family::Descriptor Family = {
     .PitchClicked = PitchClicked,
     .OptionChosen = ShowDimensions,
     .PageEntered = PageEntered,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .Take = TakeDetails},
+    .details = {.ClassesOf = DetailsClasses,
+                .ReportOf = DetailsReport,
+                .Take = TakeDetails,
+                .EngagementLength = DetailsEngagementLength},
 };
 
 } // namespace calowe

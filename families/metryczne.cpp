@@ -2,8 +2,10 @@
 
 #include "core/bytes.h"
 #include "core/details.h"
+#include "core/engagement.h"
 #include "core/iso965.h"
 #include "core/proc.h"
+#include "core/separator.h"
 #include "core/threadchecks.h"
 #include "core/zamiana.h"
 #include "families/results.h"
@@ -155,6 +157,26 @@ details::Classes DetailsClasses(const details::Thread& t)
             iso965::DefaultScrewClass(v.d, v.P), iso965::DefaultNutClass(v.d, v.P)};
 }
 
+details::Marks DetailsMarks(const details::Thread& t)
+{
+    details::Marks m;
+    for (const bool screw : {true, false})
+        for (const QString& cls : engagement::Recommended(t.quality, t.group, screw)) {
+            m.recommended.append(cls);
+            if (engagement::Recommendation(t.quality, t.group, cls) == engagement::Choice::Third)
+                m.third.append(cls);
+        }
+    return m;
+}
+
+QString RecommendClass(const details::Thread& t, bool screw, const QString& current)
+{
+    const proc::ThreadValues& v = t.values;
+    return engagement::Recommend(t.quality, t.group, screw, current,
+                                 screw ? iso965::OfferedScrewClasses(v.d, v.P) : iso965::OfferedNutClasses(v.d, v.P),
+                                 v.d);
+}
+
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
@@ -164,10 +186,14 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
                          (t.coarse ? QString() : QStringLiteral("×") + details::Number(v.P));
     const auto screw = iso965::Screw(v.d, v.P, screwClass);
     const auto nut = iso965::Nut(v.d, v.P, nutClass);
-    r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
+    r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass +
+                                            engagement::DesignationSuffix(t.group)
+                                      : base);
     const iso965::Basic b = iso965::BasicValues(v.d, v.P);
     w.Values(
         {{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"d3", b.d3}, {"P", b.P}, {"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
+    if (const auto lengths = engagement::Metric(v.d, v.P))
+        w.lines.append(engagement::LengthLine(t.group, *lengths, separator::Decimal()));
     if (screw && nut) {
         w.Limits(screwClass, *screw, nutClass, *nut);
     } else {
@@ -209,7 +235,11 @@ const family::Descriptor Family = {
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .Take = TakeDetails},
+    .details = {.ClassesOf = DetailsClasses,
+                .ReportOf = DetailsReport,
+                .Take = TakeDetails,
+                .Recommend = RecommendClass,
+                .MarksOf = DetailsMarks},
 };
 
 } // namespace metryczne

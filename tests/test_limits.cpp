@@ -431,11 +431,11 @@ void TestLimits::metricClassesFollowThePitch_data()
     QTest::addColumn<QString>("nut");
     QTest::addColumn<QString>("defaults");
     // e only from 0.5 mm, f from 0.35, grade 8 of Td from 0.8, TD1 grade 6 from 0.3 and 7 from 0.5.
-    QTest::newRow("M1 coarse") << 1.0 << 0.25 << "3h4h 4h 4g 5g6g 5h4h 5h6h 6g 6h" << "4H 5H 5G" << "6h 5H";
-    QTest::newRow("M2 coarse") << 2.0 << 0.4 << "3h4h 4h 4g 5g6g 5h4h 5h6h 6f 6g 6h 7g6g 7h6h"
+    QTest::newRow("M1 coarse") << 1.0 << 0.25 << "3h4h 4h 4g 5g4g 5g6g 5h4h 5h6h 6g 6h" << "4H 5H 5G" << "6h 5H";
+    QTest::newRow("M2 coarse") << 2.0 << 0.4 << "3h4h 4h 4g 5g4g 5g6g 5h4h 5h6h 6f 6g 6h 7g6g 7h6h"
                                << "4H 5H 6H 5G 6G" << "6g 6H";
     QTest::newRow("M10 coarse") << 10.0 << 1.5
-                                << "3h4h 4h 4g 5g6g 5h4h 5h6h 6e 6f 6g 6h 7e6e 7g6g 7h6h 8e 8g 9e8e 9g8g"
+                                << "3h4h 4h 4g 5g4g 5g6g 5h4h 5h6h 6e 6f 6g 6h 7e6e 7g6g 7h6h 8e 8g 9e8e 9g8g"
                                 << "4H 5H 6H 7H 8H 5G 6G 7G 8G" << "6g 6H";
 }
 

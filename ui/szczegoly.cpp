@@ -2,6 +2,7 @@
 
 #include "core/details.h"
 #include "core/proc.h"
+#include "core/separator.h"
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 TForm3* Form3 = nullptr;
@@ -29,17 +31,54 @@ struct Shown {
 std::optional<Shown> g_shown;
 
 const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
+const QString kBadLength = QStringLiteral("Nieprawidłowa długość skręcenia");
 
-details::Classes ClassesOf(const Shown& shown)
+details::Classes ClassesOf(const details::Family& d, const details::Thread& thread)
 {
-    const details::Family& d = *shown.family;
-    return d.ClassesOf ? d.ClassesOf(shown.thread) : details::Classes{};
+    return d.ClassesOf ? d.ClassesOf(thread) : details::Classes{};
+}
+
+details::Marks MarksOf(const details::Family& d, const details::Thread& thread)
+{
+    return d.MarksOf ? d.MarksOf(thread) : details::Marks{};
+}
+
+details::Report ReportOf(const details::Family& d, const details::Thread& thread, const QString& screwClass,
+                         const QString& nutClass)
+{
+    return d.ReportOf ? d.ReportOf(thread, screwClass, nutClass) : details::Report{};
 }
 
 details::Report ReportOf(const Shown& shown, const QString& screwClass, const QString& nutClass)
 {
-    const details::Family& d = *shown.family;
-    return d.ReportOf ? d.ReportOf(shown.thread, screwClass, nutClass) : details::Report{};
+    return ReportOf(*shown.family, shown.thread, screwClass, nutClass);
+}
+
+// Which thread a length of engagement was given for: a new one takes its series' own again.
+QString ThreadKey(const Shown& shown)
+{
+    const proc::ThreadValues& v = shown.thread.values;
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(reinterpret_cast<quintptr>(shown.family))
+        .arg(v.d, 0, 'g', 17)
+        .arg(v.n, 0, 'g', 17)
+        .arg(shown.thread.item);
+}
+
+// A length typed in the page's unit, with a decimal comma or point; empty when it is none.
+std::optional<double> ReadLength(const QString& text)
+{
+    bool ok = false;
+    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(value) || !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+// The class an item of a class box stands for, whatever marks its text.
+QString ClassOf(const QComboBox* box)
+{
+    return box->currentData().toString();
 }
 
 // The designation without classes, as the main window's copy starts.
@@ -63,11 +102,19 @@ std::optional<Shown> Snapshot(const TForm1* form)
     return Shown{family, t};
 }
 
-void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback)
+// The classes the standard recommends are bold, its third choices also in parentheses.
+void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback,
+              const details::Marks& marks = {})
 {
     box->clear();
-    box->addItems(items);
-    box->setCurrentIndex(static_cast<int>(items.indexOf(items.contains(keep) ? keep : fallback)));
+    QFont bold = box->font();
+    bold.setBold(true);
+    for (const QString& cls : items) {
+        box->addItem(marks.third.contains(cls) ? QLatin1Char('(') + cls + QLatin1Char(')') : cls, cls);
+        if (marks.recommended.contains(cls))
+            box->setItemData(box->count() - 1, bold, Qt::FontRole);
+    }
+    box->setCurrentIndex(box->findData(items.contains(keep) ? keep : fallback));
     box->setEnabled(!items.isEmpty());
 }
 
@@ -142,6 +189,25 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     Content->setObjectName(QStringLiteral("Content"));
     Content->setTextFormat(Qt::PlainText);
     Content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* quality = new QLabel(QStringLiteral("Jakość:"), this);
+    Quality = new QComboBox(this);
+    Quality->setObjectName(QStringLiteral("Quality"));
+    Quality->addItems(engagement::QualityTexts());
+    Quality->setCurrentIndex(static_cast<int>(quality_));
+    quality->setBuddy(Quality);
+    auto* group = new QLabel(QStringLiteral("Długość skręcenia:"), this);
+    EngagementGroup = new QComboBox(this);
+    EngagementGroup->setObjectName(QStringLiteral("EngagementGroup"));
+    EngagementGroup->addItems(engagement::GroupTexts());
+    EngagementGroup->setCurrentIndex(static_cast<int>(group_));
+    group->setBuddy(EngagementGroup);
+    auto* length = new QLabel(QStringLiteral("Długość skręcenia LE:"), this);
+    EngagementLength = new QLineEdit(this);
+    EngagementLength->setObjectName(QStringLiteral("EngagementLength"));
+    length->setBuddy(EngagementLength);
+    EngagementLengthError = new QLabel(kBadLength, this);
+    EngagementLengthError->setObjectName(QStringLiteral("EngagementLengthError"));
+    EngagementLengthError->hide();
 
     auto* classes = new QHBoxLayout;
     classes->addWidget(external);
@@ -151,16 +217,30 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     classes->addWidget(InternalClass);
     classes->addStretch();
     classes->addWidget(CopyButton);
+    // One row of engagement: the metric page's two boxes or the inch page's field; each shown
+    // with its buddy only for the family that takes it.
+    auto* engagementRow = new QHBoxLayout;
+    for (QWidget* widget : {static_cast<QWidget*>(quality), static_cast<QWidget*>(Quality),
+                            static_cast<QWidget*>(group), static_cast<QWidget*>(EngagementGroup),
+                            static_cast<QWidget*>(length), static_cast<QWidget*>(EngagementLength)})
+        engagementRow->addWidget(widget);
+    engagementRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(classes);
+    layout->addLayout(engagementRow);
+    layout->addWidget(EngagementLengthError);
     layout->addWidget(Content, 1);
     // Room for the longest report (an inch thread in millimetres), so the window keeps its size.
-    setFixedSize(340, 450);
+    setFixedSize(340, 560);
 
     using guard::Guarded;
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyButtonClick(CopyButton); }));
     connect(ExternalClass, &QComboBox::activated, this, Guarded([this] { ExternalClassChange(ExternalClass); }));
     connect(InternalClass, &QComboBox::activated, this, Guarded([this] { InternalClassChange(InternalClass); }));
+    connect(Quality, &QComboBox::activated, this, Guarded([this] { QualityChange(Quality); }));
+    connect(EngagementGroup, &QComboBox::activated, this, Guarded([this] { EngagementGroupChange(EngagementGroup); }));
+    connect(EngagementLength, &QLineEdit::editingFinished, this,
+            Guarded([this] { EngagementLengthChange(EngagementLength); }));
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
 }
@@ -191,8 +271,103 @@ void TForm3::InternalClassChange(QObject*)
     Refresh();
 }
 
+void TForm3::QualityChange(QObject*)
+{
+    quality_ = static_cast<engagement::Quality>(Quality->currentIndex());
+    TakeRecommendedClasses();
+}
+
+void TForm3::EngagementGroupChange(QObject*)
+{
+    group_ = static_cast<engagement::Group>(EngagementGroup->currentIndex());
+    TakeRecommendedClasses();
+}
+
+void TForm3::EngagementLengthChange(QObject*)
+{
+    if (!g_shown || !g_shown->family->EngagementLength)
+        return;
+    // A bad text is refused under the field; the last good length stays in force.
+    const std::optional<double> typed = ReadLength(EngagementLength->text());
+    EngagementLengthError->setVisible(!typed);
+    if (!typed)
+        return;
+    const details::Thread& t = g_shown->thread;
+    const double inches = t.millimetres ? *typed / 25.4 : *typed;
+    // The series' own length, as the field shows it, stays the default.
+    const details::Writer w(true, t.millimetres);
+    const bool assumed = w.Length(*typed) == w.Length(g_shown->family->EngagementLength(t));
+    length_ = assumed ? std::nullopt : std::optional<double>(inches);
+    lengthThread_ = ThreadKey(*g_shown);
+    ShowReport();
+}
+
+void TForm3::TakeRecommendedClasses()
+{
+    if (!g_shown || !g_shown->family->Recommend) {
+        Refresh();
+        return;
+    }
+    details::Thread t = g_shown->thread;
+    t.quality = quality_;
+    t.group = group_;
+    const QString screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
+    const QString nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
+    const details::Classes classes = ClassesOf(*g_shown->family, t);
+    const details::Marks marks = MarksOf(*g_shown->family, t);
+    SetItems(ExternalClass, classes.screw, screw, classes.screwDefault, marks);
+    SetItems(InternalClass, classes.nut, nut, classes.nutDefault, marks);
+    ShowReport();
+}
+
+void TForm3::ShowEngagement(bool rewriteLength)
+{
+    const details::Family* family = g_shown ? g_shown->family : nullptr;
+    const bool groups = family && family->Recommend;
+    const bool length = family && family->EngagementLength;
+    Quality->setVisible(groups);
+    EngagementGroup->setVisible(groups);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == Quality || label->buddy() == EngagementGroup)
+            label->setVisible(groups);
+        else if (label->buddy() == EngagementLength)
+            label->setVisible(length);
+    }
+    EngagementLength->setVisible(length);
+    if (!length) {
+        EngagementLengthError->hide();
+        return;
+    }
+    // A new thread takes its series' length again.
+    const QString key = ThreadKey(*g_shown);
+    if (key != lengthThread_) {
+        length_.reset();
+        lengthThread_ = key;
+        EngagementLengthError->hide();
+    }
+    if (rewriteLength) {
+        const details::Thread& t = g_shown->thread;
+        const details::Writer w(true, t.millimetres);
+        const long double inches = length_ ? *length_ : family->EngagementLength(t);
+        // The number without its unit, which the page's unit buttons give.
+        EngagementLength->setText(w.Length(inches).section(QLatin1Char(' '), 0, 0));
+        EngagementLengthError->hide();
+    }
+}
+
+void TForm3::ShowReport()
+{
+    details::Thread t = g_shown->thread;
+    t.quality = quality_;
+    t.group = group_;
+    t.engagementLength = length_;
+    const details::Report report = ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass));
+    Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
+}
+
 void TForm3::Refresh()
 {
+    ShowEngagement(true);
     if (!g_shown) {
         SetItems(ExternalClass, {}, {}, {});
         SetItems(InternalClass, {}, {}, {});
@@ -200,15 +375,18 @@ void TForm3::Refresh()
         return;
     }
     // A class the user chose stays while the next thread offers it.
-    const details::Classes classes = ClassesOf(*g_shown);
-    const QString screw = ExternalClass->currentText();
-    const QString nut = InternalClass->currentText();
+    details::Thread t = g_shown->thread;
+    t.quality = quality_;
+    t.group = group_;
+    const details::Classes classes = ClassesOf(*g_shown->family, t);
+    const QString screw = ClassOf(ExternalClass);
+    const QString nut = ClassOf(InternalClass);
     const bool sameFamily = shownFamily_ == g_shown->family;
-    SetItems(ExternalClass, classes.screw, sameFamily ? screw : QString(), classes.screwDefault);
-    SetItems(InternalClass, classes.nut, sameFamily ? nut : QString(), classes.nutDefault);
+    const details::Marks marks = MarksOf(*g_shown->family, t);
+    SetItems(ExternalClass, classes.screw, sameFamily ? screw : QString(), classes.screwDefault, marks);
+    SetItems(InternalClass, classes.nut, sameFamily ? nut : QString(), classes.nutDefault, marks);
     shownFamily_ = g_shown->family;
-    const details::Report report = ReportOf(*g_shown, ExternalClass->currentText(), InternalClass->currentText());
-    Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
+    ShowReport();
 }
 
 void TForm3::Open()

@@ -3,11 +3,16 @@
 // drill, stress area, the check over three wires and a designation to paste. One window,
 // modeless, made on first use; it follows what the main window has computed.
 
+#include "core/engagement.h"
+
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class TForm1;
 
@@ -25,6 +30,13 @@ public:
     QComboBox* InternalClass = nullptr;
     QPushButton* CopyButton = nullptr;
     QLabel* Content = nullptr;
+    // Metric threads: the quality wanted and the group of the length of engagement, which pick
+    // the recommended classes. Inch threads: the length of engagement in the page's unit, and
+    // the line that refuses a text that is not one.
+    QComboBox* Quality = nullptr;
+    QComboBox* EngagementGroup = nullptr;
+    QLineEdit* EngagementLength = nullptr;
+    QLabel* EngagementLengthError = nullptr;
 
     // Everything the window shows, as the plain text that Copy puts on the clipboard.
     QString ReportText() const;
@@ -32,6 +44,9 @@ public:
     void CopyButtonClick(QObject* Sender);
     void ExternalClassChange(QObject* Sender);
     void InternalClassChange(QObject* Sender);
+    void QualityChange(QObject* Sender);
+    void EngagementGroupChange(QObject* Sender);
+    void EngagementLengthChange(QObject* Sender);
 
     // Shows the thread the main window has computed last, or the prompt.
     void Refresh();
@@ -40,8 +55,18 @@ public:
     static void Open();
 
 private:
+    // The quality or group changed: each side takes the class recommended for its position.
+    void TakeRecommendedClasses();
+    void ShowEngagement(bool rewriteLength);
+    void ShowReport();
+
     // The family of the thread shown last: a class the user chose stays only within it.
     const details::Family* shownFamily_ = nullptr;
+    engagement::Quality quality_ = engagement::Quality::Medium;
+    engagement::Group group_ = engagement::Group::N;
+    // The length of engagement given [in], for the thread it was given for.
+    std::optional<double> length_;
+    QString lengthThread_;
 };
 
 // The details window; nullptr until it is first opened.
