@@ -296,7 +296,7 @@ void TForm3::EngagementLengthChange(QObject*)
     const double inches = t.millimetres ? *typed / 25.4 : *typed;
     // The series' own length, as the field shows it, stays the default.
     const details::Writer w(true, t.millimetres);
-    const bool assumed = w.Length(*typed) == w.Length(g_shown->family->EngagementLength(t));
+    const bool assumed = w.Length(static_cast<long double>(inches)) == w.Length(g_shown->family->EngagementLength(t));
     length_ = assumed ? std::nullopt : std::optional<double>(inches);
     lengthThread_ = ThreadKey(*g_shown);
     ShowReport();
