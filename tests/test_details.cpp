@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -344,6 +345,15 @@ void TestDetails::everyThreadAndClass()
     auto sweepClasses = [&](const QString& thread) {
         const QString bad = BadLine(Lines());
         QVERIFY2(Lines().size() > 8 && bad.isEmpty(), qPrintable(thread + ": " + bad));
+        // The window keeps its size: the report must fit in it.
+        Form3->layout()->activate();
+        const QSize need = Form3->Content->sizeHint();
+        QVERIFY2(need.height() <= Form3->Content->height() && need.width() <= Form3->Content->width(),
+                 qPrintable(thread + QStringLiteral(": %1x%2 in %3x%4")
+                                         .arg(need.width())
+                                         .arg(need.height())
+                                         .arg(Form3->Content->width())
+                                         .arg(Form3->Content->height())));
         ++reports;
         for (QComboBox* box : {Form3->ExternalClass, Form3->InternalClass}) {
             const int chosen = box->currentIndex();
@@ -358,6 +368,38 @@ void TestDetails::everyThreadAndClass()
             }
             box->setCurrentIndex(chosen);
         }
+        // Metric threads: every quality and group, then back to medium and N with the classes
+        // shown before.
+        if (!Form3->Quality->isVisible())
+            return;
+        Form3->ExternalClassChange(Form3->ExternalClass);
+        const QString before = Form3->ReportText();
+        const QString screw = Form3->ExternalClass->currentData().toString();
+        const QString nut = Form3->InternalClass->currentData().toString();
+        for (int q : {0, 2, 1}) {
+            Form3->Quality->setCurrentIndex(q);
+            Form3->QualityChange(Form3->Quality);
+            for (int g : {0, 2, 1}) {
+                Form3->EngagementGroup->setCurrentIndex(g);
+                Form3->EngagementGroupChange(Form3->EngagementGroup);
+                const QStringList lines = Lines();
+                const QString cell = thread + ' ' + Form3->Quality->currentText() + ' ' +
+                                     Form3->EngagementGroup->currentText() + ": ";
+                QVERIFY2(lines.size() > 8 && BadLine(lines).isEmpty(), qPrintable(cell + BadLine(lines)));
+                for (QComboBox* box : {Form3->ExternalClass, Form3->InternalClass})
+                    QVERIFY2(box->count() == 0 || box->currentIndex() >= 0, qPrintable(cell));
+                // A thread with tolerances has its lengths of engagement, after the basic values.
+                const bool none = lines.contains(QStringLiteral("Tolerancje: norma nie obejmuje tej średnicy"));
+                QVERIFY2(none != lines.at(9).startsWith(QStringLiteral("Długość skręcenia ")),
+                         qPrintable(cell + lines.at(9)));
+                ++reports;
+            }
+        }
+        // Back at medium and N with the classes of before, the report is the one before.
+        Form3->ExternalClass->setCurrentIndex(Form3->ExternalClass->findData(screw));
+        Form3->InternalClass->setCurrentIndex(Form3->InternalClass->findData(nut));
+        Form3->ExternalClassChange(Form3->ExternalClass);
+        QVERIFY2(Form3->ReportText() == before, qPrintable(thread));
     };
     if (!freeSize.isEmpty()) {
         w.Click(w->CheckBox2);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -177,10 +178,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     auto* external = new QLabel(QStringLiteral("Śruba:"), this);
     ExternalClass = new QComboBox(this);
+    // Wide enough for a third choice in its parentheses, "(7g6g)", whatever the items.
+    ExternalClass->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ExternalClass->setMinimumContentsLength(6);
     ExternalClass->setObjectName(QStringLiteral("ExternalClass"));
     external->setBuddy(ExternalClass);
     auto* internal = new QLabel(QStringLiteral("Nakrętka:"), this);
     InternalClass = new QComboBox(this);
+    InternalClass->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    InternalClass->setMinimumContentsLength(4);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
     CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
@@ -217,18 +223,20 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     classes->addWidget(InternalClass);
     classes->addStretch();
     classes->addWidget(CopyButton);
-    // One row of engagement: the metric page's two boxes or the inch page's field; each shown
-    // with its buddy only for the family that takes it.
-    auto* engagementRow = new QHBoxLayout;
+    // One row of engagement: the metric page's two boxes or the inch page's field, each shown
+    // with its buddy only for the family that takes it; a refused length is named under its field.
+    auto* engagementRow = new QGridLayout;
+    int column = 0;
     for (QWidget* widget : {static_cast<QWidget*>(quality), static_cast<QWidget*>(Quality),
                             static_cast<QWidget*>(group), static_cast<QWidget*>(EngagementGroup),
                             static_cast<QWidget*>(length), static_cast<QWidget*>(EngagementLength)})
-        engagementRow->addWidget(widget);
-    engagementRow->addStretch();
+        engagementRow->addWidget(widget, 0, column++);
+    engagementRow->addWidget(EngagementLengthError, 1, column - 1, 1, 2);
+    engagementRow->setColumnStretch(column, 1);
+    EngagementLength->setFixedWidth(90);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(classes);
     layout->addLayout(engagementRow);
-    layout->addWidget(EngagementLengthError);
     layout->addWidget(Content, 1);
     // Room for the longest report (an inch thread in millimetres), so the window keeps its size.
     setFixedSize(340, 560);
