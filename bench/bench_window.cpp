@@ -371,6 +371,46 @@ void DetailsClass(benchmark::State& state)
 }
 BENCHMARK(DetailsClass)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// A group of engagement (arg 0) or a quality (arg 1) chosen for the metric thread: both sides
+// take their recommended classes, the boxes their marks, and the report is made again.
+void DetailsEngagement(benchmark::State& state)
+{
+    ComputeThread(0);
+    Click(form->DetailsButton);
+    QComboBox* box = state.range(0) == 0 ? Form3->EngagementGroup : Form3->Quality;
+    box->setFocus();
+    bool down = true;
+    for (auto _ : state) {
+        QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+        Repaint();
+        down = !down;
+    }
+    delete Form3;
+    Repaint();
+    state.SetLabel(state.range(0) == 0 ? "group" : "quality");
+}
+BENCHMARK(DetailsEngagement)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A length of engagement typed for the inch thread and taken with Enter, every tolerance
+// computed again with it.
+void DetailsLength(benchmark::State& state)
+{
+    ComputeThread(2);
+    Click(form->DetailsButton);
+    QLineEdit* field = Form3->EngagementLength;
+    field->setFocus();
+    bool longer = true;
+    for (auto _ : state) {
+        field->setText(longer ? QStringLiteral("2") : QStringLiteral("1"));
+        QTest::keyClick(field, Qt::Key_Return);
+        Repaint();
+        longer = !longer;
+    }
+    delete Form3;
+    Repaint();
+}
+BENCHMARK(DetailsLength)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // The offscreen platform cannot raise a window and says so at every about box.
 QtMessageHandler standardMessages = nullptr;
 

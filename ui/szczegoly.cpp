@@ -14,6 +14,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -103,18 +106,25 @@ std::optional<Shown> Snapshot(const TForm1* form)
     return Shown{family, t};
 }
 
-// The classes the standard recommends are bold, its third choices also in parentheses.
+// The classes the standard recommends are bold, its third choices also in parentheses. The
+// items go in as one insertion: one at a time, the box would answer each.
 void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback,
               const details::Marks& marks = {})
 {
     box->clear();
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
     QFont bold = box->font();
     bold.setBold(true);
+    QList<QStandardItem*> rows;
+    rows.reserve(items.size());
     for (const QString& cls : items) {
-        box->addItem(marks.third.contains(cls) ? QLatin1Char('(') + cls + QLatin1Char(')') : cls, cls);
+        auto* item = new QStandardItem(marks.third.contains(cls) ? QLatin1Char('(') + cls + QLatin1Char(')') : cls);
+        item->setData(cls, Qt::UserRole);
         if (marks.recommended.contains(cls))
-            box->setItemData(box->count() - 1, bold, Qt::FontRole);
+            item->setFont(bold);
+        rows.append(item);
     }
+    model->invisibleRootItem()->appendRows(rows);
     box->setCurrentIndex(box->findData(items.contains(keep) ? keep : fallback));
     box->setEnabled(!items.isEmpty());
 }
@@ -178,15 +188,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     auto* external = new QLabel(QStringLiteral("Śruba:"), this);
     ExternalClass = new QComboBox(this);
-    // Wide enough for a third choice in its parentheses, "(7g6g)", whatever the items.
-    ExternalClass->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ExternalClass->setMinimumContentsLength(6);
     ExternalClass->setObjectName(QStringLiteral("ExternalClass"));
     external->setBuddy(ExternalClass);
     auto* internal = new QLabel(QStringLiteral("Nakrętka:"), this);
     InternalClass = new QComboBox(this);
-    InternalClass->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    InternalClass->setMinimumContentsLength(4);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
     CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
@@ -215,6 +220,18 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     EngagementLengthError->setObjectName(QStringLiteral("EngagementLengthError"));
     EngagementLengthError->hide();
 
+    // Wide enough for the longest class, bold in its parentheses, whatever the items shown first
+    // (the box's own adjusting policies would make its popup at once, which costs more than the
+    // rest of the window).
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (const auto& [box, widest] : {std::pair{ExternalClass, "(9e8e)"}, std::pair{InternalClass, "(8G)"}}) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QSize text(metrics.horizontalAdvance(QLatin1String(widest)), metrics.height());
+        box->setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
+    }
     auto* classes = new QHBoxLayout;
     classes->addWidget(external);
     classes->addWidget(ExternalClass);
