@@ -451,9 +451,14 @@ void TestEngagement::classesFollowQualityAndGroup_data()
     QTest::newRow("M1 h") << "1" << "0,25" << "6h" << "5H"
                           << QStringList{"dokładna", "N", "M1-5H/4h", "zgrubna", "N", "M1-5H/4h", "średnia", "S",
                                          "M1-5H/5h6h-S"};
-    QTest::newRow("M1 g falls back to h") << "1" << "0,25" << "6g" << "5H"
-                                          << QStringList{"dokładna", "L", "M1-5H/5g4g-L", "dokładna", "S",
-                                                         "M1-4H/3h4h-S"};
+    QTest::newRow("M1 lacks the long classes") << "1" << "0,25" << "6g" << "5H"
+                                               << QStringList{"średnia", "L", "M1-5H/6g-L"};
+    QTest::newRow("M1,4 g falls back to h") << "1,4" << "0,3" << "6g" << "6H"
+                                            << QStringList{"dokładna", "L", "M1,4-6H/5g4g-L", "dokładna", "S",
+                                                           "M1,4-4H/3h4h-S"};
+    QTest::newRow("M1,6 g stays g") << "1,6" << "0,35" << "6g" << "6H"
+                                    << QStringList{"dokładna", "L", "M1,6-6H/5g4g-L", "dokładna", "S",
+                                                   "M1,6-4H/5g4g-S"};
 }
 
 void TestEngagement::classesFollowQualityAndGroup()
