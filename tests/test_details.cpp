@@ -447,6 +447,7 @@ void TestDetails::freeSizeMends_data()
     QTest::newRow("inch 1 1/4") << 2 << "1 1/4" << "12" << "1,25 [in]";
     QTest::newRow("inch 5/16") << 2 << "5/16" << "24" << "0,3125 [in]";
     QTest::newRow("inch 1/0") << 2 << "1/0" << "24" << "";
+    QTest::newRow("inch 1 0/4") << 2 << "1 0/4" << "24" << "";
     QTest::newRow("metric 1/2") << 0 << "1/2" << "0,2" << "";
 }
 
