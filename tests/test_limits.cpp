@@ -121,10 +121,10 @@ QString FirstDifference(const Cells& ours, const Cells& theirs)
 }
 
 // ------------------------------------------------------------------------------------------------
-// The limits README read again, apart from the units: the reference tables' cells where they
-// have them, the formulas with R40 where they do not, and every length as an exact integer.
+// The standards as the reference files give them, computed apart from the units: the tables'
+// cells where they have them, the formulas with R40 where they do not, every length an integer.
 
-namespace readme {
+namespace standard {
 
 // Lengths in units of 1e-13 mm: the products of 6-decimal factors and 7-decimal sizes are exact.
 using Length = std::int64_t;
@@ -437,7 +437,7 @@ std::optional<Limits> TrapezoidalNut(double d, double P, const QString& cls)
     return l;
 }
 
-} // namespace readme
+} // namespace standard
 
 // The unit's limits in the oracle's words.
 QString UnitText(const std::optional<tolerance::ScrewLimits>& s)
@@ -479,17 +479,17 @@ QString Guarded(Call call)
     }
 }
 
-// Every class of a metric thread, screw and nut, and the defaults, against the README; the
+// Every class of a metric thread, screw and nut, and the defaults, against the standard; the
 // first difference, or empty.
 QString MetricDifference(double d, double P)
 {
     const QString thread = QStringLiteral("M%1x%2 ").arg(d, 0, 'g', 10).arg(P);
     QStringList offered;
-    for (const QString& cls : readme::kMetricScrew) {
-        const auto expected = readme::MetricScrew(d, P, cls);
+    for (const QString& cls : standard::kMetricScrew) {
+        const auto expected = standard::MetricScrew(d, P, cls);
         const QString got = Guarded([&] { return iso965::Screw(d, P, cls); });
-        if (got != readme::Text(expected))
-            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   README: ") + readme::Text(expected);
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
         if (expected)
             offered.append(cls);
     }
@@ -497,12 +497,12 @@ QString MetricDifference(double d, double P)
     const QString screwDefault = offered.contains(preferred) ? preferred : offered.value(0);
     if (iso965::DefaultScrewClass(d, P) != screwDefault)
         return thread + QStringLiteral("default screw class ") + iso965::DefaultScrewClass(d, P) +
-               QStringLiteral(", README ") + screwDefault;
-    for (const QString& cls : readme::kMetricNut) {
-        const auto expected = readme::MetricNut(d, P, cls);
+               QStringLiteral(", standard ") + screwDefault;
+    for (const QString& cls : standard::kMetricNut) {
+        const auto expected = standard::MetricNut(d, P, cls);
         const QString got = Guarded([&] { return iso965::Nut(d, P, cls); });
-        if (got != readme::Text(expected))
-            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   README: ") + readme::Text(expected);
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
     }
     return {};
 }
@@ -511,16 +511,16 @@ QString TrapezoidalDifference(double d, double P)
 {
     const QString thread = QStringLiteral("Tr %1x%2 ").arg(d).arg(P);
     for (const char* cls : {"7e", "8e"}) {
-        const auto expected = readme::TrapezoidalScrew(d, P, QLatin1String(cls));
+        const auto expected = standard::TrapezoidalScrew(d, P, QLatin1String(cls));
         const QString got = Guarded([&] { return iso2903::Screw(d, P, QLatin1String(cls)); });
-        if (got != readme::Text(expected))
-            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   README: ") + readme::Text(expected);
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
     }
     for (const char* cls : {"7H", "8H"}) {
-        const auto expected = readme::TrapezoidalNut(d, P, QLatin1String(cls));
+        const auto expected = standard::TrapezoidalNut(d, P, QLatin1String(cls));
         const QString got = Guarded([&] { return iso2903::Nut(d, P, QLatin1String(cls)); });
-        if (got != readme::Text(expected))
-            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   README: ") + readme::Text(expected);
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
     }
     return {};
 }
@@ -549,9 +549,9 @@ private slots:
     void formulasStandInForMissingCells();
     void outsideTheStandardsNothingIsOffered();
     void trapezoidalBasicValuesAgreeWithTheWindow();
-    void metricTableCellsAsTheReadme();
-    void trapezoidalTableCellsAsTheReadme();
-    void freeSizesAsTheReadme();
+    void metricTableCellsAsTheStandard();
+    void trapezoidalTableCellsAsTheStandard();
+    void freeSizesAsTheStandard();
     void inchClassesBoundariesAndTies_data();
     void inchClassesBoundariesAndTies();
     void r40RefusesWhatIsNotPositive();
@@ -916,10 +916,10 @@ namespace {
 
 // The (range, pitch) cells of a table's pitch-diameter rows, each at its range's upper limit (which
 // belongs to it, not to the next range) and inside it.
-std::vector<std::pair<double, double>> RangeCellThreads(const std::vector<readme::Cell>& cells)
+std::vector<std::pair<double, double>> RangeCellThreads(const std::vector<standard::Cell>& cells)
 {
     std::vector<std::pair<double, double>> threads;
-    for (const readme::Cell& c : cells) {
+    for (const standard::Cell& c : cells) {
         if (c.upto == 0)
             continue;
         for (double d : {c.upto, std::round((c.over + c.upto) * 5) / 10}) {
@@ -947,21 +947,21 @@ void Sweep(const std::vector<std::pair<double, double>>& threads, QString (*diff
 
 } // namespace
 
-void TestLimits::metricTableCellsAsTheReadme()
+void TestLimits::metricTableCellsAsTheStandard()
 {
-    const auto threads = RangeCellThreads(readme::Metric());
+    const auto threads = RangeCellThreads(standard::Metric());
     QVERIFY(threads.size() > 90); // the reference file was read
     Sweep(threads, MetricDifference);
 }
 
-void TestLimits::trapezoidalTableCellsAsTheReadme()
+void TestLimits::trapezoidalTableCellsAsTheStandard()
 {
-    const auto threads = RangeCellThreads(readme::Trapezoidal());
+    const auto threads = RangeCellThreads(standard::Trapezoidal());
     QVERIFY(threads.size() > 80);
     Sweep(threads, TrapezoidalDifference);
 }
 
-void TestLimits::freeSizesAsTheReadme()
+void TestLimits::freeSizesAsTheStandard()
 {
     // Sizes at and around the range limits, the default class's 1.6 mm, the limits of the
     // standards, and two whose root diameter d - 1.226869 P lies 0.0000005 mm either side of a
