@@ -54,6 +54,10 @@ public:
     // Creates the window on first use, else raises it.
     static void Open();
 
+protected:
+    // Closed, the window does not follow the main window: shown again, it catches up.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The quality or group changed: each side takes the class recommended for its position.
     void TakeRecommendedClasses();
