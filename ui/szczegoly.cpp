@@ -62,11 +62,7 @@ details::Report ReportOf(const Shown& shown, const QString& screwClass, const QS
 QString ThreadKey(const Shown& shown)
 {
     const proc::ThreadValues& v = shown.thread.values;
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(reinterpret_cast<quintptr>(shown.family))
-        .arg(v.d, 0, 'g', 17)
-        .arg(v.n, 0, 'g', 17)
-        .arg(shown.thread.item);
+    return QStringLiteral("%1 %2 %3").arg(v.d, 0, 'g', 17).arg(v.n, 0, 'g', 17).arg(shown.thread.item);
 }
 
 // A length typed in the page's unit, with a decimal comma or point; empty when it is none.
@@ -333,9 +329,7 @@ void TForm3::TakeRecommendedClasses()
         Refresh();
         return;
     }
-    details::Thread t = g_shown->thread;
-    t.quality = quality_;
-    t.group = group_;
+    const details::Thread t = ChosenThread();
     const QString screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
     const QString nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
     const details::Classes classes = ClassesOf(*g_shown->family, t);
@@ -380,13 +374,19 @@ void TForm3::ShowEngagement(bool rewriteLength)
     }
 }
 
-void TForm3::ShowReport()
+details::Thread TForm3::ChosenThread() const
 {
     details::Thread t = g_shown->thread;
     t.quality = quality_;
     t.group = group_;
     t.engagementLength = length_;
-    const details::Report report = ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass));
+    return t;
+}
+
+void TForm3::ShowReport()
+{
+    const details::Report report =
+        ReportOf(*g_shown->family, ChosenThread(), ClassOf(ExternalClass), ClassOf(InternalClass));
     Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
 }
 
@@ -400,9 +400,7 @@ void TForm3::Refresh()
         return;
     }
     // A class the user chose stays while the next thread offers it.
-    details::Thread t = g_shown->thread;
-    t.quality = quality_;
-    t.group = group_;
+    const details::Thread t = ChosenThread();
     const details::Classes classes = ClassesOf(*g_shown->family, t);
     const QString screw = ClassOf(ExternalClass);
     const QString nut = ClassOf(InternalClass);

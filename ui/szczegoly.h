@@ -18,7 +18,8 @@ class TForm1;
 
 namespace details {
 struct Family;
-}
+struct Thread;
+} // namespace details
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -63,6 +64,8 @@ private:
     void TakeRecommendedClasses();
     void ShowEngagement(bool rewriteLength);
     void ShowReport();
+    // The thread shown, with the quality, group and length chosen here.
+    details::Thread ChosenThread() const;
 
     // The family of the thread shown last: a class the user chose stays only within it.
     const details::Family* shownFamily_ = nullptr;
