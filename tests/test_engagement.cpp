@@ -160,6 +160,33 @@ void TypeLength(const QString& text)
 
 const char* const kQualities[] = {"fine", "medium", "coarse"};
 
+// a / b to a whole number, half to even; b > 0, a >= 0.
+long long HalfEven(long long a, long long b)
+{
+    const long long q = a / b;
+    const long long r = a % b;
+    return q + (2 * r > b || (2 * r == b && q % 2 != 0) ? 1 : 0);
+}
+
+// ASME B1.1 for a length of engagement, worked in whole units apart from the program: T in
+// millionths of an inch, each class's factor in thousandths, limits in ten-thousandths.
+QString InchOracle(double D, double tpi, double LE)
+{
+    const double P = 1 / tpi;
+    const long long T = std::llround(0.0015 * std::cbrt(D) * 1e6) + std::llround(0.0015 * std::sqrt(LE) * 1e6) +
+                        std::llround(0.015 * std::pow(P, 2.0 / 3.0) * 1e6);
+    const long long E = std::llround((D - 0.649519 * P) * 1e4);
+    auto times = [&](long long thousandths) { return HalfEven(thousandths * T, 100000); };
+    auto text = [](long long tenThousandths) { return QString::number(tenThousandths / 1e4, 'f', 4); };
+    QStringList limits;
+    const std::pair<long long, long long> screws[] = {{1500, 300}, {1000, 300}, {750, 0}}; // Td2, es
+    for (const auto& [td2, es] : screws)
+        limits.append(text(E - times(es)) + '/' + text(E - times(es) - times(td2)));
+    for (long long td2 : {1950, 1300, 975})
+        limits.append(text(E + times(td2)));
+    return limits.join(' ');
+}
+
 } // namespace
 
 class TestEngagement : public QObject {
@@ -281,7 +308,8 @@ void TestEngagement::inchTolerancesForALength_data()
     QTest::addColumn<double>("LE");
     QTest::addColumn<QString>("expected"); // d2 max/min of 1A 2A 3A, D2 max of 1B 2B 3B
     // T = r6(0.0015 D^(1/3)) + r6(0.0015 sqrt(LE)) + r6(0.015 P^(2/3)); es 0.3T (3A none), Td2
-    // 1.5 1 0.75 T, TD2 1.95 1.3 0.975 T, each to 4 decimals; worked out in decimals apart.
+    // 1.5 1 0.75 T, TD2 1.95 1.3 0.975 T, each to 4 decimals; worked out in decimals apart, and
+    // again below in whole units.
     QTest::newRow("1/4-20 own length (D)") << 0.25 << 20.0 << 0.25
                                            << "0.2164/0.2108 0.2164/0.2127 0.2175/0.2147 0.2248 0.2224 0.2211";
     QTest::newRow("1/4-20 LE 0.5") << 0.25 << 20.0 << 0.5
@@ -314,6 +342,8 @@ void TestEngagement::inchTolerancesForALength()
         got.append(Text(n->D2.max));
     }
     QCOMPARE(got.join(' '), expected);
+    // The values written out are the ones the standard's formula gives, worked apart here.
+    QCOMPARE(InchOracle(D, tpi, LE), expected);
 }
 
 void TestEngagement::wireCorrection_data()
