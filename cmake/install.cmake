@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(TARNEX_APP_ID io.github.tarnex.Tarnex)
+# The program names its launcher to the desktop (the Wayland app id).
+target_compile_definitions(tarnex PRIVATE TARNEX_DESKTOP_ID="${TARNEX_APP_ID}")
 # Relative to the prefix; the launcher gets the absolute folder when it is installed.
 set(TARNEX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/tarnex)
 
