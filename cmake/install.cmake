@@ -26,7 +26,7 @@ install(CODE "
 ")
 install(FILES ${tarnex_data_paths} DESTINATION ${TARNEX_DATA_SUBDIR})
 set(TARNEX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/tarnex)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/README.md
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png
         DESTINATION ${TARNEX_DOC_SUBDIR})
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
