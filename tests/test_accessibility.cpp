@@ -242,9 +242,10 @@ void TestAccessibility::windowsInTheTree()
                  qPrintable(label->buddy()->objectName() + QStringLiteral(" is not labelled by ") + label->text()));
     }
 
-    for (const char* when : {"as opened", "after its values changed"}) {
-        if (qstrcmp(when, "as opened") != 0 && fill)
+    for (const bool changed : {false, true}) {
+        if (changed && fill)
             fill(w, window);
+        const QString when = changed ? QStringLiteral("after its values changed") : QStringLiteral("as opened");
         const QHash<QString, QAccessibleInterface*> found = InputsBelow(face);
         QStringList names = found.keys();
         QStringList wanted = expected.keys();
@@ -255,17 +256,18 @@ void TestAccessibility::windowsInTheTree()
             QAccessibleInterface* input = it.value();
             QVERIFY2(input->text(QAccessible::Name) == expected.value(it.key()),
                      qPrintable(QStringLiteral("%1 %2 is named '%3', not '%4'")
-                                    .arg(it.key(), QLatin1String(when), input->text(QAccessible::Name),
+                                    .arg(it.key(), when, input->text(QAccessible::Name),
                                          expected.value(it.key()))));
             // What a box shows is its value, not its name.
             if (auto* box = qobject_cast<QComboBox*>(input->object()))
                 QCOMPARE(input->text(QAccessible::Value), box->currentText());
         }
     }
-    if (fill) {
-        auto* box = window->findChild<QComboBox*>();
-        QVERIFY(box && !box->currentText().isEmpty());
-    }
+    // The names above were read with a value in every box, not only while the boxes were empty.
+    if (fill)
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            if (expected.contains(box->objectName()))
+                QVERIFY2(!box->currentText().isEmpty(), qPrintable(box->objectName() + QStringLiteral(" is empty")));
 }
 
 void TestAccessibility::everyControlIsNamed()
