@@ -31,12 +31,15 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
     (cd "$TARNEX_ROOT" && git ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' path; do [ -e "$path" ] && printf '%s\0' "$path"; done |
         xargs -0 cp --parents -t "$source_tree")
+    # The source package too, packed before the build fills the tree.
+    (cd "$work" && dpkg-source -b tarnex) >/dev/null
+    dsc=$(ls "$work"/tarnex_*.dsc)
     (cd "$source_tree" && DEB_BUILD_OPTIONS="parallel=${TARNEX_JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b) \
         >"$work/dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$work/dpkg-buildpackage.log"; exit 1; }
     deb=$(ls "$work"/tarnex_*_amd64.deb)
 
     status=0
-    for package in "$cpack_deb" "$deb"; do
+    for package in "$cpack_deb" "$deb" "$dsc"; do
         lintian -I --pedantic --fail-on error,warning,info,pedantic "$package" || {
             echo "FAIL: lintian has something to say about $package"; status=1; }
     done
