@@ -68,8 +68,10 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
     # Debian 12's C start files carry no control-flow marks, so no program linked here has them.
     hardening-check --nocfprotection /usr/bin/tarnex || { echo "FAIL: hardening-check"; status=1; }
 
-    # The source package's own tests, as autopkgtest runs them on the installed package: each
-    # from the source tree, with a scratch folder of its own.
+    # The source package's own tests, as autopkgtest runs them on the installed package: what
+    # they depend on installed, each run from the source tree with a scratch folder of its own.
+    tarnex_install_packages $(sed -n 's/^Depends: *//p' "$source_tree/debian/tests/control" | tr ',' '\n' |
+        sed 's/ //g' | grep -vx '@')
     for test in $(sed -n 's/^Tests: *//p' "$source_tree/debian/tests/control" | tr ',' ' '); do
         scratch=$(mktemp -d)
         (cd "$source_tree" && AUTOPKGTEST_TMP=$scratch flock /tmp/tarnex-x11.lock "debian/tests/$test") ||
