@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 recordfile::RecordFile InchFile;
 
 namespace calowe {
@@ -306,12 +308,17 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 // the list shows it first.
 void ListedThread(details::Thread& t)
 {
+    // Sizes far beyond any inch thread (a typed 1e5200 is infinity) are listed nowhere, and
+    // could not be rounded to whole units.
+    const auto roundable = [](double value) { return std::isfinite(value) && std::fabs(value) < 1e6; };
+    if (!roundable(t.values.d))
+        return;
     const tolerance::Decimal diameter = tolerance::Round(t.values.d, 4);
     bool found = false;
     try {
         recordfile::ListingWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
             const TInchRecord r = Decode(bytes);
-            if (found || tolerance::Round(r.Diameter, 4) != diameter)
+            if (found || !roundable(r.Diameter) || tolerance::Round(r.Diameter, 4) != diameter)
                 return;
             for (const QString& item : ThreadItems(r))
                 if (zamiana::CommaStrToFloat(item.left(item.indexOf(QLatin1Char(' ')))) == t.values.n) {
