@@ -17,11 +17,11 @@ namespace details {
 
 using tolerance::Decimal;
 
-// The thread the main window computed last, as its controls and the current-thread record
-// held it then: the details window recomputes from this alone when the classes change.
+// A computed thread, as the family that computed it hands it over: the details window
+// recomputes from this alone when the classes change.
 struct Thread {
     QString size;        // the size text
-    QString item;        // the chosen pitch-list item
+    QString series;      // inch: the chosen item's series ("UNC", "UN"); empty elsewhere
     bool coarse = false; // metric: the size's coarse pitch (the list's first row)
     bool freeSize = false;
     bool millimetres = false; // inch page shown in millimetres
@@ -45,9 +45,6 @@ struct Family {
     Classes (*ClassesOf)(const Thread& thread) = nullptr;
     // The designation and the report's lines for the classes chosen (none: empty texts).
     Report (*ReportOf)(const Thread& thread, const QString& screwClass, const QString& nutClass) = nullptr;
-    // Takes the family's own facts of the main window's state into a thread computed. nullptr:
-    // none beyond the size, the pitch-list item, free-size mode and the values.
-    void (*Take)(Thread& thread) = nullptr;
 };
 
 // A value of the thread as the main window writes it.

@@ -46,7 +46,11 @@ void SetInputErrorBox(MessageBoxFunction show)
 
 void ComputeSection(double dc)
 {
-    ThreadValues& t = CurrentThread;
+    ComputeSection(CurrentThread, dc);
+}
+
+void ComputeSection(ThreadValues& t, double dc)
+{
     const L c = dc;
     Step(t.S, [&] { return c * c * fpu::kPi / 4.0L; });
     Step(t.Wx, [&] { return c * c * c * fpu::kPi / 32.0L; });
@@ -56,11 +60,15 @@ void ComputeSection(double dc)
 
 void ComputeMetric()
 {
-    ThreadValues& t = CurrentThread;
+    ComputeMetric(CurrentThread);
+}
+
+void ComputeMetric(ThreadValues& t)
+{
     Step(t.H, [&] { return std::sqrt(3.0L) / 2.0L * L(t.P); });
     Step(t.d2, [&] { return L(t.d) - 0.75L * L(t.H); });
     Step(t.d1, [&] { return L(t.d) - 1.25L * L(t.H); });
-    ComputeSection(t.d1);
+    ComputeSection(t, t.d1);
 }
 
 // Crest clearance of the trapezoidal profile. The table gives 0.15 for P = 1.5, 0.25 for
@@ -79,34 +87,46 @@ long double CrestClearance(double P)
 
 void ComputeTrapezoidal()
 {
-    ThreadValues& t = CurrentThread;
+    ComputeTrapezoidal(CurrentThread);
+}
+
+void ComputeTrapezoidal(ThreadValues& t)
+{
     const L ac = CrestClearance(t.P);
     Step(t.H, [&] { return L(t.P) / (2.0L * std::tan(fpu::kPi / 12.0L)); });
     Step(t.d2, [&] { return L(t.d) - L(t.P) / 2.0L; });
     Step(t.d3, [&] { return L(t.d) - 2.0L * (L(t.P) / 2.0L + ac); });
     Step(t.d1, [&] { return L(t.d) - L(t.P); });
     Step(t.D4, [&] { return L(t.d) + 2.0L * ac; });
-    ComputeSection(t.d3);
+    ComputeSection(t, t.d3);
 }
 
 void ComputeInch()
 {
-    ThreadValues& t = CurrentThread;
+    ComputeInch(CurrentThread);
+}
+
+void ComputeInch(ThreadValues& t)
+{
     Step(t.H, [&] { return 0.866025404L / L(t.n); });
     Step(t.d2, [&] { return L(t.d) - (6.0L * L(t.H)) / 8.0L; });
     Step(t.d1, [&] { return L(t.d) - (10.0L * L(t.H)) / 8.0L; });
-    ComputeSection(t.d1);
+    ComputeSection(t, t.d1);
 }
 
 void ComputePipeG()
 {
-    ThreadValues& t = CurrentThread;
+    ComputePipeG(CurrentThread);
+}
+
+void ComputePipeG(ThreadValues& t)
+{
     Step(t.P, [&] { return 25.4L / L(t.n); });
     Step(t.H, [&] { return 0.960491L * L(t.P); });
     Step(t.d2, [&] { return L(t.d) - 0.640327L * L(t.P); });
     Step(t.d1, [&] { return L(t.d) - 1.280654L * L(t.P); });
     Step(t.R, [&] { return 0.137329L * L(t.P); });
-    ComputeSection(t.d1);
+    ComputeSection(t, t.d1);
 }
 
 QString FormatGeneral(long double value, int precision, int digits)

@@ -44,11 +44,17 @@ void ShowInputError(InputError error);
 using MessageBoxFunction = std::function<void(const QString& message)>;
 void SetInputErrorBox(MessageBoxFunction show);
 
-// Area, moduli and second moment of the core circle of diameter dc, into CurrentThread.
+// Area, moduli and second moment of the core circle of diameter dc, into `t` (by default
+// CurrentThread).
+void ComputeSection(ThreadValues& t, double dc);
 void ComputeSection(double dc);
 
-// The formulas of the families; each reads its inputs from CurrentThread and stores its results
-// there, step by step.
+// The formulas of the families; each reads its inputs from `t` (by default CurrentThread) and
+// stores its results there, step by step, so a failing step leaves the fields after it as they were.
+void ComputeMetric(ThreadValues& t);
+void ComputeTrapezoidal(ThreadValues& t);
+void ComputeInch(ThreadValues& t);
+void ComputePipeG(ThreadValues& t);
 void ComputeMetric();
 void ComputeTrapezoidal();
 // Crest clearance ac of the trapezoidal profile [mm], which ComputeTrapezoidal and the limits of
