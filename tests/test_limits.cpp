@@ -2,7 +2,7 @@
 // values cell for cell, the formulas reproduce the tables where the standard says they do, and
 // the worked examples come out to the last digit.
 
-#include "support.h"
+#include "support_core.h"
 
 #include "core/iso228.h"
 #include "core/iso2903.h"
@@ -120,7 +120,7 @@ QString FirstDifference(const Cells& ours, const Cells& theirs)
 class TestLimits : public QObject {
     Q_OBJECT
 private slots:
-    void init() { support::ResetCore(); }
+    void init() { support::ResetNumbers(); }
 
     void tablesAreTheirText();
     void metricTablesHoldTheStandard();
@@ -496,5 +496,5 @@ void TestLimits::trapezoidalBasicValuesAgreeWithTheWindow()
     }
 }
 
-QTEST_MAIN(TestLimits)
+QTEST_GUILESS_MAIN(TestLimits)
 #include "test_limits.moc"
