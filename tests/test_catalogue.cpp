@@ -6,6 +6,7 @@
 #include "core/proc.h"
 #include "families/table.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -66,6 +67,7 @@ private slots:
     void everyListedThread_data();
     void everyListedThread();
     void choicesWithoutAThread();
+    void buildListsTheFamilies();
     void fieldsNotComputedKeepTheirValues();
 };
 
@@ -233,6 +235,25 @@ void TestCatalogue::fieldsNotComputedKeepTheirValues()
     QVERIFY(c.thread.coarse);
     QCOMPARE(v.d, 10.0);
     QCOMPARE(v.P, 1.5);
+}
+
+// The build's one list of the families (units, data files, pictures) is the families' table.
+void TestCatalogue::buildListsTheFamilies()
+{
+    const QStringList rows = QStringLiteral(TARNEX_FAMILY_ROWS).split(QLatin1Char(','));
+    QCOMPARE(rows.size(), qsizetype(family::All().size()));
+    QStringList ids;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList fields = rows[i].split(QLatin1Char(':'));
+        const family::Descriptor& f = *family::All()[static_cast<std::size_t>(i)];
+        QCOMPARE(fields.size(), 3);
+        QVERIFY(QFile::exists(QStringLiteral(TARNEX_SOURCE_DIR "/families/") + fields[0] + QStringLiteral(".cpp")));
+        QCOMPARE(fields[1], QString::fromLatin1(f.fileName));
+        QCOMPARE(fields[2], QString::fromLatin1(f.page.picture));
+        ids.append(QString::fromLatin1(f.id));
+    }
+    ids.removeDuplicates();
+    QCOMPARE(ids.size(), rows.size());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)
