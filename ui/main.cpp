@@ -289,7 +289,6 @@ void TForm1::Follow(const family::Effect& effect)
 
 void TForm1::FormCreate(QObject*)
 {
-    recordfile::SetFileMode(recordfile::OpenMode::ReadOnly);
     for (const family::Descriptor* family : family::All())
         family->file->Assign(QString::fromLatin1(family->fileName));
     proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
