@@ -3,7 +3,8 @@
 // window computed it, the classes a family offers, and the report's lines, written in the
 // thread's unit. Each family writes its own report with these (its descriptor's `details`).
 
-#include "core/proc.h"
+#include "core/format.h"
+#include "core/thread.h"
 #include "core/tolerance.h"
 
 #include <QString>
@@ -55,11 +56,18 @@ QString DrillText(double mm);
 
 extern const QString kNoTolerances;
 
+// The unit a report is written in, and the unit its values are held in.
+enum class Unit {
+    Millimetres,         // held and shown in millimetres
+    Inches,              // held and shown in inches
+    InchesInMillimetres, // held in inches, shown in millimetres
+};
+
 // Lengths in the thread's unit: millimetres at 3 decimals, inches at 4 (limits keep the
 // decimals the standard prints).
 class Writer {
 public:
-    explicit Writer(bool inches, bool millimetres) : inches_(inches), millimetres_(millimetres) {}
+    explicit Writer(Unit unit) : unit_(unit) {}
 
     QStringList lines;
 
@@ -88,8 +96,10 @@ public:
     void DrillRange(const tolerance::Bounds& D1);
 
 private:
-    bool inches_;
-    bool millimetres_;
+    // The values are held in inches.
+    bool HeldInInches() const { return unit_ != Unit::Millimetres; }
+
+    Unit unit_;
 };
 
 } // namespace details

@@ -1,8 +1,8 @@
 #include "core/iso2903.h"
 
+#include "core/formulas.h"
 #include "core/iso965.h"
 #include "core/limittables.h"
-#include "core/proc.h"
 #include "core/tolerancetable.h"
 
 #include <cmath>

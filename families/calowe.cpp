@@ -267,7 +267,7 @@ unified::Engagement InchEngagement(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(true, t.millimetres);
+    details::Writer w(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
     details::Report r;
     const QString series = InchSeries(t);
     const QString base = t.size + QLatin1Char('-') + details::Number(v.n) + QLatin1Char(' ') + series;

@@ -8,8 +8,9 @@
 // its page operations, which read and write the page only through family::View.
 
 #include "core/details.h"
-#include "core/proc.h"
+#include "core/inputerror.h"
 #include "core/recordfile.h"
+#include "core/thread.h"
 #include "core/zamiana.h"
 
 #include <QList>

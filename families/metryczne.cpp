@@ -154,7 +154,7 @@ details::Classes DetailsClasses(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     const QString base = QStringLiteral("M") + details::Number(v.d) +
                          (t.coarse ? QString() : QStringLiteral("×") + details::Number(v.P));

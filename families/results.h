@@ -1,7 +1,8 @@
 #pragma once
 // Result rows that several pages write alike, from a thread's values.
 
-#include "core/proc.h"
+#include "core/format.h"
+#include "core/thread.h"
 #include "families/family.h"
 
 #include <QString>

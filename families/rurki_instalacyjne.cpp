@@ -88,7 +88,7 @@ namespace {
 details::Report DetailsReport(const details::Thread& t, const QString&, const QString&)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     r.designation.append(t.size);
     const L P = 25.4L / L(v.n);

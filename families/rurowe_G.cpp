@@ -85,7 +85,7 @@ details::Classes DetailsClasses(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString&)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     const auto screw = iso228::Screw(t.size, v.d, v.n, screwClass);
     const auto nut = iso228::Nut(t.size, v.d, v.n);

@@ -169,7 +169,7 @@ details::Classes DetailsClasses(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     const QString base = QStringLiteral("Tr ") + details::Number(v.d) + QStringLiteral("×") + details::Number(v.P);
     const auto screw = iso2903::Screw(v.d, v.P, screwClass);
