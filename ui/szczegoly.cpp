@@ -1,8 +1,6 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
-#include "core/proc.h"
-#include "core/separator.h"
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
@@ -62,7 +60,7 @@ details::Report ReportOf(const Shown& shown, const QString& screwClass, const QS
 QString ThreadKey(const Shown& shown)
 {
     const proc::ThreadValues& v = shown.thread.values;
-    return QStringLiteral("%1 %2 %3").arg(v.d, 0, 'g', 17).arg(v.n, 0, 'g', 17).arg(shown.thread.item);
+    return QStringLiteral("%1 %2 %3").arg(v.d, 0, 'g', 17).arg(v.n, 0, 'g', 17).arg(shown.thread.series);
 }
 
 // A length typed in the page's unit, with a decimal comma or point; empty when it is none.
@@ -85,21 +83,6 @@ QString ClassOf(const QComboBox* box)
 QString PlainDesignation(const Shown& shown)
 {
     return ReportOf(shown, QString(), QString()).designation.value(0);
-}
-
-std::optional<Shown> Snapshot(const TForm1* form)
-{
-    const details::Family* family = form->ActiveDetails();
-    if (family == nullptr)
-        return std::nullopt;
-    details::Thread t;
-    t.size = form->ComboBox1->Text();
-    t.item = form->ListBox1->SelectedText();
-    t.freeSize = form->FreeSizeMode();
-    t.values = proc::CurrentThread;
-    if (family->Take)
-        family->Take(t);
-    return Shown{family, t};
 }
 
 // The classes the standard recommends are bold, its third choices also in parentheses. The
@@ -316,7 +299,7 @@ void TForm3::EngagementLengthChange(QObject*)
     const details::Thread& t = g_shown->thread;
     const double inches = t.millimetres ? *typed / 25.4 : *typed;
     // The series' own length, as the field shows it, stays the default.
-    const details::Writer w(true, t.millimetres);
+    const details::Writer w(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
     const bool assumed = w.Length(static_cast<long double>(inches)) == w.Length(g_shown->family->EngagementLength(t));
     length_ = assumed ? std::nullopt : std::optional<double>(inches);
     lengthThread_ = ThreadKey(*g_shown);
@@ -366,7 +349,7 @@ void TForm3::ShowEngagement(bool rewriteLength)
     }
     if (rewriteLength) {
         const details::Thread& t = g_shown->thread;
-        const details::Writer w(true, t.millimetres);
+        const details::Writer w(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
         const long double inches = length_ ? *length_ : family->EngagementLength(t);
         // The number without its unit, which the page's unit buttons give.
         EngagementLength->setText(w.Length(inches).section(QLatin1Char(' '), 0, 0));
@@ -436,16 +419,20 @@ void TForm3::Open()
 
 namespace szczegoly {
 
-void MainWindowChanged(bool computed)
+void MainWindowChanged(const family::Effect& effect, const details::Family* family)
 {
-    const TForm1* form = Form1;
-    if (form == nullptr)
+    if (Form1 == nullptr)
         return;
-    // No result shown: none is computed (a page switch, free-size mode toggled, an input error).
-    if (form->Label1->text().isEmpty())
-        g_shown.reset();
-    else if (computed)
-        g_shown = Snapshot(form);
+    switch (effect.kind) {
+    case family::Effect::Kind::Kept: break;
+    case family::Effect::Kind::None: g_shown.reset(); break;
+    case family::Effect::Kind::Thread:
+        if (family)
+            g_shown = Shown{family, effect.thread};
+        else
+            g_shown.reset();
+        break;
+    }
     if (Form3 != nullptr && Form3->isVisible())
         Form3->Refresh();
 }
@@ -462,16 +449,7 @@ QString MainWindowText()
     const TForm1* form = Form1;
     if (form == nullptr || !g_shown)
         return {};
-    QStringList lines = {PlainDesignation(*g_shown)};
-    const std::pair<QLabel*, QLabel*> rows[] = {
-        {form->StaticText2, form->Label1}, {form->StaticText3, form->Label2},   {form->StaticText4, form->Label3},
-        {form->StaticText5, form->Label4}, {form->StaticText11, form->Label10}, {form->StaticText6, form->Label5},
-        {form->StaticText7, form->Label6}, {form->StaticText8, form->Label7},   {form->StaticText9, form->Label8},
-        {form->StaticText10, form->Label9}};
-    for (const auto& [caption, value] : rows)
-        if (!value->text().isEmpty())
-            lines.append(caption->text() + value->text());
-    return lines.join(QLatin1Char('\n'));
+    return (QStringList{PlainDesignation(*g_shown)} + form->ResultLines()).join(QLatin1Char('\n'));
 }
 
 } // namespace szczegoly

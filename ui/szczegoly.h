@@ -4,6 +4,7 @@
 // modeless, made on first use; it follows what the main window has computed.
 
 #include "core/engagement.h"
+#include "families/family.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,11 +16,6 @@
 #include <optional>
 
 class TForm1;
-
-namespace details {
-struct Family;
-struct Thread;
-} // namespace details
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -81,10 +77,9 @@ extern TForm3* Form3;
 
 namespace szczegoly {
 
-// The main window's one hook: called after each of its handlers; `computed` when the handler
-// computes a thread (a pitch, the screw or nut, the unit, a pipe size). A thread then is the
-// one its result labels show; none after a page switch or an input error.
-void MainWindowChanged(bool computed);
+// The main window's one hook: called after each of its handlers with what the handler did to
+// the thread (a thread it computed, none, or the last one kept) and the active page's family.
+void MainWindowChanged(const family::Effect& effect, const details::Family* family);
 
 // The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
 // the result rows, unless the size text has a selection, which it copies as usual.
