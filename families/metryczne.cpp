@@ -165,6 +165,9 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const auto screw = iso965::Screw(v.d, v.P, screwClass);
     const auto nut = iso965::Nut(v.d, v.P, nutClass);
     r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
+    // A part's drawing carries its own side of the fit.
+    if (screw && nut)
+        r.designation.append({base + QLatin1Char('-') + screwClass, base + QLatin1Char('-') + nutClass});
     const iso965::Basic b = iso965::BasicValues(v.d, v.P);
     w.Values(
         {{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"d3", b.d3}, {"P", b.P}, {"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
@@ -181,6 +184,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
                 w.Length(tapdrill::MetricRule(v.d, v.P)) + QStringLiteral(" (reguła D − P)"));
     w.Wires(v.P, 60, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
     r.lines = w.lines;
+    r.limits = w.limits;
     return r;
 }
 

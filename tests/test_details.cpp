@@ -78,7 +78,8 @@ void TestDetails::workedExamples_data()
     QTest::addColumn<QString>("nut");
     QTest::addColumn<QStringList>("expected"); // lines of the report, in order
     QTest::newRow("M10 6g/6H") << 0 << "10" << "1,5" << false << "6g" << "6H"
-                               << QStringList{"M10-6H/6g",          "d = 10,000 [mm]",     "d2 = 9,026 [mm]",
+                               << QStringList{"M10-6H/6g",          "M10-6g",              "M10-6H",
+                                              "d = 10,000 [mm]",     "d2 = 9,026 [mm]",
                                               "d1 = 8,376 [mm]",    "d3 = 8,160 [mm]",     "P = 1,500 [mm]",
                                               "H = 1,299 [mm]",     "h3 = 0,920 [mm]",     "H1 = 0,812 [mm]",
                                               "Śruba 6g: wg tablic", "d max = 9,968 [mm]", "d min = 9,732 [mm]",
@@ -89,7 +90,8 @@ void TestDetails::workedExamples_data()
                                               "w = 0,866 [mm]",     "M max = 10,293 [mm]", "M min = 10,161 [mm]",
                                               "M bez poprawki na kąt wzniosu linii śrubowej"};
     QTest::newRow("Tr 20x4 7e/7H") << 1 << "20" << "4" << false << "7e" << "7H"
-                                   << QStringList{"Tr 20×4-7H/7e",       "d = 20,000 [mm]",      "d2 = 18,000 [mm]",
+                                   << QStringList{"Tr 20×4-7H/7e",       "Tr 20×4-7e",           "Tr 20×4-7H",
+                                                  "d = 20,000 [mm]",      "d2 = 18,000 [mm]",
                                                   "d3 = 15,500 [mm]",    "D1 = 16,000 [mm]",     "D4 = 20,500 [mm]",
                                                   "P = 4,000 [mm]",      "H = 7,464 [mm]",       "H1 = 2,000 [mm]",
                                                   "h3 = 2,250 [mm]",     "Śruba 7e: wg tablic",  "d max = 20,000 [mm]",
@@ -114,7 +116,8 @@ void TestDetails::workedExamples_data()
                                                      "D min = 0,2500 [in]",  "D1 min = 0,196 [in]",
                                                      "D1 max = 0,207 [in]",  "D2 min = 0,2175 [in]",
                                                      "D2 max = 0,2224 [in]", "As = 0,03182 [in^2]",
-                                                     "Wiertło = 0,2010 [in] (#7)", "w = 0,0289 [in]",
+                                                     "Wiertło = 0,2010 [in] (#7)",
+                                                     "Wiertło w mm = 5,105 (wiertło 5,1)", "w = 0,0289 [in]",
                                                      "M max = 0,2597 [in]",  "M min = 0,2560 [in]",
                                                      "M bez poprawki na kąt wzniosu linii śrubowej"};
     QTest::newRow("1/4-20 UNC in millimetres") << 2 << "1/4" << "20 UNC" << true << "2A" << "2B"
@@ -130,7 +133,8 @@ void TestDetails::workedExamples_data()
                                                               "D min = 6,350 [mm]",  "D1 min = 4,978 [mm]",
                                                               "D1 max = 5,258 [mm]", "D2 min = 5,524 [mm]",
                                                               "D2 max = 5,649 [mm]", "As = 20,5 [mm^2]",
-                                                              "Wiertło = 5,105 [mm] (#7)", "w = 0,733 [mm]",
+                                                              "Wiertło = 5,105 [mm] (#7)",
+                                                              "Wiertło w mm = 5,105 (wiertło 5,1)", "w = 0,733 [mm]",
                                                               "M max = 6,596 [mm]",  "M min = 6,502 [mm]",
                                                               "M bez poprawki na kąt wzniosu linii śrubowej"};
     QTest::newRow("G 1/2 A") << 3 << "G 1/2" << "" << false << "A" << ""
@@ -232,12 +236,13 @@ void TestDetails::followsTheMainWindow()
     w.Click(w->RadioButton4);
     QCOMPARE(Lines().at(2), QStringLiteral("d = 12,700 [mm]"));
 
-    // A free size the main window refuses leaves nothing to show.
+    // A free size the main window refuses leaves nothing to show. The metric 4h chosen above
+    // is still the metric choice after the other families.
     w.SwitchPage(0);
     w.Click(w->CheckBox2);
     w.TypeSize(QStringLiteral("13"));
     w.ClickPitch(QStringLiteral("1,5"));
-    QCOMPARE(Lines().first(), QStringLiteral("M13×1,5-6H/6g"));
+    QCOMPARE(Lines().first(), QStringLiteral("M13×1,5-6H/4h"));
     QVERIFY(Lines().contains(QStringLiteral("Wiertło = 11,500 [mm] (reguła D − P)")));
     w->ComboBox1->lineEdit()->clear();
     w.TypeSize(QStringLiteral("1x"));
@@ -382,7 +387,7 @@ void TestDetails::copyInTheDetailsWindow()
     QGuiApplication::clipboard()->clear();
     w.Click(Form3->CopyButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
-    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M10-6H/6g\nd = 10,000 [mm]\n")));
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M10-6H/6g\nM10-6g\nM10-6H\nd = 10,000 [mm]\n")));
     QGuiApplication::clipboard()->clear();
     Form3->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form3));

@@ -2,15 +2,25 @@
 
 #include "core/details.h"
 #include "core/proc.h"
+#include "core/sysfile.h"
 #include "ui/artwork.h"
+#include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/sheet.h"
+#include "ui/windowhints.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -63,12 +73,18 @@ std::optional<Shown> Snapshot(const TForm1* form)
     return Shown{family, t};
 }
 
-void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback)
+// Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
+// the note beside it says when the user's class gave way.
+void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QString& wanted, const QString& fallback)
 {
     box->clear();
     box->addItems(items);
-    box->setCurrentIndex(static_cast<int>(items.indexOf(items.contains(keep) ? keep : fallback)));
+    const bool offered = items.contains(wanted);
+    box->setCurrentIndex(static_cast<int>(items.indexOf(offered ? wanted : fallback)));
     box->setEnabled(!items.isEmpty());
+    note->setText(!items.isEmpty() && !wanted.isEmpty() && !offered
+                      ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
+                      : QString());
 }
 
 // Ctrl+C and Ctrl+D of the main window, ahead of what its controls make of them: the size
@@ -136,33 +152,84 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     InternalClass = new QComboBox(this);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
+    ExternalNote = new QLabel(this);
+    ExternalNote->setObjectName(QStringLiteral("ExternalNote"));
+    InternalNote = new QLabel(this);
+    InternalNote->setObjectName(QStringLiteral("InternalNote"));
     CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    Content = new QLabel(this);
-    Content->setObjectName(QStringLiteral("Content"));
-    Content->setTextFormat(Qt::PlainText);
-    Content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PrintButton = new QPushButton(QStringLiteral("Drukuj…"), this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PdfButton = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+    PdfButton->setObjectName(QStringLiteral("PdfButton"));
+    for (QPushButton* button : {CopyButton, PrintButton, PdfButton})
+        button->setAutoDefault(false);
+    auto makeLines = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    Content = makeLines("Content");
+    Notes = makeLines("Notes");
+    LimitsTable = new sheet::LimitsView(this);
+    LimitsTable->setObjectName(QStringLiteral("LimitsTable"));
+    Zones = new sheet::ZonesView(this);
+    Zones->setObjectName(QStringLiteral("Zones"));
 
     auto* classes = new QHBoxLayout;
     classes->addWidget(external);
     classes->addWidget(ExternalClass);
+    classes->addWidget(ExternalNote);
     classes->addSpacing(8);
     classes->addWidget(internal);
     classes->addWidget(InternalClass);
+    classes->addWidget(InternalNote);
     classes->addStretch();
-    classes->addWidget(CopyButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PdfButton);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     layout->addLayout(classes);
-    layout->addWidget(Content, 1);
-    // Room for the longest report (an inch thread in millimetres), so the window keeps its size.
-    setFixedSize(340, 450);
+    layout->addLayout(buttons);
+    layout->addWidget(Content);
+    layout->addWidget(LimitsTable);
+    layout->addWidget(Notes);
+    layout->addWidget(Zones, 1);
+    // Room for the longest report (an inch thread in millimetres), so the window keeps its size;
+    // narrow enough to stand beside the main window on a 1024 px screen.
+    setFixedSize(390, 700);
+    setTabOrder(ExternalClass, InternalClass);
+    setTabOrder(InternalClass, LimitsTable);
+    setTabOrder(LimitsTable, CopyButton);
+    setTabOrder(CopyButton, PrintButton);
+    setTabOrder(PrintButton, PdfButton);
 
     using guard::Guarded;
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyButtonClick(CopyButton); }));
     connect(ExternalClass, &QComboBox::activated, this, Guarded([this] { ExternalClassChange(ExternalClass); }));
     connect(InternalClass, &QComboBox::activated, this, Guarded([this] { InternalClassChange(InternalClass); }));
+    connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
+    connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, Guarded([this] { PrintButtonClick(this); }));
+    // Escape closes the window and gives the keys back to the main window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] {
+                close();
+                if (Form1 != nullptr) {
+                    Form1->activateWindow();
+                    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                        Form1->raise();
+                }
+            }));
 }
 
 TForm3::~TForm3()
@@ -173,7 +240,9 @@ TForm3::~TForm3()
 
 QString TForm3::ReportText() const
 {
-    return Content->text();
+    if (report_.designation.isEmpty() && report_.lines.isEmpty())
+        return kPrompt;
+    return (report_.designation + report_.lines).join(QLatin1Char('\n'));
 }
 
 void TForm3::CopyButtonClick(QObject*)
@@ -183,32 +252,120 @@ void TForm3::CopyButtonClick(QObject*)
 
 void TForm3::ExternalClassChange(QObject*)
 {
+    ExternalClassChosen();
     Refresh();
 }
 
 void TForm3::InternalClassChange(QObject*)
 {
+    InternalClassChosen();
     Refresh();
+}
+
+void TForm3::ExternalClassChosen()
+{
+    if (g_shown)
+        chosen_[g_shown->family].screw = ExternalClass->currentText();
+}
+
+void TForm3::InternalClassChosen()
+{
+    if (g_shown)
+        chosen_[g_shown->family].nut = InternalClass->currentText();
 }
 
 void TForm3::Refresh()
 {
     if (!g_shown) {
-        SetItems(ExternalClass, {}, {}, {});
-        SetItems(InternalClass, {}, {}, {});
-        Content->setText(kPrompt);
+        SetItems(ExternalClass, ExternalNote, {}, {}, {});
+        SetItems(InternalClass, InternalNote, {}, {}, {});
+        ShowReport({});
         return;
     }
-    // A class the user chose stays while the next thread offers it.
     const details::Classes classes = ClassesOf(*g_shown);
-    const QString screw = ExternalClass->currentText();
-    const QString nut = InternalClass->currentText();
-    const bool sameFamily = shownFamily_ == g_shown->family;
-    SetItems(ExternalClass, classes.screw, sameFamily ? screw : QString(), classes.screwDefault);
-    SetItems(InternalClass, classes.nut, sameFamily ? nut : QString(), classes.nutDefault);
-    shownFamily_ = g_shown->family;
-    const details::Report report = ReportOf(*g_shown, ExternalClass->currentText(), InternalClass->currentText());
-    Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
+    const Chosen chosen = chosen_.value(g_shown->family);
+    SetItems(ExternalClass, ExternalNote, classes.screw, chosen.screw, classes.screwDefault);
+    SetItems(InternalClass, InternalNote, classes.nut, chosen.nut, classes.nutDefault);
+    ShowReport(ReportOf(*g_shown, ExternalClass->currentText(), InternalClass->currentText()));
+}
+
+void TForm3::ShowReport(const details::Report& report)
+{
+    report_ = report;
+    const details::LimitTable& table = report.limits;
+    const bool none = report.designation.isEmpty() && report.lines.isEmpty();
+    const QStringList before = table.Empty() ? report.lines : report.lines.mid(0, table.first);
+    const QStringList after = table.Empty() ? QStringList() : report.lines.mid(table.first + table.count);
+    Content->setText(none ? kPrompt : (report.designation + before).join(QLatin1Char('\n')));
+    Notes->setText(after.join(QLatin1Char('\n')));
+    LimitsTable->Show(table);
+    LimitsTable->setVisible(!table.Empty());
+    Zones->Show(table);
+    Zones->setVisible(!none);
+    PrintButton->setEnabled(!none);
+    PdfButton->setEnabled(!none);
+}
+
+void TForm3::PrintButtonClick(QObject*)
+{
+    if (!PrintButton->isEnabled())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(report_.designation.value(0));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    // The sheet is laid out in points.
+    const QRectF page = printer.pageRect(QPrinter::Point);
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    sheet::PaintPage(painter, page.size(), sheet::FromMainWindow(report_));
+}
+
+void TForm3::PdfButtonClick(QObject*)
+{
+    if (!PdfButton->isEnabled())
+        return;
+    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("PdfDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(sheet::ProposedFileName(report_));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { guard::Run([&] { SavePdf(file); }); });
+    dialog->open();
+}
+
+bool TForm3::SavePdf(const QString& file)
+{
+    const int failure = sheet::WritePdf(file, sheet::FromMainWindow(report_));
+    if (failure != 0)
+        errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
+                                    QStringLiteral(": ") + sysfile::ErrorText(failure));
+    return failure == 0;
+}
+
+void TForm3::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A move the program did not make is the user's: the window stays where it was put.
+    if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
+        movedByUser_ = true;
+}
+
+void TForm3::Place()
+{
+    if (Form1 == nullptr || movedByUser_)
+        return;
+    const QScreen* screen = Form1->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    placed_ = windowhints::Beside(Form1->frameGeometry(), Form1->geometry(), size(), available);
+    placing_ = true;
+    move(placed_);
+    placing_ = false;
 }
 
 void TForm3::Open()
@@ -216,11 +373,9 @@ void TForm3::Open()
     if (Form3 == nullptr) {
         Form3 = new TForm3(Form1);
         Form3->Refresh();
-        if (Form1) {
-            const QRect main = Form1->frameGeometry();
-            Form3->move(main.right() + 8, main.top());
-        }
     }
+    if (!Form3->isVisible())
+        Form3->Place();
     Form3->show();
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

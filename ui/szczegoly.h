@@ -3,7 +3,10 @@
 // drill, stress area, the check over three wires and a designation to paste. One window,
 // modeless, made on first use; it follows what the main window has computed.
 
+#include "core/details.h"
+
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -11,9 +14,10 @@
 
 class TForm1;
 
-namespace details {
-struct Family;
-}
+namespace sheet {
+class LimitsView;
+class ZonesView;
+} // namespace sheet
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -24,7 +28,17 @@ public:
     QComboBox* ExternalClass = nullptr;
     QComboBox* InternalClass = nullptr;
     QPushButton* CopyButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* PdfButton = nullptr;
+    // The report's lines above the limits table (the designation and the basic values), and
+    // below it (stress area, drill, wires).
     QLabel* Content = nullptr;
+    QLabel* Notes = nullptr;
+    sheet::LimitsView* LimitsTable = nullptr;
+    sheet::ZonesView* Zones = nullptr;
+    // Beside a class box: the class the user chose where this thread does not offer it.
+    QLabel* ExternalNote = nullptr;
+    QLabel* InternalNote = nullptr;
 
     // Everything the window shows, as the plain text that Copy puts on the clipboard.
     QString ReportText() const;
@@ -32,6 +46,14 @@ public:
     void CopyButtonClick(QObject* Sender);
     void ExternalClassChange(QObject* Sender);
     void InternalClassChange(QObject* Sender);
+    // The system's print dialog, then the sheet on the printer chosen.
+    void PrintButtonClick(QObject* Sender);
+    // A file dialog proposing the designation as the name; the sheet is written when accepted.
+    void PdfButtonClick(QObject* Sender);
+    // Writes the sheet of the thread shown; a failure gets one box naming the file and the reason.
+    bool SavePdf(const QString& file);
+    // What the window shows now, for the sheet.
+    const details::Report& ShownReport() const { return report_; }
 
     // Shows the thread the main window has computed last, or the prompt.
     void Refresh();
@@ -39,9 +61,25 @@ public:
     // Creates the window on first use, else raises it.
     static void Open();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
-    // The family of the thread shown last: a class the user chose stays only within it.
-    const details::Family* shownFamily_ = nullptr;
+    void ShowReport(const details::Report& report);
+    void Place();
+    void ExternalClassChosen();
+    void InternalClassChosen();
+
+    // The classes the user chose last, per family: a thread that does not offer one shows its
+    // fallback, and the next thread that offers it shows it again.
+    struct Chosen {
+        QString screw, nut;
+    };
+    QHash<const details::Family*, Chosen> chosen_;
+    details::Report report_;
+    QPoint placed_;
+    bool placing_ = false;
+    bool movedByUser_ = false;
 };
 
 // The details window; nullptr until it is first opened.
