@@ -59,11 +59,11 @@ Decimal Writer::Shown(Decimal value) const
     return inches_ && millimetres_ ? tolerance::ToMillimetres(value) : value;
 }
 
-void Writer::AddSide(const QString& heading, tolerance::Source source, bool screw,
+void Writer::AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
                      std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows)
 {
     if (limits.sides.isEmpty())
-        limits.first = lines.size() - 1; // the heading just written
+        limits.first = start;
     limits.inches = inches_ && !millimetres_;
     auto nominal = [this](const QString& symbol) -> std::optional<Decimal> {
         // The nut's diameters are the screw's basic ones (D2 = d2) unless the family has its own.
@@ -106,6 +106,7 @@ void Writer::Bounds(const QString& symbol, const tolerance::Bounds& b, bool maxF
 
 void Writer::Screw(const QString& heading, const tolerance::ScrewLimits& s)
 {
+    const qsizetype start = lines.size();
     lines.append(heading + QStringLiteral(": ") + tolerance::SourceText(s.source));
     Bounds(QStringLiteral("d"), s.d, true);
     Bounds(QStringLiteral("d2"), s.d2, true);
@@ -115,19 +116,20 @@ void Writer::Screw(const QString& heading, const tolerance::ScrewLimits& s)
                       std::any_of(basic_.begin(), basic_.end(), [](const auto& b) { return b.first == "d3"; });
     const tolerance::Bounds none;
     if (root)
-        AddSide(heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d3", &s.d3}});
+        AddSide(start, heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d3", &s.d3}});
     else
-        AddSide(heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d1", &none}});
+        AddSide(start, heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d1", &none}});
 }
 
 void Writer::Nut(const QString& heading, const tolerance::NutLimits& n)
 {
+    const qsizetype start = lines.size();
     lines.append(heading + QStringLiteral(": ") + tolerance::SourceText(n.source));
     Bounds(QStringLiteral("D"), n.D, false);
     Bounds(QStringLiteral("D1"), n.D1, false);
     Bounds(QStringLiteral("D2"), n.D2, false);
     Bounds(QStringLiteral("D4"), n.D4, false);
-    AddSide(heading, n.source, false, {{"D", &n.D}, {"D2", &n.D2}, {"D1", &n.D1}, {"D4", &n.D4}});
+    AddSide(start, heading, n.source, false, {{"D", &n.D}, {"D2", &n.D2}, {"D1", &n.D1}, {"D4", &n.D4}});
 }
 
 void Writer::Limits(const QString& screwClass, const tolerance::ScrewLimits& s, const QString& nutClass,

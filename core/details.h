@@ -132,7 +132,8 @@ public:
 private:
     // A value as the report shows it (inches shown in millimetres converted).
     Decimal Shown(Decimal value) const;
-    void AddSide(const QString& heading, tolerance::Source source, bool screw,
+    // The side whose heading is the line `start`.
+    void AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
                  std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows);
 
     bool inches_;

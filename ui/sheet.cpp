@@ -63,8 +63,8 @@ QStringList ColumnHeadings(const LimitTable& table)
             QStringLiteral("nominalny ") + unit,
             QStringLiteral("max ") + unit,
             QStringLiteral("min ") + unit,
-            QStringLiteral("tolerancja ") + small,
-            QStringLiteral("odchyłka podst. ") + small};
+            QStringLiteral("T ") + small,
+            QStringLiteral("es, EI ") + small};
 }
 
 QString CellText(const LimitSide& side, const LimitRow& row, int column, bool inches)
@@ -100,7 +100,8 @@ LimitsView::LimitsView(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(kSymbol, QHeaderView::ResizeToContents);
     horizontalHeader()->setHighlightSections(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,7 +113,12 @@ void LimitsView::Show(const LimitTable& table)
     table_ = table;
     clearSpans();
     clearContents();
-    setHorizontalHeaderLabels(ColumnHeadings(table));
+    QStringList headings = ColumnHeadings(table);
+    // The unit under the heading keeps the columns narrow.
+    for (QString& heading : headings)
+        if (const qsizetype unit = heading.lastIndexOf(QLatin1Char(' ')); unit >= 0)
+            heading[unit] = QLatin1Char('\n');
+    setHorizontalHeaderLabels(headings);
     int rows = 0;
     for (const LimitSide& side : table.sides)
         rows += 1 + static_cast<int>(side.rows.size());
@@ -152,9 +158,9 @@ void LimitsView::Show(const LimitTable& table)
         }
     }
     setEnabled(rows > 0);
-    resizeColumnsToContents();
-    const int height = horizontalHeader()->height() + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
-    setFixedHeight(rows > 0 ? height : horizontalHeader()->height() + 2 * frameWidth());
+    // Tall enough for every row: the table never scrolls.
+    const int header = horizontalHeader()->sizeHint().height();
+    setFixedHeight(header + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
 }
 
 QString LimitsView::SelectionText() const
@@ -313,8 +319,7 @@ void PaintZones(QPainter& painter, const QRectF& area, const LimitTable& table)
     if (top == bottom)
         top = 1, bottom = -1;
 
-    const QRectF plot =
-        area.adjusted(fm.horizontalAdvance(QStringLiteral("linia zerowa")) * 0.2 + 4, line * 1.4, -4, -line * 1.6);
+    const QRectF plot = area.adjusted(fm.horizontalAdvance(QStringLiteral("0")) + 8, line * 1.4, -4, -line * 1.6);
     auto y = [&](std::int64_t v) {
         return plot.top() + plot.height() * static_cast<qreal>(top - v) / static_cast<qreal>(top - bottom);
     };
@@ -322,13 +327,14 @@ void PaintZones(QPainter& painter, const QRectF& area, const LimitTable& table)
 
     painter.setPen(QPen(ink, 0));
     painter.drawText(QRectF(area.left() + 2, area.top(), area.width() - 4, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Pola tolerancji ") + SmallUnitOf(table.inches));
+                     QStringLiteral("Pola tolerancji ") + SmallUnitOf(table.inches) +
+                         QStringLiteral("; linia zerowa 0: zarys nominalny"));
     // The zero line: the basic profile's diameters.
     painter.setPen(QPen(ink, 0, Qt::DashLine));
-    painter.drawLine(QPointF(area.left() + 2, zero), QPointF(area.right() - 2, zero));
+    painter.drawLine(QPointF(plot.left() - 2, zero), QPointF(area.right() - 2, zero));
     painter.setPen(QPen(ink, 0));
-    painter.drawText(QRectF(area.left() + 2, zero - line, area.width() - 4, line), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("0 (zarys nominalny)"));
+    painter.drawText(QRectF(area.left() + 2, zero - line / 2, plot.left() - area.left() - 4, line),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     if (columns.isEmpty()) {
         painter.restore();
         return;
