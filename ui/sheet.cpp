@@ -463,7 +463,6 @@ QString ProposedFileName(const details::Report& report)
 {
     QString name = report.designation.value(0);
     name.replace(QChar(0x00D7), QLatin1Char('x')).replace(QLatin1Char('/'), QLatin1Char('-'));
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
     return (name.isEmpty() ? QStringLiteral("gwint") : name) + QStringLiteral(".pdf");
 }
 
