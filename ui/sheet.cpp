@@ -116,7 +116,7 @@ void LimitsView::Show(const LimitTable& table)
     QStringList headings = ColumnHeadings(table);
     // The unit under the heading keeps the columns narrow.
     for (QString& heading : headings)
-        if (const qsizetype unit = heading.lastIndexOf(QLatin1Char(' ')); unit >= 0)
+        if (const qsizetype unit = heading.indexOf(QStringLiteral(" [")); unit >= 0)
             heading[unit] = QLatin1Char('\n');
     setHorizontalHeaderLabels(headings);
     int rows = 0;
@@ -405,7 +405,8 @@ QString ZonesDescription(const LimitTable& table)
         for (const std::optional<Zone>& z : {c.nut, c.screw}) {
             if (!z)
                 continue;
-            QString text = z->symbol + QLatin1Char(' ') + z->label + QStringLiteral(": od ") + Minus(z->near);
+            QString text = z->symbol + (z->label.isEmpty() ? QString() : QLatin1Char(' ') + z->label) +
+                           QStringLiteral(": od ") + Minus(z->near);
             text += z->far ? QStringLiteral(" do ") + Minus(*z->far) : QStringLiteral(", bez drugiej granicy");
             parts.append(text);
         }
@@ -454,8 +455,7 @@ Content FromMainWindow(const details::Report& report)
             c.mainValues.append({row, QString()});
     }
     for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
-        if (!label->text().isEmpty())
-            c.standards.append(label->text());
+        c.standards.append(label->text());
     return c;
 }
 
@@ -594,10 +594,16 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
     top = Lines(painter, page, top, after) + 10;
 
     painter.setFont(PageFont(8));
-    QStringList standards;
-    for (const QString& s : content.standards)
-        standards += s.split(QLatin1Char('\n'));
-    top = Lines(painter, page, top, standards);
+    // The standards as the main window lists them: each number beside its title.
+    const QRectF numbers(page.left(), 0, page.width() * 0.22, 0);
+    const QRectF titles(page.left() + page.width() * 0.22, 0, page.width() * 0.78, 0);
+    for (qsizetype i = 0; i < content.standards.size(); i += 2) {
+        if (content.standards[i].isEmpty())
+            continue;
+        const qreal start = top;
+        top = Lines(painter, numbers, start, {content.standards[i]});
+        top = std::max(top, Lines(painter, titles, start, content.standards.value(i + 1).split(QLatin1Char('\n'))));
+    }
     painter.drawText(QRectF(page.left(), page.bottom() - 12, page.width(), 12), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Data: ") + content.date.toString(Qt::ISODate));
     painter.restore();

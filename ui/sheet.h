@@ -70,7 +70,7 @@ struct Content {
     details::Report report;
     QImage profile;                            // the main window's drawing of the page
     QList<QPair<QString, QString>> mainValues; // the main window's result rows ("d = ", "10 [mm]")
-    QStringList standards;                     // the page's standards, as the main window lists them
+    QStringList standards;                     // number, title, number, title (empty: none)
     QDate date;
 };
 
