@@ -26,7 +26,7 @@ struct Range {
 
 // One thread of the catalogue as the search sees it, everything in millimetres.
 struct Candidate {
-    QString designation; // as the details window writes it, without classes
+    QString designation; // for the reader; the rule does not look at it
     double d = 0;        // nominal diameter
     double P = 0;        // pitch
     Range screw;         // d min ... d max

@@ -92,22 +92,30 @@ void TakeFraction(const QRegularExpressionMatch& m, int first, QString& text, do
     value = whole.toInt() + static_cast<double>(numerator) / denominator;
 }
 
+// The classes of a family's designations: the letters of its screw's and its nut's
+// tolerance positions.
+struct ClassForms {
+    QRegularExpression fit, screwOnly, nutOnly;
+    ClassForms(const char* screw, const char* nut)
+    {
+        const QString one = QStringLiteral("[0-9][%1]").arg(QLatin1String(screw));
+        const QString screwClass = QStringLiteral("(%1(?:%1)?)").arg(one);
+        const QString nutClass = QStringLiteral("([0-9][%1])").arg(QLatin1String(nut));
+        fit = Re(QStringLiteral("-\\s*%1\\s*/\\s*%2(?![0-9A-Za-z])").arg(nutClass, screwClass));
+        screwOnly = Re(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(screwClass));
+        nutOnly = Re(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(nutClass));
+    }
+};
+
 // "-6H/6g", "-6g", "-5g6g", "-6H" after a metric or trapezoidal size; then "-S", "-N", "-L".
-// `screw` and `nut` are the letters of each side's tolerance positions.
-bool TakeClasses(Scanner& s, Designation& d, const char* screw, const char* nut)
+bool TakeClasses(Scanner& s, Designation& d, const ClassForms& forms)
 {
-    const QString one = QStringLiteral("[0-9][%1]").arg(QLatin1String(screw));
-    const QString screwClass = QStringLiteral("(%1(?:%1)?)").arg(one);
-    const QString nutClass = QStringLiteral("([0-9][%1])").arg(QLatin1String(nut));
-    const QRegularExpression fit(QStringLiteral("-\\s*%1\\s*/\\s*%2(?![0-9A-Za-z])").arg(nutClass, screwClass));
-    const QRegularExpression screwOnly(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(screwClass));
-    const QRegularExpression nutOnly(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(nutClass));
-    if (s.Take(fit)) {
+    if (s.Take(forms.fit)) {
         d.nutClass = s.Last().captured(1);
         d.screwClass = s.Last().captured(2);
-    } else if (s.Take(screwOnly)) {
+    } else if (s.Take(forms.screwOnly)) {
         d.screwClass = s.Last().captured(1);
-    } else if (s.Take(nutOnly)) {
+    } else if (s.Take(forms.nutOnly)) {
         d.nutClass = s.Last().captured(1);
     }
     static const QRegularExpression length = Re("-\\s*([SNL])(?![0-9A-Za-z])");
@@ -128,7 +136,8 @@ bool ReadMetric(Scanner& s, Designation& d)
     d.size = ListText(*d.number);
     if (s.Take(pitch))
         d.pitch = Number(s.Last().captured(1));
-    return TakeClasses(s, d, "efgh", "GH");
+    static const ClassForms classes("efgh", "GH");
+    return TakeClasses(s, d, classes);
 }
 
 // Tr40x7, TR 40×7, Tr 40x7-7e; the pitch is part of every trapezoidal designation.
@@ -144,7 +153,8 @@ bool ReadTrapezoidal(Scanner& s, Designation& d)
     if (!s.Take(pitch))
         return false;
     d.pitch = Number(s.Last().captured(1));
-    return TakeClasses(s, d, "ce", "H");
+    static const ClassForms classes("ce", "H");
+    return TakeClasses(s, d, classes);
 }
 
 // 1/4-20 UNC-2A, #10-24, No. 10-24, Nr 10-24 UNC-2B, 1 1/8-7 UNC, 1-8 UNC, 0.250-20 UNC.
@@ -251,7 +261,13 @@ Reading Read(const QString& text)
 
 QString Refusal(const QString& part)
 {
-    return QStringLiteral("Nie rozpoznano oznaczenia: ") + part;
+    // One line, whatever was pasted: control characters and line breaks become blanks.
+    QString line = part;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    return QStringLiteral("Nie rozpoznano oznaczenia: ") + line.simplified();
 }
 
 std::optional<double> ReadLength(const QString& text)

@@ -266,8 +266,13 @@ dopasowanie::Candidate LimitsOf(int page, const wykaz::Size& size, const wykaz::
     case 0: {
         const double P = pitch->value;
         c.P = P;
-        screw = iso965::Screw(r.d, P, iso965::DefaultScrewClass(r.d, P));
-        nut = iso965::Nut(r.d, P, iso965::DefaultNutClass(r.d, P));
+        // The default classes, when offered, without listing every class offered first.
+        screw = iso965::Screw(r.d, P, r.d < 1.6 ? QStringLiteral("6h") : QStringLiteral("6g"));
+        if (!screw)
+            screw = iso965::Screw(r.d, P, iso965::DefaultScrewClass(r.d, P));
+        nut = iso965::Nut(r.d, P, QStringLiteral("6H"));
+        if (!nut)
+            nut = iso965::Nut(r.d, P, iso965::DefaultNutClass(r.d, P));
         minor = static_cast<double>(iso965::BasicValues(r.d, P).d1.Value());
         break;
     }
@@ -331,7 +336,6 @@ Catalogue Candidates()
 {
     Catalogue all;
     for (int page = 0; page < static_cast<int>(family::All().size()); ++page) {
-        const details::Family& family = DetailsOf(page);
         for (const wykaz::Size& size : wykaz::Sizes(page)) {
             const int rows = static_cast<int>(size.pitches.size());
             for (int row = rows > 0 ? 0 : -1; row < rows; ++row) {
@@ -340,13 +344,17 @@ Catalogue Candidates()
                     continue; // the "-" of a size without a coarse pitch
                 Choice choice = Listed(page, size, row);
                 dopasowanie::Candidate c = LimitsOf(page, size, pitch);
-                c.designation = family.ReportOf(choice.thread, QString(), QString()).designation.value(0);
                 all.candidates.push_back(c);
                 all.choices.push_back(choice);
             }
         }
     }
     return all;
+}
+
+QString DesignationOf(const Choice& choice)
+{
+    return DetailsOf(choice.page).ReportOf(choice.thread, QString(), QString()).designation.value(0);
 }
 
 MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal)

@@ -39,12 +39,16 @@ struct Found {
 Found Find(const QString& designation);
 
 // Every thread of every family with its limits of size for the default classes (see
-// dopasowanie for the rule), and the choice that shows each one.
+// dopasowanie for the rule), and the choice that shows each one. The candidates' designations
+// are left empty: writing one costs a whole report, so only the threads that match get theirs.
 struct Catalogue {
     std::vector<dopasowanie::Candidate> candidates;
     std::vector<Choice> choices; // one per candidate
 };
 Catalogue Candidates();
+
+// The designation as the details window writes it, without classes ("M12×1,25", "G 1/2").
+QString DesignationOf(const Choice& choice);
 
 // The texts of a measurement's fields read into a measurement, or the line that refuses them.
 struct MeasurementReading {

@@ -36,6 +36,8 @@ private slots:
     void readsMeasurements_data();
     void readsMeasurements();
     void matchingRule();
+    void candidateLimits_data();
+    void candidateLimits();
     void realParts_data();
     void realParts();
 
@@ -432,6 +434,52 @@ void TestFind::matchingRule()
     QCOMPARE(names(9.9, 1.5 * 1.0102, false), QStringLiteral("C"));
 }
 
+// The limits of the default classes, from the standards' worked examples, in millimetres.
+void TestFind::candidateLimits_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<double>("P");
+    QTest::addColumn<double>("dmax");
+    QTest::addColumn<double>("dmin");
+    QTest::addColumn<double>("D1min");
+    QTest::addColumn<double>("D1max");
+    // clang-format off
+    QTest::newRow("M10 6g/6H")        << "M10"        << 1.5       << 9.968          << 9.732          << 8.376          << 8.676;
+    QTest::newRow("Tr 20x4 7e/7H")    << "Tr 20×4"    << 4.0       << 20.000         << 19.700         << 16.000         << 16.375;
+    QTest::newRow("1/4-20 UNC 2A/2B") << "1/4-20 UNC" << 25.4 / 20 << 0.2489 * 25.4  << 0.2408 * 25.4  << 0.196 * 25.4   << 0.207 * 25.4;
+    QTest::newRow("G 1/2 A")          << "G 1/2"      << 25.4 / 14 << 20.955         << 20.671         << 18.631         << 19.172;
+    // No limits in the standard: nominal -0,3 ... +0,1.
+    QTest::newRow("Pg 9")             << "Pg 9"       << 25.4 / 18 << 15.2 + 0.1     << 15.2 - 0.3     << 13.86 - 0.3    << 13.86 + 0.1;
+    // clang-format on
+}
+
+void TestFind::candidateLimits()
+{
+    QFETCH(QString, designation);
+    QFETCH(double, P);
+    QFETCH(double, dmax);
+    QFETCH(double, dmin);
+    QFETCH(double, D1min);
+    QFETCH(double, D1max);
+    static const szukaj::Catalogue all = szukaj::Candidates();
+    const szukaj::Found found = szukaj::Find(designation);
+    QVERIFY(found.choice);
+    int index = -1;
+    for (std::size_t i = 0; i < all.choices.size(); ++i)
+        if (all.choices[i].page == found.choice->page && all.choices[i].size == found.choice->size &&
+            all.choices[i].pitchRow == found.choice->pitchRow)
+            index = static_cast<int>(i);
+    QVERIFY(index >= 0);
+    QCOMPARE(szukaj::DesignationOf(all.choices[index]), designation);
+    const dopasowanie::Candidate& c = all.candidates[index];
+    const auto near = [](double a, double b) { return qAbs(a - b) < 1e-9; };
+    QVERIFY(near(c.P, P));
+    QVERIFY2(near(c.screw.max, dmax) && near(c.screw.min, dmin),
+             qPrintable(QStringLiteral("%1 … %2").arg(c.screw.min, 0, 'f', 6).arg(c.screw.max, 0, 'f', 6)));
+    QVERIFY2(near(c.nut.min, D1min) && near(c.nut.max, D1max),
+             qPrintable(QStringLiteral("%1 … %2").arg(c.nut.min, 0, 'f', 6).arg(c.nut.max, 0, 'f', 6)));
+}
+
 void TestFind::realParts_data()
 {
     QTest::addColumn<QString>("diameter");
@@ -474,7 +522,7 @@ void TestFind::realParts()
     QVERIFY(r.measurement);
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *r.measurement);
     QVERIFY(!ranked.empty());
-    QCOMPARE(all.candidates[ranked[0].index].designation, first);
+    QCOMPARE(szukaj::DesignationOf(all.choices[ranked[0].index]), first);
 }
 
 QTEST_GUILESS_MAIN(TestFind)
