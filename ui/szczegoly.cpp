@@ -24,6 +24,8 @@ namespace {
 struct Shown {
     const details::Family* family;
     details::Thread thread;
+    // Classes a found designation gave, taken at the window's next refresh.
+    QString screwClass, nutClass;
 };
 
 std::optional<Shown> g_shown;
@@ -60,7 +62,7 @@ std::optional<Shown> Snapshot(const TForm1* form)
     t.values = proc::CurrentThread;
     if (family->Take)
         family->Take(t);
-    return Shown{family, t};
+    return Shown{family, t, {}, {}};
 }
 
 void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback)
@@ -204,8 +206,12 @@ void TForm3::Refresh()
     const QString screw = ExternalClass->currentText();
     const QString nut = InternalClass->currentText();
     const bool sameFamily = shownFamily_ == g_shown->family;
-    SetItems(ExternalClass, classes.screw, sameFamily ? screw : QString(), classes.screwDefault);
-    SetItems(InternalClass, classes.nut, sameFamily ? nut : QString(), classes.nutDefault);
+    const QString keepScrew = !g_shown->screwClass.isEmpty() ? g_shown->screwClass : sameFamily ? screw : QString();
+    const QString keepNut = !g_shown->nutClass.isEmpty() ? g_shown->nutClass : sameFamily ? nut : QString();
+    g_shown->screwClass.clear();
+    g_shown->nutClass.clear();
+    SetItems(ExternalClass, classes.screw, keepScrew, classes.screwDefault);
+    SetItems(InternalClass, classes.nut, keepNut, classes.nutDefault);
     shownFamily_ = g_shown->family;
     const details::Report report = ReportOf(*g_shown, ExternalClass->currentText(), InternalClass->currentText());
     Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
@@ -241,6 +247,17 @@ void MainWindowChanged(bool computed)
     else if (computed)
         g_shown = Snapshot(form);
     if (Form3 != nullptr && Form3->isVisible())
+        Form3->Refresh();
+}
+
+void TakeClasses(const QString& screwClass, const QString& nutClass)
+{
+    if (!g_shown)
+        return;
+    g_shown->screwClass = screwClass;
+    g_shown->nutClass = nutClass;
+    // A window already made shows them now; else they wait for its first showing.
+    if (Form3 != nullptr)
         Form3->Refresh();
 }
 
