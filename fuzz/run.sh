@@ -11,7 +11,7 @@ seconds=$2
 processes=${3:-1}
 shift $(( $# >= 3 ? 3 : $# ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(zamiana format picture metryczne trapezowe calowe rurowe_G rurki_instalacyjne)
+[ ${#targets[@]} -gt 0 ] || targets=(zamiana format picture oznaczenie metryczne trapezowe calowe rurowe_G rurki_instalacyjne)
 
 declare -A seeds=([metryczne]=metryczne.dan [trapezowe]=trapezowe.dan [calowe]=calowe.dan
                   [rurowe_G]=rurowe_G.dan [rurki_instalacyjne]=rur_instalac.dan)
@@ -19,7 +19,7 @@ declare -A seeds=([metryczne]=metryczne.dan [trapezowe]=trapezowe.dan [calowe]=c
 # carry the pixel formats.
 # The data files are cut to about twenty records: each record is decoded alike, and a
 # hundred thousand records are the bad-input test's business.
-declare -A maxlen=([picture]=8192 [zamiana]=256 [format]=64 [metryczne]=1000 [trapezowe]=1000 [calowe]=1200
+declare -A maxlen=([picture]=8192 [zamiana]=256 [format]=64 [oznaczenie]=128 [metryczne]=1000 [trapezowe]=1000 [calowe]=1200
                    [rurowe_G]=600 [rurki_instalacyjne]=600)
 
 work=${TARNEX_FUZZ_WORK:-$(mktemp -d /tmp/tarnex-fuzz.XXXXXX)}

@@ -81,7 +81,7 @@ void TestAccessibility::everyControlIsNamed()
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
-        QCOMPARE(named, 46);
+        QCOMPARE(named, 47);
     }
 
     w.Click(w->SpeedButton1);
@@ -200,7 +200,7 @@ void TestAccessibility::focusOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("pitchChosen");
     QTest::addColumn<QStringList>("order");
-    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 DetailsButton CheckBox3 SpeedButton1");
+    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 FindThreadButton DetailsButton CheckBox3 SpeedButton1");
     QTest::newRow("metric") << 0 << false << QStringList(QStringLiteral("PageControl1 ") + tail);
     // Tab enters a pair of radio buttons at the checked one; the arrows move within the pair.
     QTest::newRow("trapezoidal: its radio buttons after the tabs")
@@ -210,9 +210,9 @@ void TestAccessibility::focusOrder_data()
     QTest::newRow("inch, pitch chosen") << 2 << true
                                         << QStringList(QStringLiteral("PageControl1 RadioButton3 ") + tail);
     // No pitch list and disabled check boxes.
-    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
+    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 FindThreadButton DetailsButton CheckBox3 SpeedButton1"));
     QTest::newRow("tubes") << 4 << false
-                           << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
+                           << QStringList(QStringLiteral("PageControl1 ComboBox1 FindThreadButton DetailsButton CheckBox3 SpeedButton1"));
 }
 
 void TestAccessibility::focusOrder()

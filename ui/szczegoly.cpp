@@ -34,6 +34,8 @@ namespace {
 struct Shown {
     const details::Family* family;
     details::Thread thread;
+    // Classes a found designation gave, taken at the window's next refresh.
+    QString screwClass, nutClass;
 };
 
 std::optional<Shown> g_shown;
@@ -70,7 +72,7 @@ std::optional<Shown> Snapshot(const TForm1* form)
     t.values = proc::CurrentThread;
     if (family->Take)
         family->Take(t);
-    return Shown{family, t};
+    return Shown{family, t, {}, {}};
 }
 
 // Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
@@ -283,7 +285,14 @@ void TForm3::Refresh()
         return;
     }
     const details::Classes classes = ClassesOf(*g_shown);
-    const Chosen chosen = chosen_.value(g_shown->family);
+    // Classes of a found designation are the user's choice for the family from now on.
+    Chosen& chosen = chosen_[g_shown->family];
+    if (!g_shown->screwClass.isEmpty())
+        chosen.screw = g_shown->screwClass;
+    if (!g_shown->nutClass.isEmpty())
+        chosen.nut = g_shown->nutClass;
+    g_shown->screwClass.clear();
+    g_shown->nutClass.clear();
     SetItems(ExternalClass, ExternalNote, classes.screw, chosen.screw, classes.screwDefault);
     SetItems(InternalClass, InternalNote, classes.nut, chosen.nut, classes.nutDefault);
     ShowReport(ReportOf(*g_shown, ExternalClass->currentText(), InternalClass->currentText()));
@@ -396,6 +405,17 @@ void MainWindowChanged(bool computed)
     else if (computed)
         g_shown = Snapshot(form);
     if (Form3 != nullptr && Form3->isVisible())
+        Form3->Refresh();
+}
+
+void TakeClasses(const QString& screwClass, const QString& nutClass)
+{
+    if (!g_shown)
+        return;
+    g_shown->screwClass = screwClass;
+    g_shown->nutClass = nutClass;
+    // A window already made shows them now; else they wait for its first showing.
+    if (Form3 != nullptr)
         Form3->Refresh();
 }
 

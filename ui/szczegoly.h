@@ -92,6 +92,10 @@ namespace szczegoly {
 // one its result labels show; none after a page switch or an input error.
 void MainWindowChanged(bool computed);
 
+// The classes a found designation gave, for the thread the main window computed last: the
+// details window chooses them, now or when it is first shown (empty: that side as it is).
+void TakeClasses(const QString& screwClass, const QString& nutClass);
+
 // The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
 // the result rows, unless the size text has a selection, which it copies as usual.
 void InstallKeys(TForm1* form);
