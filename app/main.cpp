@@ -15,12 +15,18 @@
 int main(int argc, char* argv[])
 {
     // Before the application object, which needs a display: --help works in any terminal.
-    if (const int code = startup::ReadCommandLine(argc, argv); code >= 0)
+    startup::SheetRequest sheet;
+    if (const int code = startup::ReadCommandLine(argc, argv, sheet); code >= 0)
         return code;
+    // The sheet alone needs no display: the window it reads is never shown.
+    if (!sheet.file.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
+    if (!sheet.file.isEmpty())
+        return startup::WriteSheet(sheet);
     new LocaleWatcher(&app);
 
     guard::Run([] { Form1 = new TForm1(); });

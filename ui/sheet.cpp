@@ -627,4 +627,14 @@ int WritePdf(const QString& file, const Content& content)
     return sysfile::WriteWhole(file, bytes);
 }
 
+int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
+                   const QString& screwClass, const QString& nutClass)
+{
+    const details::Classes classes = family.ClassesOf ? family.ClassesOf(thread) : details::Classes{};
+    const QString screw = classes.screw.contains(screwClass) ? screwClass : classes.screwDefault;
+    const QString nut = classes.nut.contains(nutClass) ? nutClass : classes.nutDefault;
+    const details::Report report = family.ReportOf ? family.ReportOf(thread, screw, nut) : details::Report{};
+    return WritePdf(file, FromMainWindow(report));
+}
+
 } // namespace sheet

@@ -87,4 +87,9 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
 // Writes the sheet as a one-page A4 PDF, whole or not at all: 0, or the system's error code.
 int WritePdf(const QString& file, const Content& content);
 
+// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
+// family's default), and the main window's rows as it shows them now; no window is needed.
+int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
+                   const QString& screwClass, const QString& nutClass);
+
 } // namespace sheet
