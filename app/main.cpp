@@ -18,8 +18,9 @@ int main(int argc, char* argv[])
     startup::SheetRequest sheet;
     if (const int code = startup::ReadCommandLine(argc, argv, sheet); code >= 0)
         return code;
-    // The sheet alone needs no display: the window it reads is never shown.
-    if (!sheet.file.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The sheet alone needs no display: the window it reads is never shown. (A desktop's own
+    // platform setting would ask for one; Qt's -platform option still chooses.)
+    if (!sheet.file.isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     startup::ChooseDataFolder();

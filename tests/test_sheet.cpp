@@ -100,6 +100,16 @@ QString SaveThroughDialog(const QString& path, const QString& folder, const std:
     return proposed;
 }
 
+// The built program in the working directory, with a runtime folder of its own, as a desktop
+// session gives it (else Qt notes its absence on standard error).
+void StartProgram(QProcess& run, const QTemporaryDir& runtime, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral(TARNEX_BINARY_DIR "/tarnex"), arguments);
+}
+
 // A decimal text ("8,994", "-38") in thousandths or ten-thousandths.
 qint64 Units(const QString& text, int decimals)
 {
@@ -136,6 +146,8 @@ private slots:
     void zonesToScale();
     void pdfOfEachFamily_data();
     void pdfOfEachFamily();
+    void pdfFromTheCommandLineFails_data();
+    void pdfFromTheCommandLineFails();
     void pdfFailures_data();
     void pdfFailures();
     void printDialog();
@@ -318,12 +330,13 @@ void TestSheet::pdfOfEachFamily_data()
     QTest::addColumn<QString>("pitch");
     QTest::addColumn<bool>("millimetres");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("metric") << 0 << "12" << "1,25" << false << "M12x1,25-6H-6g.pdf";
-    QTest::newRow("trapezoidal") << 1 << "20" << "4" << false << "Tr 20x4-7H-7e.pdf";
-    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << false << "1-4-20 UNC-2A.pdf";
-    QTest::newRow("inch in millimetres") << 2 << "1/2" << "13 UNC" << true << "1-2-13 UNC-2A.pdf";
-    QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false << "G 1-2 A.pdf";
-    QTest::newRow("tubes") << 4 << "Pg 21" << "" << false << "Pg 21.pdf";
+    QTest::addColumn<QString>("designation"); // for --pdf; empty where it cannot say the unit
+    QTest::newRow("metric") << 0 << "12" << "1,25" << false << "M12x1,25-6H-6g.pdf" << "M12x1,25-6H/6g";
+    QTest::newRow("trapezoidal") << 1 << "20" << "4" << false << "Tr 20x4-7H-7e.pdf" << "Tr 20x4-7H/7e";
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << false << "1-4-20 UNC-2A.pdf" << "1/4-20 UNC-2A";
+    QTest::newRow("inch in millimetres") << 2 << "1/2" << "13 UNC" << true << "1-2-13 UNC-2A.pdf" << "";
+    QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false << "G 1-2 A.pdf" << "G 1/2 A";
+    QTest::newRow("tubes") << 4 << "Pg 21" << "" << false << "Pg 21.pdf" << "Pg 21";
 }
 
 // The PDF of the thread the windows show: its text holds every value of the report, the main
@@ -335,6 +348,7 @@ void TestSheet::pdfOfEachFamily()
     QFETCH(QString, pitch);
     QFETCH(bool, millimetres);
     QFETCH(QString, proposed);
+    QFETCH(QString, designation);
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
@@ -377,6 +391,55 @@ void TestSheet::pdfOfEachFamily()
                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"), file,
                   shots + QStringLiteral("/sheet-") + QString(QTest::currentDataTag()).replace(' ', '-')});
     QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
+
+    // The same sheet from the command line, for the designation of the same thread.
+    if (designation.isEmpty())
+        return;
+    const QString fromCommandLine = out.filePath(QStringLiteral("wiersz.pdf"));
+    QProcess run;
+    QTemporaryDir runtime;
+    StartProgram(run, runtime, {QStringLiteral("--pdf"), fromCommandLine, designation});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(PdfText(fromCommandLine), text);
+}
+
+// A designation the reader refuses (status 2) or a file that cannot be written (status 1):
+// one line on standard error, no file.
+void TestSheet::pdfFromTheCommandLineFails_data()
+{
+    QTest::addColumn<QString>("file"); // under the temporary folder
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: Nie rozpoznano oznaczenia: M10×7";
+    QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
+    QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
+}
+
+void TestSheet::pdfFromTheCommandLineFails()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, designation);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    support::WorkDir dir;
+    QTemporaryDir out;
+    const QString path = out.filePath(file);
+    QProcess run;
+    QTemporaryDir runtime;
+    StartProgram(run, runtime, {QStringLiteral("--pdf"), path, designation});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), status);
+    const QStringList lines = QString::fromUtf8(run.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    if (line.contains(QStringLiteral("%1")))
+        line = line.arg(path, support::SystemText(ENOENT));
+    if (!line.isEmpty())
+        QCOMPARE(lines.first(), line);
+    QCOMPARE(run.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestSheet::pdfFailures_data()
