@@ -72,6 +72,13 @@ void ResetCore();
 // The system's own text for an error code, in the test's locale, as the program shows it.
 QString SystemText(int code);
 
+// Where the details window's limits table and the lines around it differ from its report
+// (ReportText()): each heading, nominal, max and min cell is one of the report's lines, the
+// tolerance and the deviation are the differences of the cells, every limit line of the report
+// has its cell, and the other lines stand above and below the table in order. Empty when they
+// agree; `rows` gets the table's rows ("|d d2 d3|D D2 D1", a heading as "|").
+QString LimitsTableMismatch(QString* rows = nullptr);
+
 // Fails the current test function (or data row) at the caller's place without stopping the
 // test program, so that the rows after it still report.
 void Fail(const QString& message, Where where);

@@ -344,6 +344,10 @@ void TestDetails::everyThreadAndClass()
                 QVERIFY2(lines.size() > 8, qPrintable(thread));
                 const QString bad = BadLine(lines);
                 QVERIFY2(bad.isEmpty(), qPrintable(thread + QStringLiteral(" ") + box->currentText() + ": " + bad));
+                // The sheet's limits table shows what the report says.
+                const QString mismatch = support::LimitsTableMismatch();
+                QVERIFY2(mismatch.isEmpty(),
+                         qPrintable(thread + QStringLiteral(" ") + box->currentText() + ": " + mismatch));
                 ++reports;
             }
             box->setCurrentIndex(chosen);

@@ -110,29 +110,6 @@ void StartProgram(QProcess& run, const QTemporaryDir& runtime, const QStringList
     run.start(QStringLiteral(TARNEX_BINARY_DIR "/tarnex"), arguments);
 }
 
-// A decimal text ("8,994", "-38") in thousandths or ten-thousandths.
-qint64 Units(const QString& text, int decimals)
-{
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    QString digits = text;
-    int have = 0;
-    if (comma >= 0) {
-        have = static_cast<int>(text.size() - comma - 1);
-        digits.remove(comma, 1);
-    }
-    qint64 value = digits.toLongLong();
-    for (; have < decimals; ++have)
-        value *= 10;
-    return value;
-}
-
-// The cells as copied; `row` counts the table's rows from 0.
-QString Cell(int row, int column)
-{
-    const QTableWidgetItem* item = Form3->LimitsTable->item(row, column);
-    return item ? item->data(Qt::UserRole).toString() : QString();
-}
-
 } // namespace
 
 class TestSheet : public QObject {
@@ -158,9 +135,8 @@ private slots:
     void userPlaceKept();
 };
 
-// Every cell against the report's own lines, and the two differences against the cells: a
-// table that shows other limits than the report, or other differences, fails here. The sweep
-// of every thread and class is test_details' everyThreadAndClass; this checks each kind of row.
+// The table against its report for each family's kind of rows (the comparison itself, for
+// every thread and class, is in test_details' everyThreadAndClass).
 void TestSheet::tableEqualsTheReport_data()
 {
     QTest::addColumn<int>("page");
@@ -186,57 +162,10 @@ void TestSheet::tableEqualsTheReport()
     Window w;
     ShowThread(w, page, size, pitch, millimetres);
     OpenDetails(w);
-    const QStringList lines = Form3->ReportText().split(QLatin1Char('\n'));
-    const bool inches = page == 2 && !millimetres;
-    const int decimals = inches ? 4 : 3;
-    const QString unit = inches ? QStringLiteral(" [in]") : QStringLiteral(" [mm]");
     QString rows;
-    bool screw = true;
-    int limitCells = 0;
-    for (int r = 0; r < Form3->LimitsTable->rowCount(); ++r) {
-        if (Form3->LimitsTable->columnSpan(r, 0) > 1) {
-            rows += QLatin1Char('|');
-            QVERIFY2(lines.contains(Cell(r, 0)), qPrintable(Cell(r, 0)));
-            screw = Cell(r, 0).startsWith(QStringLiteral("Śruba"));
-            continue;
-        }
-        const QString symbol = Cell(r, 0);
-        rows += (rows.endsWith(QLatin1Char('|')) ? "" : " ") + symbol;
-        // The nut's diameters are the basic profile's: D = d, D2 = d2, D1 = d1 (the trapezoidal
-        // D1 and D4 are their own).
-        QString basic = symbol;
-        if (!lines.contains(symbol + QStringLiteral(" = ") + Cell(r, 1) + unit))
-            basic = symbol.toLower();
-        QVERIFY2(lines.contains(basic + QStringLiteral(" = ") + Cell(r, 1) + unit), qPrintable(symbol));
-        for (const auto& [column, bound] : {std::pair{2, "max"}, std::pair{3, "min"}}) {
-            if (Cell(r, column).isEmpty())
-                continue;
-            ++limitCells;
-            const QString line = symbol + QLatin1Char(' ') + QLatin1String(bound) + QStringLiteral(" = ") +
-                                 Cell(r, column) + unit;
-            QVERIFY2(lines.contains(line), qPrintable(line));
-        }
-        const QString max = Cell(r, 2), min = Cell(r, 3), nominal = Cell(r, 1);
-        QCOMPARE(Cell(r, 4), max.isEmpty() || min.isEmpty() ? QString()
-                                                             : QString::number(Units(max, decimals) - Units(min, decimals)));
-        const QString limit = screw ? max : min;
-        const qint64 deviation = Units(limit, decimals) - Units(nominal, decimals);
-        QCOMPARE(Cell(r, 5), limit.isEmpty() ? QString()
-                                             : (deviation > 0 ? QStringLiteral("+") : QString()) +
-                                                   QString::number(deviation));
-    }
+    const QString mismatch = support::LimitsTableMismatch(&rows);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(rows, expectedRows);
-    // No limit of the report is missing from the table.
-    QCOMPARE(limitCells, static_cast<int>(lines.filter(QRegularExpression(QStringLiteral("^[dD][0-9]? (max|min) = ")))
-                                               .size()));
-    // The lines around the table are the report's other lines, in order.
-    const QStringList shown = (Form3->Content->text() + QLatin1Char('\n') + Form3->Notes->text()).split('\n');
-    QStringList others;
-    for (const QString& line : lines)
-        if (!line.contains(QRegularExpression(QStringLiteral("^[dD][0-9]? (max|min) = "))) &&
-            !line.startsWith(QStringLiteral("Śruba")) && !line.startsWith(QStringLiteral("Nakrętka")))
-            others.append(line);
-    QCOMPARE(shown, others);
 }
 
 void TestSheet::tableCopiesTabSeparated()
