@@ -329,19 +329,23 @@ void DetailsOpen(benchmark::State& state)
 }
 BENCHMARK(DetailsOpen)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// With the details window open: a pitch click (a pipe size chosen again) and the window's update
-// with it, and a class chosen in the window.
+// With the details window open: another pitch clicked (another pipe size chosen) and the
+// window's update with it, and a class chosen in the window. Each event shows another thread,
+// so the sheet is made again every time (a click on the thread shown changes nothing in it).
 void DetailsUpdate(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
     ComputeThread(page);
     Click(form->DetailsButton);
     const int row = FirstPitchRow();
+    // The last size's pitches: two that differ, where it has them.
+    const int other = row + 1 < form->ListBox1->count() ? row + 1 : row;
     const long before = paints;
     bool first = true;
     for (auto _ : state) {
         if (page <= 2) {
-            ClickPitchRow(row);
+            ClickPitchRow(first ? other : row);
+            first = !first;
         } else {
             QTest::keyClick(form->ComboBox1, first ? Qt::Key_Home : Qt::Key_End);
             Repaint();

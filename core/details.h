@@ -42,6 +42,7 @@ struct Classes {
 struct LimitRow {
     QString symbol; // "d2", "D1"
     std::optional<Decimal> nominal, max, min;
+    bool operator==(const LimitRow&) const = default;
 };
 
 // The screw's or the nut's block of the limits table.
@@ -50,6 +51,7 @@ struct LimitSide {
     tolerance::Source source = tolerance::Source::Tables;
     bool screw = true;
     QList<LimitRow> rows;
+    bool operator==(const LimitSide&) const = default;
 };
 
 // The limits as a table: the lines [first, first + count) of the report's `lines` are what the
@@ -64,12 +66,14 @@ struct LimitTable {
     // micrometres or ten-thousandths; none where a value is missing.
     static std::optional<std::int64_t> Tolerance(const LimitRow& row, bool inches);
     static std::optional<std::int64_t> Deviation(const LimitRow& row, bool screw, bool inches);
+    bool operator==(const LimitTable&) const = default;
 };
 
 struct Report {
     QStringList designation;
     QStringList lines;
     LimitTable limits;
+    bool operator==(const Report&) const = default;
 };
 
 // What the details window shows of one family's thread; each family's descriptor holds one.

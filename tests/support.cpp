@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <cstring>
@@ -147,7 +147,7 @@ QString LimitsTableMismatch(QString* rows)
 {
     if (Form3 == nullptr)
         return QStringLiteral("no details window");
-    const QTableWidget* table = Form3->LimitsTable;
+    const QTableView* table = Form3->LimitsTable;
     const QStringList lines = Form3->ReportText().split(QLatin1Char('\n'));
     // The report's unit is that of its first diameter.
     const QString first = lines.filter(QRegularExpression(QStringLiteral("^d = "))).value(0);
@@ -155,13 +155,12 @@ QString LimitsTableMismatch(QString* rows)
     const int decimals = inches ? 4 : 3;
     const QString unit = inches ? QStringLiteral(" [in]") : QStringLiteral(" [mm]");
     auto cell = [table](int row, int column) {
-        const QTableWidgetItem* item = table->item(row, column);
-        return item ? item->data(Qt::UserRole).toString() : QString();
+        return table->model()->index(row, column).data(sheet::kPlainRole).toString();
     };
     QString shape;
     bool screw = true;
     int limitCells = 0;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
         if (table->columnSpan(r, 0) > 1) {
             shape += QLatin1Char('|');
             if (!lines.contains(cell(r, 0)))

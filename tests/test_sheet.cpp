@@ -175,7 +175,7 @@ void TestSheet::tableCopiesTabSeparated()
     ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     OpenDetails(w);
     ActivateDetails();
-    QTableWidget* table = Form3->LimitsTable;
+    QTableView* table = Form3->LimitsTable;
     // By keys alone: Tab from the nut's class into the table, then a block chosen with Shift.
     Form3->InternalClass->setFocus();
     QTest::keyClick(Form3->InternalClass, Qt::Key_Tab);

@@ -5,16 +5,20 @@
 #include "ui/main.h"
 #include "ui/szczegoly.h"
 
+#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +31,6 @@ using details::LimitRow;
 using details::LimitSide;
 using details::LimitTable;
 
-// The text's own role: the cell's value without the padding that aligns it.
-constexpr int kPlainRole = Qt::UserRole;
 // U+2007, as wide as a digit: pads shorter decimals so a column aligns on its comma.
 const QChar kFigureSpace(0x2007);
 
@@ -89,9 +91,154 @@ QString CellText(const LimitSide& side, const LimitRow& row, int column, bool in
 
 // -------------------------------------------------------------------------------------------------
 
-LimitsView::LimitsView(QWidget* parent) : QTableWidget(parent)
+// The table's cells, made again from the limits at each change in one reset, so the view
+// lays itself out and repaints once.
+class LimitsModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Show(const LimitTable& table, const QFont& font)
+    {
+        beginResetModel();
+        table_ = table;
+        rows_.clear();
+        headings_ = ColumnHeadings(table);
+        // The unit under the heading keeps the columns narrow.
+        for (QString& heading : headings_)
+            if (const qsizetype unit = heading.indexOf(QStringLiteral(" [")); unit >= 0)
+                heading[unit] = QLatin1Char('\n');
+        // Each numeric column is padded to its longest decimals, so right alignment is on the comma.
+        std::fill(std::begin(decimals_), std::end(decimals_), 0);
+        for (qsizetype s = 0; s < table.sides.size(); ++s) {
+            rows_.append({s, -1});
+            for (qsizetype r = 0; r < table.sides[s].rows.size(); ++r) {
+                rows_.append({s, r});
+                for (int c = kNominal; c < kColumns; ++c)
+                    decimals_[c] = std::max(
+                        decimals_[c], DecimalsOf(CellText(table.sides[s], table.sides[s].rows[r], c, table.inches)));
+            }
+        }
+        bold_ = font;
+        bold_.setBold(true);
+        endResetModel();
+    }
+
+    bool IsHeading(int row) const { return row >= 0 && row < rows_.size() && rows_[row].second < 0; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows_.size())
+            return {};
+        const auto [s, r] = rows_[index.row()];
+        const LimitSide& side = table_.sides[s];
+        const int c = index.column();
+        if (r < 0) {
+            if (role == Qt::FontRole)
+                return bold_;
+            if (c == 0 && (role == Qt::DisplayRole || role == kPlainRole))
+                return side.heading + QStringLiteral(": ") + tolerance::SourceText(side.source);
+            return {};
+        }
+        const QString plain = CellText(side, side.rows[r], c, table_.inches);
+        switch (role) {
+        case kPlainRole: return plain;
+        case Qt::DisplayRole: {
+            if (c == kSymbol || plain.isEmpty())
+                return plain;
+            const int missing = decimals_[c] - DecimalsOf(plain);
+            return missing > 0 ? plain + QString(missing + (DecimalsOf(plain) == 0 ? 1 : 0), kFigureSpace) : plain;
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(c == kSymbol ? Qt::AlignLeft | Qt::AlignVCenter
+                                                    : Qt::AlignRight | Qt::AlignVCenter);
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size())
+            return headings_[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    LimitTable table_;
+    QList<std::pair<qsizetype, qsizetype>> rows_; // side, row (-1: the side's heading)
+    QStringList headings_;
+    int decimals_[kColumns] = {};
+    QFont bold_;
+};
+
+namespace {
+
+// Draws a cell's text as prepared once: the figures recur from thread to thread, and shaping
+// them again at each repaint was most of an update's time.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            const QVariant fontData = index.data(Qt::FontRole);
+            const QFont font = fontData.isValid() ? fontData.value<QFont>() : option.font;
+            const QString key = font.bold() ? QLatin1Char('b') + text : QLatin1Char('n') + text;
+            if (cache_.size() > 4000)
+                cache_.clear();
+            auto found = cache_.find(key);
+            if (found == cache_.end()) {
+                QStaticText prepared(text);
+                prepared.setTextFormat(Qt::PlainText);
+                prepared.prepare(QTransform(), font);
+                found = cache_.insert(key, prepared);
+            }
+            const QSizeF size = found->size();
+            const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            const qreal x = right ? option.rect.right() - 3 - size.width() : option.rect.left() + 3;
+            const qreal y = option.rect.top() + (option.rect.height() - size.height()) / 2;
+            painter->save();
+            painter->setFont(font);
+            painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->drawStaticText(QPointF(x, y), *found);
+            painter->restore();
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget* widget = option.widget;
+            (widget ? widget->style() : QApplication::style())
+                ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    mutable QHash<QString, QStaticText> cache_;
+};
+
+} // namespace
+
+LimitsView::LimitsView(QWidget* parent) : QTableView(parent), model_(new LimitsModel(this))
 {
-    setColumnCount(kColumns);
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -101,7 +248,10 @@ LimitsView::LimitsView(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(kSymbol, QHeaderView::ResizeToContents);
+    // The symbols are short: a fixed first column spares measuring its cells at each change.
+    horizontalHeader()->setSectionResizeMode(kSymbol, QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("D2")) + 10);
+    setColumnWidth(kSymbol, fontMetrics().horizontalAdvance(QStringLiteral("D2")) + 10);
     horizontalHeader()->setHighlightSections(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -111,56 +261,17 @@ LimitsView::LimitsView(QWidget* parent) : QTableWidget(parent)
 void LimitsView::Show(const LimitTable& table)
 {
     table_ = table;
+    model_->Show(table, font());
     clearSpans();
-    clearContents();
-    QStringList headings = ColumnHeadings(table);
-    // The unit under the heading keeps the columns narrow.
-    for (QString& heading : headings)
-        if (const qsizetype unit = heading.indexOf(QStringLiteral(" [")); unit >= 0)
-            heading[unit] = QLatin1Char('\n');
-    setHorizontalHeaderLabels(headings);
-    int rows = 0;
-    for (const LimitSide& side : table.sides)
-        rows += 1 + static_cast<int>(side.rows.size());
-    setRowCount(rows);
-    // Each numeric column is padded to its longest decimals, so right alignment is on the comma.
-    int decimals[kColumns] = {};
-    for (const LimitSide& side : table.sides)
-        for (const LimitRow& row : side.rows)
-            for (int c = kNominal; c < kColumns; ++c)
-                decimals[c] = std::max(decimals[c], DecimalsOf(CellText(side, row, c, table.inches)));
-    int r = 0;
-    for (const LimitSide& side : table.sides) {
-        auto* heading = new QTableWidgetItem(side.heading + QStringLiteral(": ") + tolerance::SourceText(side.source));
-        heading->setData(kPlainRole, heading->text());
-        QFont bold = font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        setItem(r, 0, heading);
-        setSpan(r, 0, 1, kColumns);
-        ++r;
-        for (const LimitRow& row : side.rows) {
-            for (int c = 0; c < kColumns; ++c) {
-                const QString plain = CellText(side, row, c, table.inches);
-                QString shown = plain;
-                if (c != kSymbol && !plain.isEmpty()) {
-                    const int missing = decimals[c] - DecimalsOf(plain);
-                    if (missing > 0)
-                        shown += QString(missing + (DecimalsOf(plain) == 0 ? 1 : 0), kFigureSpace);
-                }
-                auto* item = new QTableWidgetItem(shown);
-                item->setData(kPlainRole, plain);
-                item->setTextAlignment(c == kSymbol ? Qt::AlignLeft | Qt::AlignVCenter
-                                                    : Qt::AlignRight | Qt::AlignVCenter);
-                setItem(r, c, item);
-            }
-            ++r;
-        }
-    }
-    setEnabled(rows > 0);
+    for (int r = 0; r < model_->rowCount(); ++r)
+        if (model_->IsHeading(r))
+            setSpan(r, 0, 1, kColumns);
     // Tall enough for every row: the table never scrolls.
-    const int header = horizontalHeader()->sizeHint().height();
-    setFixedHeight(header + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    if (model_->rowCount() != shownRows_) {
+        shownRows_ = model_->rowCount();
+        const int header = horizontalHeader()->sizeHint().height();
+        setFixedHeight(header + shownRows_ * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    }
 }
 
 QString LimitsView::SelectionText() const
@@ -168,7 +279,7 @@ QString LimitsView::SelectionText() const
     const QModelIndexList chosen = selectedIndexes();
     if (chosen.isEmpty())
         return {};
-    int top = rowCount(), bottom = -1, left = kColumns, right = -1;
+    int top = model_->rowCount(), bottom = -1, left = kColumns, right = -1;
     for (const QModelIndex& index : chosen) {
         top = std::min(top, index.row());
         bottom = std::max(bottom, index.row());
@@ -176,14 +287,13 @@ QString LimitsView::SelectionText() const
         right = std::max(right, index.column());
     }
     QStringList lines;
-    if (top == 0 && bottom == rowCount() - 1)
+    if (top == 0 && bottom == model_->rowCount() - 1)
         lines.append(ColumnHeadings(table_).mid(left, right - left + 1).join(QLatin1Char('\t')));
     for (int r = top; r <= bottom; ++r) {
         QStringList cells;
         for (int c = left; c <= right; ++c) {
-            const QTableWidgetItem* cell = item(r, c);
-            const bool selected = selectionModel()->isSelected(model()->index(r, c));
-            cells.append(cell != nullptr && selected ? cell->data(kPlainRole).toString() : QString());
+            const QModelIndex cell = model_->index(r, c);
+            cells.append(selectionModel()->isSelected(cell) ? cell.data(kPlainRole).toString() : QString());
         }
         lines.append(cells.join(QLatin1Char('\t')));
     }
@@ -197,7 +307,7 @@ bool LimitsView::event(QEvent* event)
         event->accept();
         return true;
     }
-    return QTableWidget::event(event);
+    return QTableView::event(event);
 }
 
 void LimitsView::keyPressEvent(QKeyEvent* event)
@@ -209,7 +319,7 @@ void LimitsView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 // -------------------------------------------------------------------------------------------------

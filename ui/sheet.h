@@ -11,7 +11,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 class QPainter;
@@ -27,9 +27,14 @@ QStringList ColumnHeadings(const details::LimitTable& table);
 // A cell's text as copied (no alignment padding); empty where the standard gives no value.
 QString CellText(const details::LimitSide& side, const details::LimitRow& row, int column, bool inches);
 
+// The role of a cell's text as copied: the value without the padding that aligns it.
+constexpr int kPlainRole = Qt::UserRole;
+
+class LimitsModel;
+
 // The limits of screw and nut: a heading row per side, then one row per diameter. Cells can be
 // selected with mouse and keys; Ctrl+C copies them as tab-separated text.
-class LimitsView : public QTableWidget {
+class LimitsView : public QTableView {
     Q_OBJECT
 public:
     explicit LimitsView(QWidget* parent);
@@ -43,7 +48,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    LimitsModel* model_;
     details::LimitTable table_;
+    int shownRows_ = -1;
 };
 
 // The tolerance zones against the zero line (the basic profile), to one scale: the nut's zones

@@ -79,8 +79,14 @@ std::optional<Shown> Snapshot(const TForm1* form)
 // the note beside it says when the user's class gave way.
 void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QString& wanted, const QString& fallback)
 {
-    box->clear();
-    box->addItems(items);
+    // The same classes as shown: only the choice may change (refilling would repaint the box).
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown.append(box->itemText(i));
+    if (shown != items) {
+        box->clear();
+        box->addItems(items);
+    }
     const bool offered = items.contains(wanted);
     box->setCurrentIndex(static_cast<int>(items.indexOf(offered ? wanted : fallback)));
     box->setEnabled(!items.isEmpty());
@@ -171,7 +177,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
         label->setObjectName(QString::fromLatin1(name));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
     Content = makeLines("Content");
@@ -195,14 +200,14 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    // The controls keep a layout; the sheet below them is placed by Arrange, so that new text
+    // costs no layout of the whole window.
+    controls_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(controls_);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(classes);
     layout->addLayout(buttons);
-    layout->addWidget(Content);
-    layout->addWidget(LimitsTable);
-    layout->addWidget(Notes);
-    layout->addWidget(Zones, 1);
     // Room for the longest report (an inch thread in millimetres), so the window keeps its size;
     // narrow enough to stand beside the main window on a 1024 px screen.
     setFixedSize(390, 700);
@@ -300,6 +305,9 @@ void TForm3::Refresh()
 
 void TForm3::ShowReport(const details::Report& report)
 {
+    // The same thread again (its pitch clicked again): nothing to redraw.
+    if (report == report_ && LimitsTable->isHidden() == report.limits.Empty() && !Content->text().isEmpty())
+        return;
     report_ = report;
     const details::LimitTable& table = report.limits;
     const bool none = report.designation.isEmpty() && report.lines.isEmpty();
@@ -311,8 +319,32 @@ void TForm3::ShowReport(const details::Report& report)
     LimitsTable->setVisible(!table.Empty());
     Zones->Show(table);
     Zones->setVisible(!none);
+    Arrange();
     PrintButton->setEnabled(!none);
     PdfButton->setEnabled(!none);
+}
+
+void TForm3::Arrange()
+{
+    const int margin = 9, gap = 4, width = this->width() - 2 * margin;
+    const int line = Content->fontMetrics().lineSpacing();
+    auto linesOf = [](const QLabel* label) {
+        return label->text().isEmpty() ? 0 : static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
+    };
+    int y = margin;
+    const int controls = controls_->sizeHint().height();
+    controls_->setGeometry(margin, y, width, controls);
+    y += controls + gap;
+    for (QWidget* part :
+         {static_cast<QWidget*>(Content), static_cast<QWidget*>(LimitsTable), static_cast<QWidget*>(Notes)}) {
+        if (part->isHidden())
+            continue;
+        auto* label = qobject_cast<QLabel*>(part);
+        const int height = label ? linesOf(label) * line + 2 : part->height();
+        part->setGeometry(margin, y, width, height);
+        y += height + gap;
+    }
+    Zones->setGeometry(margin, y, width, std::max(0, this->height() - margin - y));
 }
 
 void TForm3::PrintButtonClick(QObject*)

@@ -66,6 +66,8 @@ protected:
 
 private:
     void ShowReport(const details::Report& report);
+    // Places the report's parts below the controls, each as tall as it needs.
+    void Arrange();
     void Place();
     void ExternalClassChosen();
     void InternalClassChosen();
@@ -77,6 +79,7 @@ private:
     };
     QHash<const details::Family*, Chosen> chosen_;
     details::Report report_;
+    QWidget* controls_ = nullptr;
     QPoint placed_;
     bool placing_ = false;
     bool movedByUser_ = false;
