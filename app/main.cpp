@@ -22,7 +22,11 @@ int main(int argc, char* argv[])
     // platform setting would ask for one; Qt's -platform option still chooses.)
     if (!sheet.file.isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    startup::WatchPlatformStart(argc, argv);
     QApplication app(argc, argv);
+    startup::PlatformStarted();
+    // The launcher's id: a Wayland compositor and the task bar match the window with it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNEX_DESKTOP_ID));
     startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();

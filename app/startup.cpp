@@ -18,10 +18,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <QList>
+#include <QMessageLogger>
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace startup {
 
@@ -49,9 +53,10 @@ const ProgramOption kPdf = {{QStringLiteral("pdf")},
                             "                    wyszukiwania) do pliku PDF, bez otwierania okna;\n"
                             "                    np. --pdf M10.pdf M10x1,25-6H/6g"};
 
-QString g_program = QStringLiteral("tarnex");
-
-const char* const kDataFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
+// Everything the program reads by bare name from its working directory.
+const char* const kDataFiles[] = {"metryczne.dan", "trapezowe.dan",    "calowe.dan",
+                                  "rurowe_G.dan",  "rur_instalac.dan", "metryczny.bmp",
+                                  "trapezowy.bmp", "rurowy_walc.bmp",  "instalacyjny.bmp"};
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -89,29 +94,46 @@ QString HelpText(const QString& program)
     return text;
 }
 
-// The parser's own texts are English; a Polish user reads ours, which name the argument.
+// The parser's own texts are English; a Polish user reads ours, which name the argument. The
+// arguments are walked as the parser walks them (a value option takes the next argument, "--"
+// ends the options), so that every refusal has its Polish line and none falls through to the
+// parser's text.
 QString Complaint(const QCommandLineParser& parser, const QStringList& arguments, const QStringList& valueOptions)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("nieznana opcja „%1”").arg(Dashed(parser.unknownOptionNames().constFirst()));
+    QString positional;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (!argument.startsWith(u'-') || argument.size() < 2)
+        if (argument == QLatin1String("--")) {
+            if (positional.isEmpty() && i + 1 < arguments.size())
+                positional = arguments[i + 1];
+            break;
+        }
+        if (!argument.startsWith(u'-') || argument.size() < 2) {
+            if (positional.isEmpty())
+                positional = argument;
             continue;
+        }
         const int dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
         const int equals = argument.indexOf(u'=');
         const QString name = argument.mid(dashes, equals < 0 ? -1 : equals - dashes);
         const bool takesValue = valueOptions.contains(name);
-        if (takesValue && equals < 0 && i == arguments.size() - 1)
-            return QStringLiteral("opcja „%1” wymaga wartości").arg(argument);
+        if (takesValue && equals < 0) {
+            if (i == arguments.size() - 1)
+                return QStringLiteral("opcja „%1” wymaga wartości").arg(argument);
+            ++i; // the next argument is its value, whatever it looks like
+        }
         if (!takesValue && equals >= 0)
             return QStringLiteral("opcja „%1” nie przyjmuje wartości").arg(Dashed(name));
     }
     if (parser.isSet(QStringLiteral("pdf")) && parser.positionalArguments().isEmpty())
         return QStringLiteral("opcja „--pdf” wymaga oznaczenia gwintu po nazwie pliku");
+    if (!positional.isEmpty())
+        return QStringLiteral("nieoczekiwany argument „%1”").arg(positional);
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("nieoczekiwany argument „%1”").arg(parser.positionalArguments().constFirst());
-    return parser.errorText();
+    return QStringLiteral("nieprawidłowe argumenty");
 }
 
 } // namespace
@@ -122,7 +144,6 @@ int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString program = arguments.isEmpty() ? QStringLiteral("tarnex") : QFileInfo(arguments[0]).fileName();
-    g_program = program;
 
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -style): read them as long options.
@@ -169,14 +190,77 @@ int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
 
 void ChooseDataFolder()
 {
-    for (const char* name : kDataFiles) {
-        if (QFile::exists(QString::fromLatin1(name)))
-            return;
-    }
+    // Not installed (the build tree has no data folder beside the program): the working
+    // directory, as scripts/run sets it.
     const QString installed =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(TARNEX_DATA_FROM_BINDIR));
-    if (QFileInfo(installed).isDir())
-        QDir::setCurrent(installed);
+    if (!QFileInfo(installed).isDir())
+        return;
+    // A stray file or two (a copied calowe.dan) is not a data folder: the program would miss
+    // the rest.
+    for (const char* name : kDataFiles) {
+        if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
+            QDir::setCurrent(installed);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Qt's messages while the application object starts its platform plugin, held back until it is
+// known whether the plugin started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+QString g_program;
+QtMessageHandler g_previousHandler = nullptr;
+QList<HeldMessage> g_held;
+
+void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no platform plugin that starts (no display): it would abort with a page of
+        // English. The user gets one line, and the status the manual page promises.
+        Print(stderr, QStringLiteral("%1: nie można utworzyć okna: żadna wtyczka platformy Qt nie uruchomiła się "
+                                     "(brak ekranu?)\n")
+                          .arg(g_program));
+        std::_Exit(1);
+    }
+    g_held.append({type, QByteArray(context.file), QByteArray(context.function), QByteArray(context.category),
+                   context.line, text});
+}
+
+} // namespace
+
+void WatchPlatformStart(int argc, char* argv[])
+{
+    g_program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tarnex");
+    // Where warnings are made fatal, they must not wait for the end of the start.
+    if (qEnvironmentVariableIsSet("QT_FATAL_WARNINGS") || qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"))
+        return;
+    g_previousHandler = qInstallMessageHandler(HoldDuringStart);
+}
+
+void PlatformStarted()
+{
+    qInstallMessageHandler(g_previousHandler);
+    const QList<HeldMessage> held = std::exchange(g_held, {});
+    for (const HeldMessage& m : held) {
+        const QMessageLogger logger(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
+                                    m.function.isEmpty() ? nullptr : m.function.constData(),
+                                    m.category.isEmpty() ? "default" : m.category.constData());
+        switch (m.type) {
+        case QtDebugMsg: logger.debug("%s", qUtf8Printable(m.text)); break;
+        case QtInfoMsg: logger.info("%s", qUtf8Printable(m.text)); break;
+        case QtWarningMsg: logger.warning("%s", qUtf8Printable(m.text)); break;
+        default: logger.critical("%s", qUtf8Printable(m.text)); break;
+        }
+    }
 }
 
 int WriteSheet(const SheetRequest& sheet)

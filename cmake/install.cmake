@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(TARNEX_APP_ID io.github.tarnex.Tarnex)
+# The program names its launcher to the desktop (the Wayland app id).
+target_compile_definitions(tarnex PRIVATE TARNEX_DESKTOP_ID="${TARNEX_APP_ID}")
 # Relative to the prefix; the launcher gets the absolute folder when it is installed.
 set(TARNEX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/tarnex)
 
@@ -13,9 +15,18 @@ set(TARNEX_DATA_FILES
 list(TRANSFORM TARNEX_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE tarnex_data_paths)
 
 install(TARGETS tarnex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package) also drops the compiler's .comment note, as Debian's own
+# package build does: strip keeps it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tarnex\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${tarnex_data_paths} DESTINATION ${TARNEX_DATA_SUBDIR})
 set(TARNEX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/tarnex)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/README.md
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png
         DESTINATION ${TARNEX_DOC_SUBDIR})
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)

@@ -10,15 +10,25 @@ using L = long double;
 
 namespace {
 
-L Round6(L value)
-{
-    return std::nearbyintl(value * 1e6L) / 1e6L;
-}
-
 // Tolerances and the allowance at 4 decimals, half to even.
 Decimal Inches(L value)
 {
     return Round(value, 4);
+}
+
+// A class's factor times T, exactly, at 4 decimals: 1.3 x 0.003850 is a tie in decimals.
+Decimal Inches(Decimal factor, Decimal T)
+{
+    return tolerance::Rescale(tolerance::Times(factor, T), 4);
+}
+
+// T as the sum of its three terms, each at 6 decimals.
+Decimal ClassTwoTolerance(double D, double tpi, Engagement engagement)
+{
+    const L P = 1.0L / L(tpi);
+    const L LE = engagement == Engagement::Diameter ? L(D) : 9.0L * P;
+    return Round(0.0015L * std::cbrt(L(D)), 6) + Round(0.0015L * std::sqrt(LE), 6) +
+           Round(0.015L * std::pow(P, 2.0L / 3.0L), 6);
 }
 
 } // namespace
@@ -40,10 +50,7 @@ Basic BasicValues(double D, double tpi)
 
 long double PitchTolerance(double D, double tpi, Engagement engagement)
 {
-    const L P = 1.0L / L(tpi);
-    const L LE = engagement == Engagement::Diameter ? L(D) : 9.0L * P;
-    return Round6(0.0015L * std::cbrt(L(D))) + Round6(0.0015L * std::sqrt(LE)) +
-           Round6(0.015L * std::pow(P, 2.0L / 3.0L));
+    return ClassTwoTolerance(D, tpi, engagement).Value();
 }
 
 const QStringList& ScrewClasses()
@@ -64,12 +71,12 @@ std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement eng
     if (i < 0)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
-    const L T = PitchTolerance(D, tpi, engagement);
-    static constexpr L kPitch[] = {1.5L, 1.0L, 0.75L};
-    static constexpr L kAllowance[] = {0.3L, 0.3L, 0.0L};
+    const Decimal T = ClassTwoTolerance(D, tpi, engagement);
+    static constexpr Decimal kPitch[] = {{15, 1}, {10, 1}, {75, 2}};
+    static constexpr Decimal kAllowance[] = {{3, 1}, {3, 1}, {0, 1}};
     static constexpr L kMajor[] = {0.090L, 0.060L, 0.060L};
-    const Decimal es = Inches(kAllowance[i] * T);
-    const Decimal td2 = Inches(kPitch[i] * T);
+    const Decimal es = Inches(kAllowance[i], T);
+    const Decimal td2 = Inches(kPitch[i], T);
     const Decimal td = Inches(kMajor[i] * std::pow(P, 2.0L / 3.0L));
     const Basic b = BasicValues(D, tpi);
     tolerance::ScrewLimits s;
@@ -88,9 +95,9 @@ std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagem
     if (i < 0)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
-    const L T = PitchTolerance(D, tpi, engagement);
-    static constexpr L kPitch[] = {1.95L, 1.3L, 0.975L};
-    const Decimal td2 = Inches(kPitch[i] * T);
+    const Decimal T = ClassTwoTolerance(D, tpi, engagement);
+    static constexpr Decimal kPitch[] = {{195, 2}, {13, 1}, {975, 3}};
+    const Decimal td2 = Inches(kPitch[i], T);
     // The minor-diameter tolerance.
     const L small = 0.05L * std::pow(P, 2.0L / 3.0L) + 0.03L * P / L(D) - 0.002L;
     L td1 = 0;

@@ -2,6 +2,7 @@
 
 #include "core/bytes.h"
 #include "core/details.h"
+#include "core/errors.h"
 #include "core/proc.h"
 #include "core/threadchecks.h"
 #include "core/unified.h"
@@ -9,6 +10,8 @@
 #include "ui/main.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 recordfile::RecordFile InchFile;
 
@@ -296,9 +299,42 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     return r;
 }
 
+// A typed size and pitch that the file lists are that thread (its series, its length of
+// engagement, its chart drill), not a special one; the first series listing the pitch wins, as
+// the list shows it first.
+void ListedThread(details::Thread& t)
+{
+    // Sizes far beyond any inch thread (a typed 1e5200 is infinity) are listed nowhere, and
+    // could not be rounded to whole units.
+    const auto roundable = [](double value) { return std::isfinite(value) && std::fabs(value) < 1e6; };
+    if (!roundable(t.values.d))
+        return;
+    const tolerance::Decimal diameter = tolerance::Round(t.values.d, 4);
+    bool found = false;
+    try {
+        recordfile::ListingWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
+            const TInchRecord r = Decode(bytes);
+            if (found || !roundable(r.Diameter) || tolerance::Round(r.Diameter, 4) != diameter)
+                return;
+            for (const QString& item : ThreadItems(r))
+                if (zamiana::CommaStrToFloat(item.left(item.indexOf(QLatin1Char(' ')))) == t.values.n) {
+                    t.size = r.SizeName;
+                    t.item = item;
+                    t.freeSize = false;
+                    found = true;
+                    return;
+                }
+        });
+    } catch (const errors::InOutError&) {
+        // The main window has computed the free size already; unread, it stays a special thread.
+    }
+}
+
 void TakeDetails(details::Thread& t)
 {
     t.millimetres = Form1->RadioButton4->isChecked();
+    if (t.freeSize)
+        ListedThread(t);
 }
 
 } // namespace

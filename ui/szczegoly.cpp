@@ -409,12 +409,17 @@ void TForm3::Place()
     placing_ = false;
 }
 
+void TForm3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    guard::Run([this] { Refresh(); });
+}
+
 void TForm3::Open()
 {
-    if (Form3 == nullptr) {
+    if (Form3 == nullptr)
         Form3 = new TForm3(Form1);
-        Form3->Refresh();
-    }
+    // Shown, it catches up with the main window (showEvent).
     if (!Form3->isVisible())
         Form3->Place();
     Form3->show();

@@ -63,6 +63,8 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    // Closed, the window does not follow the main window: shown again, it catches up.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowReport(const details::Report& report);
