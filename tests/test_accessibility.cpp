@@ -192,7 +192,8 @@ void TestAccessibility::windowsInTheTree_data()
                        QStringLiteral("RadioButton4=milimetry"),     QStringLiteral("ComboBox1=Rozmiar"),
                        QStringLiteral("ListBox1=Skok"),              QStringLiteral("CheckBox1=Tylko 1 szereg"),
                        QStringLiteral("CheckBox2=Wymiar dowolny"),   QStringLiteral("CheckBox3=Zawsze na wierzchu"),
-                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…")};
+                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…"),
+                       QStringLiteral("FindThreadButton=Znajdź…")};
     // Its title is "info"; it is named by the caption it shows.
     QTest::newRow("about box")
         << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
@@ -202,7 +203,8 @@ void TestAccessibility::windowsInTheTree_data()
         << Opener(DetailsWindow) << Filler(ChooseOtherClasses) << int(QAccessible::Dialog)
         << QStringLiteral("Szczegóły gwintu")
         << QStringList{QStringLiteral("ExternalClass=Śruba:"), QStringLiteral("InternalClass=Nakrętka:"),
-                       QStringLiteral("CopyButton=Kopiuj")};
+                       QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("PrintButton=Drukuj…"),
+                       QStringLiteral("PdfButton=Zapisz PDF…"), QStringLiteral("LimitsTable=Wymiary graniczne")};
 }
 
 void TestAccessibility::windowsInTheTree()

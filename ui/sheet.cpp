@@ -99,7 +99,11 @@ public:
 
     void Show(const LimitTable& table, const QFont& font)
     {
-        beginResetModel();
+        // The same rows with other values change in place, so that what holds on to the cells
+        // (the selection, the cells' accessible interfaces) stays valid; other rows reset.
+        const bool sameRows = SameRows(table);
+        if (!sameRows)
+            beginResetModel();
         table_ = table;
         rows_.clear();
         headings_ = ColumnHeadings(table);
@@ -120,7 +124,26 @@ public:
         }
         bold_ = font;
         bold_.setBold(true);
-        endResetModel();
+        if (!sameRows)
+            endResetModel();
+        else if (!rows_.isEmpty())
+            emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, kColumns - 1));
+    }
+
+    bool SameRows(const LimitTable& table) const
+    {
+        if (table.sides.size() != table_.sides.size())
+            return false;
+        for (qsizetype s = 0; s < table.sides.size(); ++s) {
+            const QList<LimitRow>& now = table.sides[s].rows;
+            const QList<LimitRow>& shown = table_.sides[s].rows;
+            if (now.size() != shown.size())
+                return false;
+            for (qsizetype r = 0; r < now.size(); ++r)
+                if (now[r].symbol != shown[r].symbol)
+                    return false;
+        }
+        return true;
     }
 
     bool IsHeading(int row) const { return row >= 0 && row < rows_.size() && rows_[row].second < 0; }
@@ -261,11 +284,14 @@ LimitsView::LimitsView(QWidget* parent) : QTableView(parent), model_(new LimitsM
 void LimitsView::Show(const LimitTable& table)
 {
     table_ = table;
+    const bool sameRows = model_->SameRows(table);
     model_->Show(table, font());
-    clearSpans();
-    for (int r = 0; r < model_->rowCount(); ++r)
-        if (model_->IsHeading(r))
-            setSpan(r, 0, 1, kColumns);
+    if (!sameRows) {
+        clearSpans();
+        for (int r = 0; r < model_->rowCount(); ++r)
+            if (model_->IsHeading(r))
+                setSpan(r, 0, 1, kColumns);
+    }
     // Tall enough for every row: the table never scrolls.
     if (model_->rowCount() != shownRows_) {
         shownRows_ = model_->rowCount();
