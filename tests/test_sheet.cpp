@@ -162,10 +162,31 @@ void TestSheet::tableEqualsTheReport()
     Window w;
     ShowThread(w, page, size, pitch, millimetres);
     OpenDetails(w);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
     QString rows;
     const QString mismatch = support::LimitsTableMismatch(&rows);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(rows, expectedRows);
+    // Each part whole, one below the other, inside the window.
+    int bottom = Form3->PdfButton->mapTo(Form3, QPoint(0, Form3->PdfButton->height())).y();
+    for (QWidget* part : {static_cast<QWidget*>(Form3->Content), static_cast<QWidget*>(Form3->LimitsTable),
+                          static_cast<QWidget*>(Form3->Notes), static_cast<QWidget*>(Form3->Zones)}) {
+        QVERIFY2(part->y() >= bottom, qPrintable(part->objectName()));
+        if (auto* label = qobject_cast<QLabel*>(part))
+            QVERIFY2(label->height() >= label->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1 is %2 px for %3 px of text")
+                                    .arg(part->objectName())
+                                    .arg(part->height())
+                                    .arg(label->sizeHint().height())));
+        bottom = part->geometry().bottom();
+    }
+    QVERIFY(bottom < Form3->height());
+    // The table shows every row without scrolling.
+    QTableView* table = Form3->LimitsTable;
+    const int last = table->model()->rowCount() - 1;
+    QVERIFY(table->rowViewportPosition(0) == 0);
+    QVERIFY(table->rowViewportPosition(last) + table->rowHeight(last) <= table->viewport()->height());
+    QVERIFY(Form3->Zones->height() > 120);
 }
 
 void TestSheet::tableCopiesTabSeparated()

@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 TForm3* Form3 = nullptr;
@@ -327,7 +328,8 @@ void TForm3::ShowReport(const details::Report& report)
 void TForm3::Arrange()
 {
     const int margin = 9, gap = 4, width = this->width() - 2 * margin;
-    const int line = Content->fontMetrics().lineSpacing();
+    // A label's lines are laid out on whole pixels: each as tall as the line spacing rounded up.
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(Content->font()).lineSpacing()));
     auto linesOf = [](const QLabel* label) {
         return label->text().isEmpty() ? 0 : static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
     };
@@ -340,7 +342,7 @@ void TForm3::Arrange()
         if (part->isHidden())
             continue;
         auto* label = qobject_cast<QLabel*>(part);
-        const int height = label ? linesOf(label) * line + 2 : part->height();
+        const int height = label ? linesOf(label) * line : part->height();
         part->setGeometry(margin, y, width, height);
         y += height + gap;
     }
