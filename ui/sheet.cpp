@@ -350,6 +350,28 @@ void LimitsView::keyPressEvent(QKeyEvent* event)
 
 // -------------------------------------------------------------------------------------------------
 
+void LinesLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    const qreal step = std::ceil(QFontMetricsF(font()).lineSpacing());
+    if (shaped_.size() > 2000)
+        shaped_.clear();
+    qreal y = contentsRect().top();
+    for (const QString& line : lines) {
+        auto found = shaped_.find(line);
+        if (found == shaped_.end()) {
+            QStaticText prepared(line);
+            prepared.setTextFormat(Qt::PlainText);
+            prepared.prepare(QTransform(), font());
+            found = shaped_.insert(line, prepared);
+        }
+        painter.drawStaticText(QPointF(contentsRect().left(), y), *found);
+        y += step;
+    }
+}
+
 namespace {
 
 // One zone: where it lies against the zero line, in micrometres or ten-thousandths. A limit

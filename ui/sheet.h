@@ -6,9 +6,12 @@
 #include "core/details.h"
 
 #include <QDate>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -51,6 +54,20 @@ private:
     LimitsModel* model_;
     details::LimitTable table_;
     int shownRows_ = -1;
+};
+
+// Lines of plain text, drawn from their shapes kept between repaints: the report's lines change
+// a few figures at a time, and shaping every line again was a good part of an update.
+class LinesLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    mutable QHash<QString, QStaticText> shaped_;
 };
 
 // The tolerance zones against the zero line (the basic profile), to one scale: the nut's zones

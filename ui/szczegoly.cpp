@@ -174,7 +174,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     for (QPushButton* button : {CopyButton, PrintButton, PdfButton})
         button->setAutoDefault(false);
     auto makeLines = [this](const char* name) {
-        auto* label = new QLabel(this);
+        auto* label = new sheet::LinesLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
