@@ -53,10 +53,18 @@ const ProgramOption kPdf = {{QStringLiteral("pdf")},
                             "                    wyszukiwania) do pliku PDF, bez otwierania okna;\n"
                             "                    np. --pdf M10.pdf M10x1,25-6H/6g"};
 
-// Everything the program reads by bare name from its working directory.
-const char* const kDataFiles[] = {"metryczne.dan", "trapezowe.dan",    "calowe.dan",
-                                  "rurowe_G.dan",  "rur_instalac.dan", "metryczny.bmp",
-                                  "trapezowy.bmp", "rurowy_walc.bmp",  "instalacyjny.bmp"};
+// Everything the program reads by bare name from its working directory: each family's data
+// file and picture.
+QStringList DataFiles()
+{
+    QStringList names;
+    for (const family::Descriptor* family : family::All())
+        names << QString::fromLatin1(family->fileName);
+    for (const family::Descriptor* family : family::All())
+        names << QString::fromLatin1(family->page.picture);
+    names.removeDuplicates();
+    return names;
+}
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -198,8 +206,8 @@ void ChooseDataFolder()
         return;
     // A stray file or two (a copied calowe.dan) is not a data folder: the program would miss
     // the rest.
-    for (const char* name : kDataFiles) {
-        if (!QFileInfo(QString::fromLatin1(name)).isFile()) {
+    for (const QString& name : DataFiles()) {
+        if (!QFileInfo(name).isFile()) {
             QDir::setCurrent(installed);
             return;
         }

@@ -160,7 +160,8 @@ details::Thread Thread(int page, const Size& size, const Pitch* pitch, bool free
     t.values = size.record;
     t.values.Series = size.series;
     if (pitch != nullptr) {
-        t.item = pitch->text;
+        // A free inch size is a special thread, whatever the item (calowe's report says UNS).
+        t.series = freeSize ? QString() : pitch->series;
         t.coarse = !freeSize && pitch->coarse;
         if (page == 2)
             t.values.n = pitch->value;

@@ -1,7 +1,6 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
-#include "core/proc.h"
 #include "core/sysfile.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
@@ -59,21 +58,6 @@ details::Report ReportOf(const Shown& shown, const QString& screwClass, const QS
 QString PlainDesignation(const Shown& shown)
 {
     return ReportOf(shown, QString(), QString()).designation.value(0);
-}
-
-std::optional<Shown> Snapshot(const TForm1* form)
-{
-    const details::Family* family = form->ActiveDetails();
-    if (family == nullptr)
-        return std::nullopt;
-    details::Thread t;
-    t.size = form->ComboBox1->Text();
-    t.item = form->ListBox1->SelectedText();
-    t.freeSize = form->FreeSizeMode();
-    t.values = proc::CurrentThread;
-    if (family->Take)
-        family->Take(t);
-    return Shown{family, t, {}, {}};
 }
 
 // Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
@@ -433,16 +417,20 @@ void TForm3::Open()
 
 namespace szczegoly {
 
-void MainWindowChanged(bool computed)
+void MainWindowChanged(const family::Effect& effect, const details::Family* family)
 {
-    const TForm1* form = Form1;
-    if (form == nullptr)
+    if (Form1 == nullptr)
         return;
-    // No result shown: none is computed (a page switch, free-size mode toggled, an input error).
-    if (form->Label1->text().isEmpty())
-        g_shown.reset();
-    else if (computed)
-        g_shown = Snapshot(form);
+    switch (effect.kind) {
+    case family::Effect::Kind::Kept: break;
+    case family::Effect::Kind::None: g_shown.reset(); break;
+    case family::Effect::Kind::Thread:
+        if (family)
+            g_shown = Shown{family, effect.thread, {}, {}};
+        else
+            g_shown.reset();
+        break;
+    }
     if (Form3 != nullptr && Form3->isVisible())
         Form3->Refresh();
 }
@@ -470,16 +458,7 @@ QString MainWindowText()
     const TForm1* form = Form1;
     if (form == nullptr || !g_shown)
         return {};
-    QStringList lines = {PlainDesignation(*g_shown)};
-    const std::pair<QLabel*, QLabel*> rows[] = {
-        {form->StaticText2, form->Label1}, {form->StaticText3, form->Label2},   {form->StaticText4, form->Label3},
-        {form->StaticText5, form->Label4}, {form->StaticText11, form->Label10}, {form->StaticText6, form->Label5},
-        {form->StaticText7, form->Label6}, {form->StaticText8, form->Label7},   {form->StaticText9, form->Label8},
-        {form->StaticText10, form->Label9}};
-    for (const auto& [caption, value] : rows)
-        if (!value->text().isEmpty())
-            lines.append(caption->text() + value->text());
-    return lines.join(QLatin1Char('\n'));
+    return (QStringList{PlainDesignation(*g_shown)} + form->ResultLines()).join(QLatin1Char('\n'));
 }
 
 } // namespace szczegoly
