@@ -271,8 +271,11 @@ void ShowInMainWindow(const szukaj::Choice& c)
     if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
         form->CheckBox2->click();
     if (c.freeSize) {
-        form->ComboBox1->setEditText(c.size);
-        emit form->ComboBox1->Change();
+        QLineEdit* editor = form->ComboBox1->lineEdit();
+        if (editor == nullptr)
+            return;
+        editor->setText(c.size);
+        emit editor->textEdited(c.size);
     } else {
         if (form->ComboBox1->findText(c.size) < 0 && form->CheckBox1->isChecked() && form->CheckBox1->isEnabled())
             form->CheckBox1->click();
@@ -280,7 +283,7 @@ void ShowInMainWindow(const szukaj::Choice& c)
         if (index < 0)
             return; // the data file changed under the search
         form->ComboBox1->setCurrentIndex(index);
-        emit form->ComboBox1->Change();
+        emit form->ComboBox1->activated(index);
     }
     if (pitchList) {
         if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitchText)
