@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "families/table.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,8 +33,6 @@ struct ProgramOption {
 const ProgramOption kHelp = {{QStringLiteral("h"), QStringLiteral("help")}, "wyświetla tę pomoc i kończy działanie"};
 const ProgramOption kVersion = {{QStringLiteral("v"), QStringLiteral("version")},
                                 "wyświetla wersję programu i kończy działanie"};
-
-const char* const kDataFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -132,7 +132,8 @@ int ReadCommandLine(int argc, char* argv[])
 
 void ChooseDataFolder()
 {
-    for (const char* name : kDataFiles) {
+    for (const family::Descriptor* family : family::All()) {
+        const char* name = family->fileName;
         if (QFile::exists(QString::fromLatin1(name)))
             return;
     }

@@ -92,7 +92,18 @@ void Counters(benchmark::State& state, long paintsBefore)
         benchmark::Counter(static_cast<double>(paints - paintsBefore), benchmark::Counter::kAvgIterations);
 }
 
-const char* const kPageNames[] = {"metric", "trapezoidal", "inch", "pipe_G", "tubes"};
+const char* PageName(int page)
+{
+    return family::All()[static_cast<std::size_t>(page)]->id;
+}
+
+// Every page of the table, as a benchmark's range.
+const int kLastPage = static_cast<int>(family::All().size()) - 1;
+
+bool HasPitchList(int page)
+{
+    return family::All()[static_cast<std::size_t>(page)]->page.pitchList;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The family operations alone, on the real files.
@@ -102,22 +113,22 @@ void FillSizes(benchmark::State& state)
     const int page = static_cast<int>(state.range(0));
     OnPage(page);
     for (auto _ : state)
-        family::All()[page]->FillSizes();
-    state.SetLabel(kPageNames[page]);
+        family::FillSizes(*form, *family::All()[page]);
+    state.SetLabel(PageName(page));
 }
-BENCHMARK(FillSizes)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FillSizes)->DenseRange(0, kLastPage)->Unit(benchmark::kMicrosecond);
 
-// The look-up of the last size: the pitch list of pages 0 to 2, the results of pages 3 and 4.
+// The look-up of the last size: the pitch list of pages that have one, the results of the others.
 void LookUp(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
     OnPage(page);
     form->ComboBox1->setCurrentIndex(form->ComboBox1->count() - 1);
     for (auto _ : state)
-        family::All()[page]->SizeChosen();
-    state.SetLabel(kPageNames[page]);
+        family::All()[page]->SizeChosen(*form);
+    state.SetLabel(PageName(page));
 }
-BENCHMARK(LookUp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LookUp)->DenseRange(0, kLastPage)->Unit(benchmark::kMicrosecond);
 
 // A page's picture read from its file and decoded, as every page switch does.
 void PictureLoad(benchmark::State& state)
@@ -144,7 +155,7 @@ BENCHMARK(FullRepaint)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void PageSwitch(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
-    const int from = (page + 4) % 5;
+    const int from = (page + kLastPage) % (kLastPage + 1);
     OnPage(from);
     const long before = paints;
     long untimed = 0;
@@ -158,12 +169,12 @@ void PageSwitch(benchmark::State& state)
     }
     // Only the timed switches' paints count.
     Counters(state, before + untimed);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
-BENCHMARK(PageSwitch)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageSwitch)->DenseRange(0, kLastPage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A size chosen with the keyboard on the closed list: End and Home in turn, the last and the
-// first size; pages 0 to 2 look up the pitches, pages 3 and 4 show the results.
+// first size; pages with a pitch list look up the pitches, the others show the results.
 void SizeChoice(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
@@ -177,9 +188,9 @@ void SizeChoice(benchmark::State& state)
         last = !last;
     }
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
-BENCHMARK(SizeChoice)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SizeChoice)->DenseRange(0, kLastPage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The first listed pitch of a size ("-" is no pitch).
 int FirstPitchRow()
@@ -201,7 +212,7 @@ void PitchClick(benchmark::State& state)
     for (auto _ : state)
         ClickPitchRow(row);
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
 BENCHMARK(PitchClick)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -214,7 +225,7 @@ void SeriesFilter(benchmark::State& state)
     for (auto _ : state)
         Click(form->CheckBox1);
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
 BENCHMARK(SeriesFilter)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -227,7 +238,7 @@ void FreeSizeToggle(benchmark::State& state)
     for (auto _ : state)
         Click(form->CheckBox2);
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
 BENCHMARK(FreeSizeToggle)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -252,7 +263,7 @@ void TypeFreeSize(benchmark::State& state)
     }
     Counters(state, before);
     Click(form->CheckBox2);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
 BENCHMARK(TypeFreeSize)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -272,7 +283,7 @@ void RadioChoice(benchmark::State& state)
         next = 1 - next;
     }
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
 BENCHMARK(RadioChoice)->DenseRange(1, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -306,7 +317,7 @@ void ComputeThread(int page)
 {
     OnPage(page);
     ChooseLastSize();
-    if (page <= 2)
+    if (HasPitchList(page))
         ClickPitchRow(FirstPitchRow());
 }
 
@@ -325,9 +336,9 @@ void DetailsOpen(benchmark::State& state)
         state.ResumeTiming();
     }
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
 }
-BENCHMARK(DetailsOpen)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DetailsOpen)->DenseRange(0, kLastPage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // With the details window open: a pitch click (a pipe size chosen again) and the window's update
 // with it, and a class chosen in the window.
@@ -340,7 +351,7 @@ void DetailsUpdate(benchmark::State& state)
     const long before = paints;
     bool first = true;
     for (auto _ : state) {
-        if (page <= 2) {
+        if (HasPitchList(page)) {
             ClickPitchRow(row);
         } else {
             QTest::keyClick(form->ComboBox1, first ? Qt::Key_Home : Qt::Key_End);
@@ -349,11 +360,11 @@ void DetailsUpdate(benchmark::State& state)
         }
     }
     Counters(state, before);
-    state.SetLabel(kPageNames[page]);
+    state.SetLabel(PageName(page));
     delete Form3;
     Repaint();
 }
-BENCHMARK(DetailsUpdate)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DetailsUpdate)->DenseRange(0, kLastPage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void DetailsClass(benchmark::State& state)
 {

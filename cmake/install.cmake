@@ -7,9 +7,8 @@ set(TARNEX_APP_ID io.github.tarnex.Tarnex)
 # Relative to the prefix; the launcher gets the absolute folder when it is installed.
 set(TARNEX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/tarnex)
 
-set(TARNEX_DATA_FILES
-  metryczne.dan trapezowe.dan calowe.dan rurowe_G.dan rur_instalac.dan
-  metryczny.bmp trapezowy.bmp rurowy_walc.bmp instalacyjny.bmp)
+# Each family's data file and picture, from the one list of the families.
+set(TARNEX_DATA_FILES ${TARNEX_FAMILY_FILES} ${TARNEX_FAMILY_PICTURES})
 list(TRANSFORM TARNEX_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE tarnex_data_paths)
 
 install(TARGETS tarnex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

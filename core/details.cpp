@@ -23,16 +23,16 @@ QString DrillText(double mm)
 QString Writer::Length(Decimal value) const
 {
     const QChar sep = separator::Decimal();
-    if (inches_ && millimetres_)
+    if (unit_ == Unit::InchesInMillimetres)
         return tolerance::Format(tolerance::ToMillimetres(value), sep) + proc::kMm;
-    return tolerance::Format(value, sep) + (inches_ ? proc::kIn : proc::kMm);
+    return tolerance::Format(value, sep) + (HeldInInches() ? proc::kIn : proc::kMm);
 }
 
 QString Writer::Length(long double value) const
 {
-    if (inches_ && millimetres_)
+    if (unit_ == Unit::InchesInMillimetres)
         return Length(tolerance::Round(value * 25.4L, 3), false);
-    return Length(tolerance::Round(value, inches_ ? 4 : 3), inches_);
+    return Length(tolerance::Round(value, HeldInInches() ? 4 : 3), HeldInInches());
 }
 
 QString Writer::Length(Decimal value, bool inches) const
@@ -92,8 +92,8 @@ void Writer::Limits(const QString& screwClass, const tolerance::ScrewLimits& s, 
 
 void Writer::StressArea(long double area)
 {
-    const bool inchArea = inches_ && !millimetres_;
-    const long double shown = inches_ && millimetres_ ? area * 645.16L : area;
+    const bool inchArea = unit_ == Unit::Inches;
+    const long double shown = unit_ == Unit::InchesInMillimetres ? area * 645.16L : area;
     Value(QStringLiteral("As"),
           tolerance::Format(tolerance::RoundSignificant(shown, inchArea ? 4 : 3), separator::Decimal()) +
               (inchArea ? proc::kIn2 : proc::kMm2));
@@ -116,10 +116,10 @@ void Writer::DrillRange(const tolerance::Bounds& D1)
 {
     if (!D1.min || !D1.max)
         return;
-    Value(
-        QStringLiteral("Wiertło"),
-        tolerance::Format(inches_ && millimetres_ ? tolerance::ToMillimetres(*D1.min) : *D1.min, separator::Decimal()) +
-            QStringLiteral(" ... ") + Length(*D1.max) + QStringLiteral(" (w granicach D1)"));
+    Value(QStringLiteral("Wiertło"),
+          tolerance::Format(unit_ == Unit::InchesInMillimetres ? tolerance::ToMillimetres(*D1.min) : *D1.min,
+                            separator::Decimal()) +
+              QStringLiteral(" ... ") + Length(*D1.max) + QStringLiteral(" (w granicach D1)"));
 }
 
 } // namespace details

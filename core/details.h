@@ -3,7 +3,8 @@
 // window computed it, the classes a family offers, and the report's lines, written in the
 // thread's unit. Each family writes its own report with these (its descriptor's `details`).
 
-#include "core/proc.h"
+#include "core/format.h"
+#include "core/thread.h"
 #include "core/tolerance.h"
 
 #include <QString>
@@ -17,11 +18,11 @@ namespace details {
 
 using tolerance::Decimal;
 
-// The thread the main window computed last, as its controls and the current-thread record
-// held it then: the details window recomputes from this alone when the classes change.
+// A computed thread, as the family that computed it hands it over: the details window
+// recomputes from this alone when the classes change.
 struct Thread {
     QString size;        // the size text
-    QString item;        // the chosen pitch-list item
+    QString series;      // inch: the chosen item's series ("UNC", "UN"); empty elsewhere
     bool coarse = false; // metric: the size's coarse pitch (the list's first row)
     bool freeSize = false;
     bool millimetres = false; // inch page shown in millimetres
@@ -45,9 +46,6 @@ struct Family {
     Classes (*ClassesOf)(const Thread& thread) = nullptr;
     // The designation and the report's lines for the classes chosen (none: empty texts).
     Report (*ReportOf)(const Thread& thread, const QString& screwClass, const QString& nutClass) = nullptr;
-    // Takes the family's own facts of the main window's state into a thread computed. nullptr:
-    // none beyond the size, the pitch-list item, free-size mode and the values.
-    void (*Take)(Thread& thread) = nullptr;
 };
 
 // A value of the thread as the main window writes it.
@@ -58,11 +56,18 @@ QString DrillText(double mm);
 
 extern const QString kNoTolerances;
 
+// The unit a report is written in, and the unit its values are held in.
+enum class Unit {
+    Millimetres,         // held and shown in millimetres
+    Inches,              // held and shown in inches
+    InchesInMillimetres, // held in inches, shown in millimetres
+};
+
 // Lengths in the thread's unit: millimetres at 3 decimals, inches at 4 (limits keep the
 // decimals the standard prints).
 class Writer {
 public:
-    explicit Writer(bool inches, bool millimetres) : inches_(inches), millimetres_(millimetres) {}
+    explicit Writer(Unit unit) : unit_(unit) {}
 
     QStringList lines;
 
@@ -91,8 +96,10 @@ public:
     void DrillRange(const tolerance::Bounds& D1);
 
 private:
-    bool inches_;
-    bool millimetres_;
+    // The values are held in inches.
+    bool HeldInInches() const { return unit_ != Unit::Millimetres; }
+
+    Unit unit_;
 };
 
 } // namespace details

@@ -18,6 +18,22 @@ const limittables::PipeGRow* Find(const QString& name, double tpi)
     return nullptr;
 }
 
+// A screw class and the column of its pitch-diameter tolerance in the table.
+struct ScrewClass {
+    const char* name;
+    std::int16_t limittables::PipeGRow::*td2;
+};
+
+constexpr ScrewClass kScrewClasses[] = {{"A", &limittables::PipeGRow::Td2A}, {"B", &limittables::PipeGRow::Td2B}};
+
+const ScrewClass* ScrewClassOf(const QString& cls)
+{
+    for (const ScrewClass& row : kScrewClasses)
+        if (cls == QLatin1String(row.name))
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 Basic BasicValues(double d, double tpi)
@@ -35,21 +51,27 @@ Basic BasicValues(double d, double tpi)
 
 const QStringList& ScrewClasses()
 {
-    static const QStringList classes = {"A", "B"};
+    static const QStringList classes = [] {
+        QStringList names;
+        for (const ScrewClass& row : kScrewClasses)
+            names.append(QLatin1String(row.name));
+        return names;
+    }();
     return classes;
 }
 
 std::optional<tolerance::ScrewLimits> Screw(const QString& name, double d, double tpi, const QString& cls)
 {
     const limittables::PipeGRow* row = Find(name, tpi);
-    if (row == nullptr || !ScrewClasses().contains(cls))
+    const ScrewClass* screwClass = ScrewClassOf(cls);
+    if (row == nullptr || screwClass == nullptr)
         return std::nullopt;
     const Basic b = BasicValues(d, tpi);
     tolerance::ScrewLimits s;
     s.d.max = b.d;
     s.d.min = b.d - Micrometres(row->Td);
     s.d2.max = b.d2;
-    s.d2.min = b.d2 - Micrometres(cls == QLatin1String("A") ? row->Td2A : row->Td2B);
+    s.d2.min = b.d2 - Micrometres(row->*screwClass->td2);
     return s;
 }
 

@@ -1,8 +1,8 @@
 #include "core/iso2903.h"
 
+#include "core/formulas.h"
 #include "core/iso965.h"
 #include "core/limittables.h"
-#include "core/proc.h"
 #include "core/tolerancetable.h"
 
 #include <cmath>
@@ -22,12 +22,50 @@ L Td26(double d, double P)
     return d > 5.6 && d <= 355 ? iso965::Td2Grade6(d, P) : 0;
 }
 
-int Grade(const QString& cls, QChar position)
+// A grade of the pitch-diameter tolerances: the factors of grade 6's formula Td2 for screw and
+// nut, and the grade's column in the tables.
+struct Grade {
+    int grade;
+    L screwFactor;
+    L nutFactor;
+    std::size_t column;
+};
+
+constexpr Grade kGrades[] = {{7, 1.25L, 1.7L, 0}, {8, 1.6L, 2.12L, 1}};
+
+const Grade* GradeRow(int grade)
 {
-    if (cls.size() != 2 || cls[1] != position)
-        return -1;
-    const int grade = cls[0].digitValue();
-    return grade == 7 || grade == 8 ? grade : -1;
+    for (const Grade& row : kGrades)
+        if (row.grade == grade)
+            return &row;
+    return nullptr;
+}
+
+// The classes: a grade with the tolerance position e (screw) or H (nut).
+struct Class {
+    const char* name;
+    int grade;
+};
+
+constexpr Class kScrewClasses[] = {{"7e", 7}, {"8e", 8}};
+constexpr Class kNutClasses[] = {{"7H", 7}, {"8H", 8}};
+
+template <std::size_t N>
+int GradeOf(const Class (&classes)[N], const QString& cls)
+{
+    for (const Class& row : classes)
+        if (cls == QLatin1String(row.name))
+            return row.grade;
+    return -1;
+}
+
+template <std::size_t N>
+QStringList Names(const Class (&classes)[N])
+{
+    QStringList names;
+    for (const Class& row : classes)
+        names.append(QLatin1String(row.name));
+    return names;
 }
 
 } // namespace
@@ -74,47 +112,49 @@ std::optional<Tolerance> TD1(double P)
 
 int FormulaTd2(int grade, double d, double P)
 {
-    return tolerance::RoundR40((grade == 7 ? 1.25L : 1.6L) * Td26(d, P));
+    const Grade* row = GradeRow(grade);
+    return row ? tolerance::RoundR40(row->screwFactor * Td26(d, P)) : 0;
 }
 
 int FormulaTD2(int grade, double d, double P)
 {
-    return tolerance::RoundR40((grade == 7 ? 1.7L : 2.12L) * Td26(d, P));
+    const Grade* row = GradeRow(grade);
+    return row ? tolerance::RoundR40(row->nutFactor * Td26(d, P)) : 0;
 }
 
 std::optional<Tolerance> Td2(int grade, double d, double P)
 {
-    if ((grade != 7 && grade != 8) || !Covered(d))
+    const Grade* row = GradeRow(grade);
+    if (row == nullptr || !Covered(d))
         return std::nullopt;
-    return tolerancetable::Pick(
-        tolerancetable::InRangeRows(limittables::kTrapezoidalTd2, d, P, static_cast<std::size_t>(grade - 7)),
-        [&] { return FormulaTd2(grade, d, P); });
+    return tolerancetable::Pick(tolerancetable::InRangeRows(limittables::kTrapezoidalTd2, d, P, row->column),
+                                [&] { return FormulaTd2(grade, d, P); });
 }
 
 std::optional<Tolerance> TD2(int grade, double d, double P)
 {
-    if ((grade != 7 && grade != 8) || !Covered(d))
+    const Grade* row = GradeRow(grade);
+    if (row == nullptr || !Covered(d))
         return std::nullopt;
-    return tolerancetable::Pick(
-        tolerancetable::InRangeRows(limittables::kTrapezoidalTD2, d, P, static_cast<std::size_t>(grade - 7)),
-        [&] { return FormulaTD2(grade, d, P); });
+    return tolerancetable::Pick(tolerancetable::InRangeRows(limittables::kTrapezoidalTD2, d, P, row->column),
+                                [&] { return FormulaTD2(grade, d, P); });
 }
 
 const QStringList& ScrewClasses()
 {
-    static const QStringList classes = {"7e", "8e"};
+    static const QStringList classes = Names(kScrewClasses);
     return classes;
 }
 
 const QStringList& NutClasses()
 {
-    static const QStringList classes = {"7H", "8H"};
+    static const QStringList classes = Names(kNutClasses);
     return classes;
 }
 
 std::optional<tolerance::ScrewLimits> Screw(double d, double P, const QString& cls)
 {
-    const int grade = Grade(cls, QLatin1Char('e'));
+    const int grade = GradeOf(kScrewClasses, cls);
     if (grade < 0)
         return std::nullopt;
     const auto es = DeviationE(P);
@@ -138,7 +178,7 @@ std::optional<tolerance::ScrewLimits> Screw(double d, double P, const QString& c
 
 std::optional<tolerance::NutLimits> Nut(double d, double P, const QString& cls)
 {
-    const int grade = Grade(cls, QLatin1Char('H'));
+    const int grade = GradeOf(kNutClasses, cls);
     if (grade < 0)
         return std::nullopt;
     const auto td1 = TD1(P);

@@ -274,7 +274,8 @@ QString DefaultScrewClass(double d, double P)
 
 QString DefaultNutClass(double d, double P)
 {
-    // Small pitches lack the middle grades of TD1: the nearest coarser H class stands in.
+    // Small pitches lack the middle grades of TD1: the nearest finer H class (5H, then 4H)
+    // stands in.
     const QStringList offered = OfferedNutClasses(d, P);
     for (const char* cls : {"6H", "5H", "4H"})
         if (offered.contains(QLatin1String(cls)))

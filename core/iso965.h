@@ -49,7 +49,8 @@ const QStringList& ScrewClasses();
 const QStringList& NutClasses();
 QStringList OfferedScrewClasses(double d, double P);
 QStringList OfferedNutClasses(double d, double P);
-// 6g (6h below 1.6 mm) and 6H; where 6H is not offered the finer 5H or 4H, else the first offered.
+// 6g (6h below 1.6 mm) and 6H; where 6H is not offered the nearest finer class, 5H, then 4H, else
+// the first offered.
 QString DefaultScrewClass(double d, double P);
 QString DefaultNutClass(double d, double P);
 

@@ -9,8 +9,6 @@ namespace recordfile {
 
 namespace {
 
-OpenMode g_mode = OpenMode::ReadOnly;
-
 void ThrowOnFailure(int code)
 {
     if (code == 0)
@@ -21,16 +19,6 @@ void ThrowOnFailure(int code)
 }
 
 } // namespace
-
-void SetFileMode(OpenMode mode)
-{
-    g_mode = mode;
-}
-
-OpenMode FileMode()
-{
-    return g_mode;
-}
 
 RecordFile::~RecordFile()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Files of fixed-size binary records, read-only. A file variable is bound to a name once and
-// opened for each walk; the open mode is process-wide, as the data files are never written.
+// opened for reading at each walk, as the data files are never written.
 
 #include "core/sysfile.h"
 
@@ -11,13 +11,6 @@
 #include <functional>
 
 namespace recordfile {
-
-enum class OpenMode { ReadOnly, ReadWrite };
-
-// The process-wide mode for every later Reset(). The program sets ReadOnly once at start-up;
-// this layer opens read-only in either case, since nothing here writes a record.
-void SetFileMode(OpenMode mode);
-OpenMode FileMode();
 
 class RecordFile {
 public:

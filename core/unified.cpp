@@ -21,6 +21,52 @@ Decimal Inches(L value)
     return Round(value, 4);
 }
 
+// A screw class: its factors of the pitch-diameter tolerance T for Td2 and for the allowance,
+// and of P^(2/3) for the major-diameter tolerance.
+struct ScrewClass {
+    const char* name;
+    L pitch;
+    L allowance;
+    L major;
+};
+
+constexpr ScrewClass kScrewClasses[] = {
+    {"1A", 1.5L, 0.3L, 0.090L}, {"2A", 1.0L, 0.3L, 0.060L}, {"3A", 0.75L, 0.0L, 0.060L}};
+
+// How a nut class bounds its minor-diameter tolerance.
+enum class MinorRule {
+    Wide,  // 1B and 2B: from P alone from 1/4 in on, and the limits written at 3 decimals from No. 6
+    Close, // 3B: the small-size formula between bounds that follow the threads per inch
+};
+
+// A nut class: its factor of T for TD2 and its minor-diameter rule.
+struct NutClass {
+    const char* name;
+    L pitch;
+    MinorRule minor;
+};
+
+constexpr NutClass kNutClasses[] = {
+    {"1B", 1.95L, MinorRule::Wide}, {"2B", 1.3L, MinorRule::Wide}, {"3B", 0.975L, MinorRule::Close}};
+
+template <typename Row, std::size_t N>
+const Row* Find(const Row (&rows)[N], const QString& cls)
+{
+    for (const Row& row : rows)
+        if (cls == QLatin1String(row.name))
+            return &row;
+    return nullptr;
+}
+
+template <typename Row, std::size_t N>
+QStringList Names(const Row (&rows)[N])
+{
+    QStringList names;
+    for (const Row& row : rows)
+        names.append(QLatin1String(row.name));
+    return names;
+}
+
 } // namespace
 
 Basic BasicValues(double D, double tpi)
@@ -48,29 +94,26 @@ long double PitchTolerance(double D, double tpi, Engagement engagement)
 
 const QStringList& ScrewClasses()
 {
-    static const QStringList classes = {"1A", "2A", "3A"};
+    static const QStringList classes = Names(kScrewClasses);
     return classes;
 }
 
 const QStringList& NutClasses()
 {
-    static const QStringList classes = {"1B", "2B", "3B"};
+    static const QStringList classes = Names(kNutClasses);
     return classes;
 }
 
 std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, const QString& cls)
 {
-    const qsizetype i = ScrewClasses().indexOf(cls);
-    if (i < 0)
+    const ScrewClass* row = Find(kScrewClasses, cls);
+    if (row == nullptr)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
     const L T = PitchTolerance(D, tpi, engagement);
-    static constexpr L kPitch[] = {1.5L, 1.0L, 0.75L};
-    static constexpr L kAllowance[] = {0.3L, 0.3L, 0.0L};
-    static constexpr L kMajor[] = {0.090L, 0.060L, 0.060L};
-    const Decimal es = Inches(kAllowance[i] * T);
-    const Decimal td2 = Inches(kPitch[i] * T);
-    const Decimal td = Inches(kMajor[i] * std::pow(P, 2.0L / 3.0L));
+    const Decimal es = Inches(row->allowance * T);
+    const Decimal td2 = Inches(row->pitch * T);
+    const Decimal td = Inches(row->major * std::pow(P, 2.0L / 3.0L));
     const Basic b = BasicValues(D, tpi);
     tolerance::ScrewLimits s;
     s.d.max = b.D - es;
@@ -84,17 +127,17 @@ std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement eng
 
 std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagement, const QString& cls)
 {
-    const qsizetype i = NutClasses().indexOf(cls);
-    if (i < 0)
+    const NutClass* row = Find(kNutClasses, cls);
+    if (row == nullptr)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
     const L T = PitchTolerance(D, tpi, engagement);
-    static constexpr L kPitch[] = {1.95L, 1.3L, 0.975L};
-    const Decimal td2 = Inches(kPitch[i] * T);
+    const Decimal td2 = Inches(row->pitch * T);
+    const bool wide = row->minor == MinorRule::Wide;
     // The minor-diameter tolerance.
     const L small = 0.05L * std::pow(P, 2.0L / 3.0L) + 0.03L * P / L(D) - 0.002L;
     L td1 = 0;
-    if (i < 2) {
+    if (wide) {
         if (D < 0.25)
             td1 = std::clamp(small, 0.25L * P - 0.4L * P * P, 0.394L * P);
         else
@@ -110,7 +153,7 @@ std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagem
     n.D2.max = b.E + td2;
     n.D1.min = b.K;
     n.D1.max = b.K + Inches(td1);
-    if (i < 2 && D >= 0.138) {
+    if (wide && D >= 0.138) {
         n.D1.min = tolerance::Rescale(*n.D1.min, 3);
         n.D1.max = tolerance::Rescale(*n.D1.max, 3);
     }

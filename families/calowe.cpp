@@ -6,7 +6,6 @@
 #include "core/threadchecks.h"
 #include "core/unified.h"
 #include "core/zamiana.h"
-#include "ui/main.h"
 
 #include <QRegularExpression>
 
@@ -70,16 +69,16 @@ const QStringList& FreeSizePitches()
 
 namespace {
 
-// The thread items of one record, as the list shows them.
-QStringList ThreadItems(const TInchRecord& r)
+// The thread items of one record, as the list shows them, each with its threads per inch and
+// its series.
+QList<family::Pitch> ThreadItems(const TInchRecord& r)
 {
-    QStringList items;
-    if (r.UncTpi != 0)
-        items.append(FormatGeneral(r.UncTpi, 3, 3) + QStringLiteral(" UNC"));
-    if (r.UnfTpi != 0)
-        items.append(FormatGeneral(r.UnfTpi, 3, 3) + QStringLiteral(" UNF"));
-    if (r.UnefTpi != 0)
-        items.append(FormatGeneral(r.UnefTpi, 3, 3) + QStringLiteral(" UNEF"));
+    QList<family::Pitch> items;
+    const std::pair<double, const char*> graded[] = {{r.UncTpi, "UNC"}, {r.UnfTpi, "UNF"}, {r.UnefTpi, "UNEF"}};
+    for (const auto& [tpi, series] : graded)
+        if (tpi != 0)
+            items.append({FormatGeneral(tpi, 3, 3) + QLatin1Char(' ') + QLatin1String(series), tpi,
+                          QLatin1String(series), false});
     // A constant-pitch thread that one of the graded series already lists is not listed twice;
     // for the 4-UN series only the coarse one is compared.
     for (std::size_t i = 0; i < kConstantPitches.size(); ++i) {
@@ -88,127 +87,141 @@ QStringList ThreadItems(const TInchRecord& r)
             continue;
         const bool listed = i == 0 ? r.UncTpi == tpi : (r.UncTpi == tpi || r.UnfTpi == tpi || r.UnefTpi == tpi);
         if (!listed)
-            items.append(QString::number(kConstantPitches[i]) + QStringLiteral(" UN"));
+            items.append(
+                {QString::number(kConstantPitches[i]) + QStringLiteral(" UN"), tpi, QStringLiteral("UN"), false});
     }
     return items;
 }
 
-} // namespace
-
-void FillSizes()
+QStringList Sizes(bool seriesOnly)
 {
-    TForm1* form = Form1;
-    form->ComboBox1->Clear();
-    form->ListBox1->clear();
     QStringList sizes;
     recordfile::ListingWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
         const TInchRecord r = Decode(bytes);
-        if (!form->CheckBox1->isChecked() || r.Series == 1)
+        if (!seriesOnly || r.Series == 1)
             sizes.append(r.SizeName);
     });
-    form->ComboBox1->SetItems(sizes);
+    return sizes;
 }
 
-void FillPitches()
+family::PitchList Pitches(const QString& size, bool freeSize)
 {
-    TForm1* form = Form1;
-    form->ListBox1->clear();
-    QStringList items;
-    if (form->CheckBox2->isChecked()) {
-        items = FreeSizePitches();
-    } else {
-        const QString name = form->ComboBox1->Text();
-        recordfile::LookupWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
-            const TInchRecord r = Decode(bytes);
-            if (r.SizeName != name)
-                return false;
-            items = ThreadItems(r);
-            CurrentThread.d = r.Diameter;
-            CurrentThread.Series = r.Series;
-            return true;
-        });
-        // Until a thread of the new size is chosen the unit buttons would show the new diameter
-        // with the last size's threads per inch, a thread that was never chosen.
-        form->RadioButton3->setEnabled(false);
-        form->RadioButton4->setEnabled(false);
+    family::PitchList list;
+    if (freeSize) {
+        list.items = family::PlainPitches(FreeSizePitches());
+        return list;
     }
-    form->ListBox1->SetItems(items);
+    recordfile::LookupWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TInchRecord r = Decode(bytes);
+        if (r.SizeName != size)
+            return false;
+        list.items = ThreadItems(r);
+        list.diameter = r.Diameter;
+        list.series = r.Series;
+        return true;
+    });
+    return list;
 }
 
-void ShowDimensions()
+// The results of d and n as stored, in the unit of the option: inches (0) or millimetres (1).
+family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
 {
-    TForm1* form = Form1;
-    proc::ComputeInch();
-    const proc::ThreadValues& t = CurrentThread;
+    family::Computed out;
+    proc::ComputeInch(t);
     // A typed size too small for its pitch has no thread.
-    if (form->CheckBox2->isChecked() && !(t.d1 > 0)) {
-        form->WypisClear();
-        proc::ShowInputError(proc::InputError::BadDiameter);
-        return;
+    if (c.freeSize && !(t.d1 > 0)) {
+        out.error = proc::InputError::BadDiameter;
+        out.clearFirst = true;
+        return out;
     }
     // Conversions are made in extended precision just before formatting, with the factors
     // rounded as the page has always shown them (not powers of 25.4).
     using L = long double;
-
-    if (form->RadioButton3->isChecked()) {
-        form->Label1->setText(FormatGeneral(t.d, 4, 4) + proc::kIn);
-        form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kIn);
-        form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kIn);
-        form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kIn);
-        form->Label5->setText(FormatGeneral(t.S, 4, 4) + proc::kIn2);
-        form->Label6->setText(FormatGeneral(t.Ix, 6, 4) + proc::kIn4);
-        form->Label7->setText(FormatGeneral(t.Wx, 6, 4) + proc::kIn3);
-        form->Label8->setText(FormatGeneral(t.W0, 6, 4) + proc::kIn3);
-        form->Label10->setText(FormatGeneral(1.0L / L(t.n), 5, 5) + proc::kIn);
-    }
-    if (form->RadioButton4->isChecked()) {
-        form->Label1->setText(FormatGeneral(L(t.d) * 25.4L, 4, 4) + proc::kMm);
-        form->Label2->setText(FormatGeneral(L(t.d2) * 25.4L, 4, 4) + proc::kMm);
-        form->Label3->setText(FormatGeneral(L(t.d1) * 25.4L, 4, 4) + proc::kMm);
-        form->Label4->setText(FormatGeneral(L(t.H) * 25.4L, 4, 4) + proc::kMm);
+    // A typed free size has no series of its own; the one stored belongs to another size.
+    const QString series = c.freeSize ? QString() : proc::SeriesText(t.Series);
+    if (c.option == 0) {
+        out.rows = {FormatGeneral(t.d, 4, 4) + proc::kIn,
+                    FormatGeneral(t.d2, 4, 4) + proc::kIn,
+                    FormatGeneral(t.d1, 4, 4) + proc::kIn,
+                    FormatGeneral(t.H, 4, 4) + proc::kIn,
+                    FormatGeneral(t.S, 4, 4) + proc::kIn2,
+                    FormatGeneral(t.Ix, 6, 4) + proc::kIn4,
+                    FormatGeneral(t.Wx, 6, 4) + proc::kIn3,
+                    FormatGeneral(t.W0, 6, 4) + proc::kIn3,
+                    series,
+                    FormatGeneral(1.0L / L(t.n), 5, 5) + proc::kIn};
+    } else {
+        out.rows = {FormatGeneral(L(t.d) * 25.4L, 4, 4) + proc::kMm,
+                    FormatGeneral(L(t.d2) * 25.4L, 4, 4) + proc::kMm,
+                    FormatGeneral(L(t.d1) * 25.4L, 4, 4) + proc::kMm,
+                    FormatGeneral(L(t.H) * 25.4L, 4, 4) + proc::kMm,
+                    {},
+                    {},
+                    {},
+                    {},
+                    series,
+                    FormatGeneral(25.4L / L(t.n), 5, 5) + proc::kMm};
         // d is compared in inches, as held.
         if (t.d <= 70) {
-            form->Label5->setText(FormatGeneral(L(t.S) * 645.16L, 4, 4) + proc::kMm2);
-            form->Label6->setText(FormatGeneral(L(t.Ix) * 416231.4L, 6, 4) + proc::kMm4);
-            form->Label7->setText(FormatGeneral(L(t.Wx) * 16387.1L, 6, 4) + proc::kMm3);
-            form->Label8->setText(FormatGeneral(L(t.W0) * 16387.1L, 6, 4) + proc::kMm3);
+            out.rows[4] = FormatGeneral(L(t.S) * 645.16L, 4, 4) + proc::kMm2;
+            out.rows[5] = FormatGeneral(L(t.Ix) * 416231.4L, 6, 4) + proc::kMm4;
+            out.rows[6] = FormatGeneral(L(t.Wx) * 16387.1L, 6, 4) + proc::kMm3;
+            out.rows[7] = FormatGeneral(L(t.W0) * 16387.1L, 6, 4) + proc::kMm3;
         } else {
-            form->Label5->setText(FormatGeneral(L(t.S) * 6.4516L, 4, 4) + proc::kCm2);
-            form->Label6->setText(FormatGeneral(L(t.Ix) * 41.623L, 6, 4) + proc::kCm4);
-            form->Label7->setText(FormatGeneral(L(t.Wx) * 16.387L, 6, 4) + proc::kCm3);
-            form->Label8->setText(FormatGeneral(L(t.W0) * 16.387L, 6, 4) + proc::kCm3);
+            out.rows[4] = FormatGeneral(L(t.S) * 6.4516L, 4, 4) + proc::kCm2;
+            out.rows[5] = FormatGeneral(L(t.Ix) * 41.623L, 6, 4) + proc::kCm4;
+            out.rows[6] = FormatGeneral(L(t.Wx) * 16.387L, 6, 4) + proc::kCm3;
+            out.rows[7] = FormatGeneral(L(t.W0) * 16.387L, 6, 4) + proc::kCm3;
         }
-        form->Label10->setText(FormatGeneral(25.4L / L(t.n), 5, 5) + proc::kMm);
     }
-    // A typed free size has no series of its own; the one stored belongs to another size.
-    form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
+    out.thread = {c.size, c.pitch ? c.pitch->series : QString(), false, c.freeSize, c.option == 1, t};
+    return out;
 }
 
-namespace {
-
-// FillPitches looks the size up itself and takes its diameter from the file.
-bool SizeChosen()
+// A thread item of a listed size, or in free-size mode a typed size with bare threads per inch.
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    FillPitches();
-    return false;
+    if (c.freeSize) {
+        const std::optional<double> d = FreeSizeInches(c.size);
+        if (!d) {
+            family::Computed out;
+            out.error = proc::InputError::BadDiameter;
+            return out;
+        }
+        t.d = *d;
+    }
+    t.n = c.pitch ? c.pitch->value : 0;
+    return Show(t, c);
 }
 
-// Every item of a listed size is its threads per inch, a blank and its series ("20 UNC",
-// "8 UN"); in free-size mode the items are bare numbers and the size is typed.
-void PitchClicked(const QString& size)
+void FillPitches(family::View& view)
 {
-    TForm1* form = Form1;
-    const QString item = form->ListBox1->SelectedText();
-    if (form->CheckBox2->isChecked()) {
-        CurrentThread.d = *FreeSizeInches(size);
-        CurrentThread.n = zamiana::CommaStrToFloat(item);
-    } else {
-        const qsizetype blank = item.indexOf(QLatin1Char(' '));
-        CurrentThread.n = zamiana::CommaStrToFloat(blank < 0 ? QString() : item.left(blank));
-    }
-    ShowDimensions();
-    form->RadioButton3->setEnabled(true);
-    form->RadioButton4->setEnabled(true);
+    view.ClearPitches();
+    const bool freeSize = view.FreeSizeChecked();
+    family::FillPitchList(view, Family);
+    // Until a thread of the new size is chosen the unit buttons would show the new diameter
+    // with the last size's threads per inch, a thread that was never chosen.
+    if (!freeSize)
+        view.EnableOptions(Family, false);
+}
+
+// The look-up takes the size's diameter from the file.
+family::Effect SizeChosen(family::View& view)
+{
+    FillPitches(view);
+    return family::Effect::Kept();
+}
+
+family::Effect PitchClicked(family::View& view)
+{
+    const family::Effect effect = family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
+    view.EnableOptions(Family, true);
+    return effect;
+}
+
+family::Effect OptionChosen(family::View& view)
+{
+    return family::Show(view, Show(CurrentThread, family::ChoiceOf(view, Family)));
 }
 
 bool ReadsFreeSize(const QString& text)
@@ -217,10 +230,9 @@ bool ReadsFreeSize(const QString& text)
 }
 
 // The unit buttons wait for a thread of the page.
-void PageEntered()
+void PageEntered(family::View& view)
 {
-    Form1->RadioButton3->setEnabled(false);
-    Form1->RadioButton4->setEnabled(false);
+    view.EnableOptions(Family, false);
 }
 
 } // namespace
@@ -237,13 +249,10 @@ details::Classes DetailsClasses(const details::Thread&)
     return {unified::ScrewClasses(), unified::NutClasses(), unified::DefaultScrewClass(), unified::DefaultNutClass()};
 }
 
-// Inch series of a list item ("20 UNC", "16 UN"); free sizes are special threads.
+// The series of the chosen item; free sizes (and a thread with no item) are special threads.
 QString InchSeries(const details::Thread& t)
 {
-    if (t.freeSize)
-        return QStringLiteral("UNS");
-    const qsizetype blank = t.item.indexOf(QLatin1Char(' '));
-    return blank < 0 ? QStringLiteral("UNS") : t.item.mid(blank + 1);
+    return t.freeSize || t.series.isEmpty() ? QStringLiteral("UNS") : t.series;
 }
 
 unified::Engagement InchEngagement(const details::Thread& t)
@@ -258,7 +267,7 @@ unified::Engagement InchEngagement(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(true, t.millimetres);
+    details::Writer w(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
     details::Report r;
     const QString series = InchSeries(t);
     const QString base = t.size + QLatin1Char('-') + details::Number(v.n) + QLatin1Char(' ') + series;
@@ -293,14 +302,10 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     return r;
 }
 
-void TakeDetails(details::Thread& t)
-{
-    t.millimetres = Form1->RadioButton4->isChecked();
-}
-
 } // namespace
 
 const family::Descriptor Family = {
+    .id = "inch",
     .file = &InchFile,
     .fileName = "calowe.dan",
     .page = {.tab = "Calowe",
@@ -313,15 +318,16 @@ const family::Descriptor Family = {
              .sizesAlways = false,
              .standards = {"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
                            "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\nZakres srednic od 0,06 "
-                           "cala do 6 cali"}},
-    .FillSizes = FillSizes,
+                           "cala do 6 cali"},
+             .options = 2},
+    .catalogue = {.Sizes = Sizes, .Pitches = Pitches, .Thread = Thread},
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
     .ReadsFreeSize = ReadsFreeSize,
     .PitchClicked = PitchClicked,
-    .OptionChosen = ShowDimensions,
+    .OptionChosen = OptionChosen,
     .PageEntered = PageEntered,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .Take = TakeDetails},
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
 };
 
 } // namespace calowe

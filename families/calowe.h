@@ -48,11 +48,6 @@ std::optional<double> FreeSizeInches(const QString& text);
 // The 26 threads per inch of free-size mode.
 const QStringList& FreeSizePitches();
 
-void FillSizes();
-void FillPitches();
-// The results of d and n as stored, in the unit that RadioButton3 and RadioButton4 choose.
-void ShowDimensions();
-
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 

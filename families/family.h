@@ -1,53 +1,174 @@
 #pragma once
 // What the main window and its details window need of a thread family, in one value that each
-// family unit exports. families/table.h lists the five in page order and the windows dispatch
-// every event through it; a new family is one more unit and one more row of that table.
+// family unit exports. families/table.h lists them in page order and the windows dispatch every
+// event through it; a new family is one more unit and one more row of that table.
+//
+// A family has two halves: its catalogue, plain functions of its data file (sizes, pitches, the
+// thread of a choice and its result rows), which a search or a test calls with no window; and
+// its page operations, which read and write the page only through family::View.
 
 #include "core/details.h"
+#include "core/inputerror.h"
 #include "core/recordfile.h"
+#include "core/thread.h"
 #include "core/zamiana.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace family {
+
+struct Descriptor;
 
 // The family's row of the page table: what a switch to its page sets.
 struct Page {
     const char* tab;          // the page's tab caption
-    bool checkBoxes;          // CheckBox1 and CheckBox2 enabled
-    bool marker;              // StaticText20 shown
-    const char* separator;    // StaticText1, between the size and the pitch
-    const char* captions[4];  // StaticText6 to StaticText9
-    bool pitchList;           // ListBox1 shown; the series filter and free-size mode apply
+    bool checkBoxes;          // the series filter and free-size mode enabled
+    bool marker;              // the normal-pitch marker shown
+    const char* separator;    // between the size and the pitch
+    const char* captions[4];  // of the third to sixth result rows (section or radius)
+    bool pitchList;           // the pitch list shown; the series filter and free-size mode apply
     const char* picture;      // bitmap file in the working directory
-    bool sizesAlways;         // FillSizes also in free-size mode
-    const char* standards[4]; // Label11 to Label14
+    bool sizesAlways;         // sizes listed also in free-size mode
+    const char* standards[4]; // the standards' numbers and titles beside the picture
+    bool sizesPicked = false; // sizes are only picked from the list, even in free-size mode
+    int options = 0;          // radio buttons on the page (0 or 2)
 };
 
-// The family's operations read the window's controls and write into them through Form1,
-// keeping their numbers in proc::CurrentThread.
+// One item of the pitch list: its text and what it stands for.
+struct Pitch {
+    QString text;
+    double value = 0;    // the pitch [mm], or the threads per inch on the inch page
+    QString series;      // inch: "UNC", "UNF", "UNEF" or "UN"; empty elsewhere
+    bool coarse = false; // metric: the size's coarse pitch
+};
+
+// The pitch list of a size, and what looking the size up found.
+struct PitchList {
+    QList<Pitch> items;
+    int normalRow = -1;                 // the row the normal-pitch marker stands at; -1: not moved
+    std::optional<double> diameter;     // the record's diameter, where the size is a name
+    std::optional<std::uint8_t> series; // the record's series (choice) number
+
+    QStringList Texts() const;
+    // The record's facts into the thread, as the look-up leaves them.
+    void ApplyTo(proc::ThreadValues& values) const;
+};
+
+// What the user chose on a page.
+struct Choice {
+    QString size;               // the size text, listed or typed
+    std::optional<Pitch> pitch; // the chosen pitch item; none on pages without a list
+    bool freeSize = false;      // free-size mode on, on a page with a pitch list
+    int option = 0;             // the page's radio button checked: 0 the first, 1 the second
+};
+
+// Label1 to Label10 of the main window, in that order.
+using Rows = std::array<QString, 10>;
+
+// A choice computed: the result rows and the thread, or the input error that stops it.
+struct Computed {
+    std::optional<proc::InputError> error;
+    bool clearFirst = false;         // with an error: the results are emptied before its message
+    std::optional<bool> nutCaptions; // the result captions of the nut (true) or of the screw
+    Rows rows;
+    details::Thread thread;
+};
+
+// What an operation did to the thread the details window shows.
+struct Effect {
+    enum class Kind { Kept, None, Thread };
+    Kind kind = Kind::Kept;
+    details::Thread thread;
+
+    static Effect Kept() { return {}; }
+    static Effect None() { return {Kind::None, {}}; }
+};
+
+// What a family reads from its page and shows there; the main window implements it.
+class View {
+public:
+    virtual ~View() = default;
+
+    virtual QString SizeText() const = 0;
+    virtual int PitchRow() const = 0; // -1: none chosen
+    virtual std::optional<Pitch> ChosenPitch() const = 0;
+    virtual bool SeriesFilter() const = 0;    // only sizes of the first series
+    virtual bool FreeSizeChecked() const = 0; // free-size mode checked, whatever the page
+    // The radio button checked on the family's page: 0 the first, 1 the second.
+    virtual int Option(const Descriptor& family) const = 0;
+
+    virtual void ClearSizes() = 0;
+    virtual void SetSizes(const QStringList& sizes) = 0;
+    virtual void SetSizesEditable(bool editable) = 0;
+    virtual void ClearPitches() = 0;
+    virtual void SetPitches(const QList<Pitch>& pitches) = 0;
+    virtual void MarkNormalPitch(int row) = 0;
+    virtual void ShowMarker(bool shown) = 0;
+    virtual void ShowResults(const Rows& rows) = 0;
+    virtual void ClearResults() = 0;
+    virtual void SetNutCaptions(bool nut) = 0;
+    virtual void EnableOptions(const Descriptor& family, bool enabled) = 0;
+};
+
+// The catalogue: plain functions of the family's data file.
+struct Catalogue {
+    // The sizes as the size list shows them (a failure to read the file throws).
+    QStringList (*Sizes)(bool seriesOnly);
+    // The pitch list of a size, or of free-size mode. nullptr: the family has no pitch list.
+    PitchList (*Pitches)(const QString& size, bool freeSize) = nullptr;
+    // The thread of a choice, computed into `values`: the fields it sets are overwritten, the
+    // others keep what they held (the window passes its current thread).
+    Computed (*Thread)(proc::ThreadValues& values, const Choice& choice);
+};
+
 struct Descriptor {
+    const char* id; // short name for benchmarks, fuzz targets and logs
     // The family's data file and the variable that the window binds to it at start-up.
     recordfile::RecordFile* file;
     const char* fileName;
     Page page;
-    void (*FillSizes)();
-    void (*FillPitches)() = nullptr; // nullptr: the family has no pitch list
-    // A size chosen in ComboBox1, or its text edited in free-size mode; true when that alone
-    // computes a thread (as on the pipe pages).
-    bool (*SizeChosen)();
+    Catalogue catalogue;
+    // The page's operations.
+    void (*FillPitches)(View& view) = nullptr; // nullptr: the family has no pitch list
+    // A size chosen, or its text edited in free-size mode.
+    Effect (*SizeChosen)(View& view);
     // Whether a size typed in free-size mode is one the family can read.
     bool (*ReadsFreeSize)(const QString& text) = zamiana::IsPositiveNumber;
     // A pitch clicked, after the window emptied the results and refused an empty size (and in
-    // free-size mode one that the family cannot read); `size` is the text of ComboBox1.
-    // nullptr: nothing more happens.
-    void (*PitchClicked)(const QString& size) = nullptr;
+    // free-size mode one that the family cannot read). nullptr: nothing more happens.
+    Effect (*PitchClicked)(View& view) = nullptr;
     // One of the radio buttons on the family's page chosen. nullptr: the page has none.
-    void (*OptionChosen)() = nullptr;
+    Effect (*OptionChosen)(View& view) = nullptr;
     // The family's page became active and its sizes are listed. nullptr: nothing to do.
-    void (*PageEntered)() = nullptr;
+    void (*PageEntered)(View& view) = nullptr;
     // What the details window shows of the family's thread.
     details::Family details = {};
 };
+
+// The page's choice as the view holds it.
+Choice ChoiceOf(const View& view, const Descriptor& family);
+
+// Clears and fills the size list (and empties the pitch list on a page that has one).
+void FillSizes(View& view, const Descriptor& family);
+
+// Fills the pitch list of the view's size through the catalogue into the current thread.
+PitchList FillPitchList(View& view, const Descriptor& family);
+
+// Shows a computed choice: its rows, or its error. Thread when rows are shown; None when the
+// results were emptied; Kept when an error left them as they were.
+Effect Show(View& view, const Computed& computed);
+
+// The thread of a listed size with one of its pitch items (or none) and an option, from the
+// catalogue alone, starting from zero values: what the window shows for that choice.
+Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option);
+
+// Pitch items of a fixed list of texts (free-size mode), each standing for the number it writes.
+QList<Pitch> PlainPitches(const QStringList& texts);
 
 } // namespace family

@@ -7,7 +7,6 @@
 #include "core/threadchecks.h"
 #include "core/zamiana.h"
 #include "families/results.h"
-#include "ui/main.h"
 
 recordfile::RecordFile MetricFile;
 
@@ -51,97 +50,94 @@ const QStringList& FreeSizePitches()
     return texts;
 }
 
-void FillSizes()
+namespace {
+
+QStringList Sizes(bool seriesOnly)
 {
-    TForm1* form = Form1;
-    form->ComboBox1->Clear();
-    form->ListBox1->clear();
     QStringList sizes;
     recordfile::ListingWalk(MetricFile, kRecordSize, [&](const std::uint8_t* bytes) {
         const TMetricRecord r = Decode(bytes);
-        if (!form->CheckBox1->isChecked() || r.Series == 1)
+        if (!seriesOnly || r.Series == 1)
             sizes.append(FormatGeneral(r.Diameter, 3, 1));
     });
-    form->ComboBox1->SetItems(sizes);
+    return sizes;
 }
 
-void FillPitches()
+family::PitchList Pitches(const QString& size, bool freeSize)
 {
-    TForm1* form = Form1;
-    form->ListBox1->clear();
+    family::PitchList list;
     // The coarse pitch, when the size has one, is always the first row.
-    form->MarkNormalPitch(0);
-    QStringList pitches;
-    if (form->CheckBox2->isChecked()) {
-        form->StaticText20->hide();
-        pitches = FreeSizePitches();
-    } else {
-        form->StaticText20->show();
-        recordfile::LookupWalk(MetricFile, kRecordSize, [&](const std::uint8_t* bytes) {
-            const TMetricRecord r = Decode(bytes);
-            if (r.Diameter != CurrentThread.d)
-                return false;
-            CurrentThread.Series = r.Series;
-            pitches.append(r.CoarsePitch != 0 ? FormatGeneral(r.CoarsePitch, 4, 4) : QStringLiteral("-"));
-            for (std::size_t i = 0; i < r.FineFlags.size(); ++i)
-                if (r.FineFlags[i] == 1)
-                    pitches.append(FinePitchTexts().at(static_cast<qsizetype>(i)));
-            return true;
-        });
+    list.normalRow = 0;
+    if (freeSize) {
+        list.items = family::PlainPitches(FreeSizePitches());
+        return list;
     }
-    form->ListBox1->SetItems(pitches);
+    const double d = zamiana::CommaStrToFloat(size);
+    recordfile::LookupWalk(MetricFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TMetricRecord r = Decode(bytes);
+        if (r.Diameter != d)
+            return false;
+        list.series = r.Series;
+        // A size with no coarse pitch lists "-" in its place, which stands for no thread.
+        list.items.append(r.CoarsePitch != 0
+                              ? family::Pitch{FormatGeneral(r.CoarsePitch, 4, 4), r.CoarsePitch, {}, true}
+                              : family::Pitch{QStringLiteral("-"), 0, {}, false});
+        for (std::size_t i = 0; i < r.FineFlags.size(); ++i)
+            if (r.FineFlags[i] == 1)
+                list.items.append({FinePitchTexts().at(static_cast<qsizetype>(i)), kFinePitches[i], {}, false});
+        return true;
+    });
+    return list;
 }
 
-namespace {
-
-// The results of the size text `size` with the pitch item `pitch`, from d and P as stored.
-void Show(const QString& size, const QString& pitch)
+// The results of a size text with a pitch item, from d and P as the choice gives them.
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    TForm1* form = Form1;
-    if (pitch == QLatin1String("-")) {
-        proc::ShowInputError(proc::InputError::BadPitch);
-        return;
+    family::Computed out;
+    t.P = c.pitch ? c.pitch->value : 0;
+    t.d = zamiana::CommaStrToFloat(c.size);
+    if (c.pitch && c.pitch->text == QLatin1String("-")) {
+        out.error = proc::InputError::BadPitch;
+        return out;
     }
-    proc::ComputeMetric();
-    const proc::ThreadValues& t = CurrentThread;
+    proc::ComputeMetric(t);
     // A typed size too small for its pitch has no thread.
-    if (form->CheckBox2->isChecked() && !(t.d1 > 0)) {
-        form->WypisClear();
-        proc::ShowInputError(proc::InputError::BadDiameter);
-        return;
+    if (c.freeSize && !(t.d1 > 0)) {
+        out.error = proc::InputError::BadDiameter;
+        out.clearFirst = true;
+        return out;
     }
-
-    form->Label1->setText(size + proc::kMm);
-    form->Label2->setText(FormatGeneral(t.d2, t.d2 >= 100 ? 6 : 5, 3) + proc::kMm);
-    form->Label3->setText(FormatGeneral(t.d1, t.d1 >= 100 ? 6 : 5, 3) + proc::kMm);
-    form->Label4->setText(FormatGeneral(t.H, 5, 3) + proc::kMm);
-    results::WriteSection(t.d > 70);
-    // A typed free size has no series of its own; the one stored belongs to another size.
-    form->Label9->setText(form->CheckBox2->isChecked() ? QString() : proc::SeriesText(t.Series));
-    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
+    const auto section = results::Section(t, t.d > 70);
+    out.rows = {c.size + proc::kMm, FormatGeneral(t.d2, t.d2 >= 100 ? 6 : 5, 3) + proc::kMm,
+                FormatGeneral(t.d1, t.d1 >= 100 ? 6 : 5, 3) + proc::kMm, FormatGeneral(t.H, 5, 3) + proc::kMm,
+                section[0], section[1], section[2], section[3],
+                // A typed free size has no series of its own; the one stored belongs to another size.
+                c.freeSize ? QString() : proc::SeriesText(t.Series), FormatGeneral(t.P, 3, 3) + proc::kMm};
+    out.thread = {c.size, {}, !c.freeSize && c.pitch && c.pitch->coarse, c.freeSize, false, t};
+    return out;
 }
 
-bool SizeChosen()
+void FillPitches(family::View& view)
 {
-    CurrentThread.d = zamiana::CommaStrToFloat(Form1->ComboBox1->Text());
-    FillPitches();
-    return false;
+    view.ClearPitches();
+    view.MarkNormalPitch(0);
+    view.ShowMarker(!view.FreeSizeChecked());
+    family::FillPitchList(view, Family);
 }
 
-void PitchClicked(const QString& size)
+family::Effect SizeChosen(family::View& view)
 {
-    const QString pitch = Form1->ListBox1->SelectedText();
-    CurrentThread.P = zamiana::CommaStrToFloat(pitch);
-    CurrentThread.d = zamiana::CommaStrToFloat(size);
-    Show(size, pitch);
+    CurrentThread.d = zamiana::CommaStrToFloat(view.SizeText());
+    FillPitches(view);
+    return family::Effect::Kept();
+}
+
+family::Effect PitchClicked(family::View& view)
+{
+    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
 }
 
 } // namespace
-
-void ShowDimensions()
-{
-    Show(Form1->ComboBox1->Text(), Form1->ListBox1->SelectedText());
-}
 
 // ---------------------------------------------------------------------------------------------
 // The details window: the classes offered and the lines of the report.
@@ -158,7 +154,7 @@ details::Classes DetailsClasses(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     const QString base = QStringLiteral("M") + details::Number(v.d) +
                          (t.coarse ? QString() : QStringLiteral("×") + details::Number(v.P));
@@ -184,15 +180,10 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     return r;
 }
 
-// The size's coarse pitch is the pitch list's first row; its designation omits the pitch.
-void TakeDetails(details::Thread& t)
-{
-    t.coarse = !t.freeSize && Form1->ListBox1->ItemIndex() == 0;
-}
-
 } // namespace
 
 const family::Descriptor Family = {
+    .id = "metric",
     .file = &MetricFile,
     .fileName = "metryczne.dan",
     .page = {.tab = "Metryczne",
@@ -205,11 +196,11 @@ const family::Descriptor Family = {
              .sizesAlways = false,
              .standards = {"PN-ISO 68-1:2000", "Gwinty ISO ogólnego przeznaczenia\nZarys nominalny Gwinty metryczne",
                            "PN-ISO 261:2001", "Gwinty metryczne ISO ogólnego przeznaczenia\nUkład ogólny"}},
-    .FillSizes = FillSizes,
+    .catalogue = {.Sizes = Sizes, .Pitches = Pitches, .Thread = Thread},
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .Take = TakeDetails},
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
 };
 
 } // namespace metryczne

@@ -36,11 +36,6 @@ const QStringList& FinePitchTexts();
 // The 25 pitches of free-size mode.
 const QStringList& FreeSizePitches();
 
-void FillSizes();
-void FillPitches();
-// The results of the size and pitch chosen.
-void ShowDimensions();
-
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 

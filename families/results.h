@@ -1,13 +1,21 @@
 #pragma once
-// Result rows that several pages write alike, from the current-thread record.
+// Result rows that several pages write alike, from a thread's values.
+
+#include "core/format.h"
+#include "core/thread.h"
+#include "families/family.h"
+
+#include <QString>
+
+#include <array>
 
 namespace results {
 
-// S, Ix, Wx and W0 of the core circle into Label5 to Label8, in millimetre units or, above the
-// page's threshold, in centimetre units (the stored values stay in millimetres).
-void WriteSection(bool centimetres);
+// S, Ix, Wx and W0 of the core circle, in millimetre units or, above the page's threshold, in
+// centimetre units (the stored values stay in millimetres).
+std::array<QString, 4> Section(const proc::ThreadValues& t, bool centimetres);
 
 // The results of the two pipe pages: d, d2, d1, H and R, no section and no series, and P.
-void WriteRoundedProfile();
+family::Rows RoundedProfile(const proc::ThreadValues& t);
 
 } // namespace results

@@ -5,7 +5,6 @@
 #include "core/fpu.h"
 #include "core/proc.h"
 #include "families/results.h"
-#include "ui/main.h"
 
 recordfile::RecordFile TubeFile;
 
@@ -40,26 +39,24 @@ bool Encode(const TTubeRecord& value, std::uint8_t* record)
     return true;
 }
 
-void FillSizes()
+namespace {
+
+QStringList Sizes(bool)
 {
-    TForm1* form = Form1;
-    form->ComboBox1->Clear();
     QStringList sizes;
     recordfile::ListingWalk(TubeFile, kRecordSize,
                             [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
-    form->ComboBox1->SetItems(sizes);
+    return sizes;
 }
 
-void ShowDimensions()
+// The size alone is the thread; its table holds the diameters and the radius.
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    TForm1* form = Form1;
-    const QString name = form->ComboBox1->Text();
-    proc::ThreadValues& t = CurrentThread;
     // The pitch and height are computed while the record is found, so a size with no threads
     // per inch fails with its table values already taken and P and H as they were.
     recordfile::LookupWalk(TubeFile, kRecordSize, [&](const std::uint8_t* bytes) {
         const TTubeRecord r = Decode(bytes);
-        if (r.SizeName != name)
+        if (r.SizeName != c.size)
             return false;
         t.d = r.Diameter;
         t.n = r.Tpi;
@@ -70,9 +67,18 @@ void ShowDimensions()
         Step(t.H, [&] { return 0.595875L * L(t.P); });
         return true;
     });
-
-    results::WriteRoundedProfile();
+    family::Computed out;
+    out.rows = results::RoundedProfile(t);
+    out.thread = {c.size, {}, false, false, false, t};
+    return out;
 }
+
+family::Effect SizeChosen(family::View& view)
+{
+    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The details window: the classes offered and the lines of the report.
@@ -82,7 +88,7 @@ namespace {
 details::Report DetailsReport(const details::Thread& t, const QString&, const QString&)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     r.designation.append(t.size);
     const L P = 25.4L / L(v.n);
@@ -102,6 +108,7 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 } // namespace
 
 const family::Descriptor Family = {
+    .id = "tubes",
     .file = &TubeFile,
     .fileName = "rur_instalac.dan",
     .page = {.tab = "Do rurek instalacyjnych",
@@ -113,13 +120,8 @@ const family::Descriptor Family = {
              .picture = "instalacyjny.bmp",
              .sizesAlways = true,
              .standards = {"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""}},
-    .FillSizes = FillSizes,
-    // The size alone computes the thread.
-    .SizeChosen =
-        [] {
-            ShowDimensions();
-            return true;
-        },
+    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .SizeChosen = SizeChosen,
     .details = {.ReportOf = DetailsReport},
 };
 

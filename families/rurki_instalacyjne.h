@@ -35,10 +35,6 @@ TTubeRecord Decode(const std::uint8_t* record);
 // has a character outside Windows-1250; the record is then not complete.
 bool Encode(const TTubeRecord& value, std::uint8_t* record);
 
-void FillSizes();
-// The results of the size chosen.
-void ShowDimensions();
-
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 

@@ -5,7 +5,6 @@
 #include "core/iso228.h"
 #include "core/proc.h"
 #include "families/results.h"
-#include "ui/main.h"
 
 recordfile::RecordFile PipeGFile;
 
@@ -31,33 +30,42 @@ bool Encode(const TPipeGRecord& value, std::uint8_t* record)
     return true;
 }
 
-void FillSizes()
+namespace {
+
+QStringList Sizes(bool)
 {
-    TForm1* form = Form1;
-    form->ComboBox1->Clear();
     QStringList sizes;
     recordfile::ListingWalk(PipeGFile, kRecordSize,
                             [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
-    form->ComboBox1->SetItems(sizes);
+    return sizes;
 }
 
-void ShowDimensions()
+// The size alone is the thread.
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    TForm1* form = Form1;
-    const QString name = form->ComboBox1->Text();
     recordfile::LookupWalk(PipeGFile, kRecordSize, [&](const std::uint8_t* bytes) {
         const TPipeGRecord r = Decode(bytes);
-        if (r.SizeName != name)
+        if (r.SizeName != c.size)
             return false;
-        CurrentThread.d = r.Diameter;
-        CurrentThread.n = r.Tpi;
+        t.d = r.Diameter;
+        t.n = r.Tpi;
         return true;
     });
     // A size with no threads per inch fails here, after the file is closed and before any label
     // is written.
-    proc::ComputePipeG();
-    results::WriteRoundedProfile();
+    proc::ComputePipeG(t);
+    family::Computed out;
+    out.rows = results::RoundedProfile(t);
+    out.thread = {c.size, {}, false, false, false, t};
+    return out;
 }
+
+family::Effect SizeChosen(family::View& view)
+{
+    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The details window: the classes offered and the lines of the report.
@@ -77,7 +85,7 @@ details::Classes DetailsClasses(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString&)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     const auto screw = iso228::Screw(t.size, v.d, v.n, screwClass);
     const auto nut = iso228::Nut(t.size, v.d, v.n);
@@ -109,6 +117,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 } // namespace
 
 const family::Descriptor Family = {
+    .id = "pipe_G",
     .file = &PipeGFile,
     .fileName = "rurowe_G.dan",
     .page = {.tab = "Rurowe walcowe",
@@ -123,13 +132,8 @@ const family::Descriptor Family = {
                  {"PN-ISO 228-1:1995",
                   "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie",
                   "", ""}},
-    .FillSizes = FillSizes,
-    // The size alone computes the thread.
-    .SizeChosen =
-        [] {
-            ShowDimensions();
-            return true;
-        },
+    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
 };
 

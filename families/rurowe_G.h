@@ -30,10 +30,6 @@ TPipeGRecord Decode(const std::uint8_t* record);
 // than its field or has a character outside Windows-1250; the record is then not complete.
 bool Encode(const TPipeGRecord& value, std::uint8_t* record);
 
-void FillSizes();
-// The results of the size chosen.
-void ShowDimensions();
-
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 

@@ -6,7 +6,6 @@
 #include "core/proc.h"
 #include "core/zamiana.h"
 #include "families/results.h"
-#include "ui/main.h"
 
 recordfile::RecordFile TrapezoidalFile;
 
@@ -44,131 +43,115 @@ const QStringList& FreeSizePitches()
     return texts;
 }
 
-void FillSizes()
+namespace {
+
+QStringList Sizes(bool seriesOnly)
 {
-    TForm1* form = Form1;
-    form->ComboBox1->Clear();
-    form->ListBox1->clear();
-    // The sizes are only picked from the list, even while free-size mode is on.
-    form->ComboBox1->SetEditableStyle(false);
     QStringList sizes;
     recordfile::ListingWalk(TrapezoidalFile, kRecordSize, [&](const std::uint8_t* bytes) {
         const TTrapezoidalRecord r = Decode(bytes);
-        if (!form->CheckBox1->isChecked() || r.Series == 1)
+        if (!seriesOnly || r.Series == 1)
             sizes.append(FormatGeneral(r.Diameter, 3, 1));
     });
-    form->ComboBox1->SetItems(sizes);
+    return sizes;
 }
 
-void FillPitches()
+family::PitchList Pitches(const QString& size, bool freeSize)
 {
-    TForm1* form = Form1;
-    form->ListBox1->clear();
-    QStringList pitches;
-    if (form->CheckBox2->isChecked()) {
-        pitches = FreeSizePitches();
-    } else {
-        recordfile::LookupWalk(TrapezoidalFile, kRecordSize, [&](const std::uint8_t* bytes) {
-            const TTrapezoidalRecord r = Decode(bytes);
-            if (static_cast<double>(r.Diameter) != CurrentThread.d)
-                return false;
-            CurrentThread.Series = r.Series;
-            const double pitchSlots[3] = {r.Pitch1, r.Pitch2, r.Pitch3};
-            for (double slot : pitchSlots)
-                if (slot != 0)
-                    pitches.append(FormatGeneral(slot, 3, 1));
-            // The row is the slot's number: an empty slot before the normal pitch still counts.
-            for (int k = 0; k < 3; ++k)
-                if (pitchSlots[k] == r.NormalPitch)
-                    form->MarkNormalPitch(k);
-            return true;
-        });
+    family::PitchList list;
+    if (freeSize) {
+        list.items = family::PlainPitches(FreeSizePitches());
+        return list;
     }
-    form->ListBox1->SetItems(pitches);
+    const double d = zamiana::CommaStrToFloat(size);
+    recordfile::LookupWalk(TrapezoidalFile, kRecordSize, [&](const std::uint8_t* bytes) {
+        const TTrapezoidalRecord r = Decode(bytes);
+        if (static_cast<double>(r.Diameter) != d)
+            return false;
+        list.series = r.Series;
+        const double pitchSlots[3] = {r.Pitch1, r.Pitch2, r.Pitch3};
+        for (double slot : pitchSlots)
+            if (slot != 0)
+                list.items.append({FormatGeneral(slot, 3, 1), slot, {}, false});
+        // The row is the slot's number: an empty slot before the normal pitch still counts.
+        for (int k = 0; k < 3; ++k)
+            if (pitchSlots[k] == r.NormalPitch)
+                list.normalRow = k;
+        return true;
+    });
+    return list;
 }
 
-namespace {
-
-// The screw or the nut of the size text `size`, from d and P as stored.
-void Show(const QString& size)
+// The screw or the nut of a size text, from d and P as stored.
+family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
 {
-    TForm1* form = Form1;
-    proc::ComputeTrapezoidal();
-    const proc::ThreadValues& t = CurrentThread;
-    const bool freeSize = form->CheckBox2->isChecked();
+    family::Computed out;
+    proc::ComputeTrapezoidal(t);
     // A size too small for the pitch has no thread.
-    if (freeSize && !(t.d3 > 0 && t.d1 > 0)) {
-        form->WypisClear();
-        proc::ShowInputError(proc::InputError::BadDiameter);
-        return;
+    if (c.freeSize && !(t.d3 > 0 && t.d1 > 0)) {
+        out.error = proc::InputError::BadDiameter;
+        out.clearFirst = true;
+        return out;
     }
-
-    if (form->RadioButton1->isChecked()) {
-        form->StaticText2->setText(QStringLiteral("d = "));
-        form->StaticText3->setText(QStringLiteral("d2 = "));
-        form->StaticText4->setText(QStringLiteral("d1 = "));
-        form->Label1->setText(size + proc::kMm);
-        form->Label3->setText(FormatGeneral(t.d3, 4, 4) + proc::kMm);
-        // 70 mm itself already shows centimetres.
-        results::WriteSection(t.d >= 70);
-    }
-    if (form->RadioButton2->isChecked()) {
-        form->StaticText2->setText(QStringLiteral("D = "));
-        form->StaticText3->setText(QStringLiteral("D2 = "));
-        form->StaticText4->setText(QStringLiteral("D1 = "));
-        form->Label1->setText(FormatGeneral(t.D4, 4, 4) + proc::kMm);
-        form->Label3->setText(FormatGeneral(t.d1, 4, 4) + proc::kMm);
-        // The core section belongs to the screw.
-        for (QLabel* label : {form->Label5, form->Label6, form->Label7, form->Label8})
-            label->setText(QString());
-    }
-    form->Label2->setText(FormatGeneral(t.d2, 4, 4) + proc::kMm);
-    form->Label4->setText(FormatGeneral(t.H, 4, 4) + proc::kMm);
-    // A typed free size has no series of its own; the one stored belongs to another size.
-    form->Label9->setText(freeSize ? QString() : proc::SeriesText(t.Series));
-    form->Label10->setText(FormatGeneral(t.P, 3, 3) + proc::kMm);
+    const bool nut = c.option == 1;
+    out.nutCaptions = nut;
+    // 70 mm itself already shows centimetres; the core section belongs to the screw.
+    const auto section = nut ? std::array<QString, 4>{} : results::Section(t, t.d >= 70);
+    out.rows = {nut ? FormatGeneral(t.D4, 4, 4) + proc::kMm : c.size + proc::kMm, FormatGeneral(t.d2, 4, 4) + proc::kMm,
+                FormatGeneral(nut ? t.d1 : t.d3, 4, 4) + proc::kMm, FormatGeneral(t.H, 4, 4) + proc::kMm, section[0],
+                section[1], section[2], section[3],
+                // A typed free size has no series of its own; the one stored belongs to another size.
+                c.freeSize ? QString() : proc::SeriesText(t.Series), FormatGeneral(t.P, 3, 3) + proc::kMm};
+    out.thread = {c.size, {}, false, c.freeSize, false, t};
+    return out;
 }
 
-bool SizeChosen()
+// The screw or nut buttons, and the catalogue's thread of a choice.
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    CurrentThread.d = zamiana::CommaStrToFloat(Form1->ComboBox1->Text());
-    FillPitches();
-    return false;
+    family::Computed out;
+    // A typed text that is not a plain positive number would be read as some other diameter;
+    // the screw and nut buttons recompute from it as the pitch click does, so they check it too.
+    if (c.freeSize && !zamiana::IsPositiveNumber(c.size)) {
+        out.error = proc::InputError::BadDiameter;
+        return out;
+    }
+    t.d = zamiana::CommaStrToFloat(c.size);
+    if (!c.pitch) {
+        out.error = proc::InputError::NoPitchChosen;
+        return out;
+    }
+    t.P = c.pitch->value;
+    return Show(t, c);
 }
 
-void PitchClicked(const QString& size)
+void FillPitches(family::View& view)
 {
-    TForm1* form = Form1;
-    const QString pitch = form->ListBox1->SelectedText();
-    CurrentThread.P = zamiana::CommaStrToFloat(pitch);
-    CurrentThread.d = zamiana::CommaStrToFloat(size);
-    if (form->ListBox1->ItemIndex() < 0) {
-        proc::ShowInputError(proc::InputError::NoPitchChosen);
-        return;
-    }
-    Show(size);
+    view.ClearPitches();
+    family::FillPitchList(view, Family);
+}
+
+family::Effect SizeChosen(family::View& view)
+{
+    CurrentThread.d = zamiana::CommaStrToFloat(view.SizeText());
+    FillPitches(view);
+    return family::Effect::Kept();
+}
+
+family::Effect PitchClicked(family::View& view)
+{
+    const family::Choice c = family::ChoiceOf(view, Family);
+    // A click takes its pitch before it looks whether there is one.
+    CurrentThread.P = c.pitch ? c.pitch->value : 0;
+    return family::Show(view, Thread(CurrentThread, c));
+}
+
+family::Effect OptionChosen(family::View& view)
+{
+    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
 }
 
 } // namespace
-
-void ShowDimensions()
-{
-    TForm1* form = Form1;
-    const QString size = form->ComboBox1->Text();
-    // A typed text that is not a plain positive number would be read as some other diameter;
-    // the screw and nut buttons recompute from it as the pitch click does, so they check it too.
-    if (form->CheckBox2->isChecked() && !zamiana::IsPositiveNumber(size)) {
-        proc::ShowInputError(proc::InputError::BadDiameter);
-        return;
-    }
-    CurrentThread.d = zamiana::CommaStrToFloat(size);
-    if (form->ListBox1->ItemIndex() < 0) {
-        proc::ShowInputError(proc::InputError::NoPitchChosen);
-        return;
-    }
-    CurrentThread.P = zamiana::CommaStrToFloat(form->ListBox1->SelectedText());
-    Show(size);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The details window: the classes offered and the lines of the report.
@@ -186,7 +169,7 @@ details::Classes DetailsClasses(const details::Thread& t)
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)
 {
     const proc::ThreadValues& v = t.values;
-    details::Writer w(false, false);
+    details::Writer w(details::Unit::Millimetres);
     details::Report r;
     const QString base = QStringLiteral("Tr ") + details::Number(v.d) + QStringLiteral("×") + details::Number(v.P);
     const auto screw = iso2903::Screw(v.d, v.P, screwClass);
@@ -216,6 +199,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 } // namespace
 
 const family::Descriptor Family = {
+    .id = "trapezoidal",
     .file = &TrapezoidalFile,
     .fileName = "trapezowe.dan",
     .page = {.tab = "Trapezowe",
@@ -228,12 +212,14 @@ const family::Descriptor Family = {
              .sizesAlways = false,
              .standards = {"PN-ISO 2901:1995",
                            "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
-                           "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"}},
-    .FillSizes = FillSizes,
+                           "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"},
+             .sizesPicked = true,
+             .options = 2},
+    .catalogue = {.Sizes = Sizes, .Pitches = Pitches, .Thread = Thread},
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
-    .OptionChosen = ShowDimensions,
+    .OptionChosen = OptionChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
 };
 

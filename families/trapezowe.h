@@ -32,11 +32,6 @@ void Encode(const TTrapezoidalRecord& value, std::uint8_t* record); // filler by
 // The 22 pitches of free-size mode.
 const QStringList& FreeSizePitches();
 
-void FillSizes();
-void FillPitches();
-// The screw or the nut of the size and pitch chosen, as RadioButton1 and RadioButton2 say.
-void ShowDimensions();
-
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;
 

@@ -140,7 +140,7 @@ void CheckListing(TForm1* form, const std::vector<Record>& records, std::size_t 
 {
     form->CheckBox1->setChecked(seriesOne);
     // The family's own listing, as the page switch runs it once the picture is shown.
-    const std::optional<std::string> failure = Run(family::All()[kPage]->FillSizes);
+    const std::optional<std::string> failure = Run([form] { family::FillSizes(*form, *family::All()[kPage]); });
     if (size < kRecordSize) {
         if (failure != std::string(errors::kReadBeyondEnd))
             fuzzing::Fail("a file without a whole record did not fail at its first read");

@@ -11,16 +11,23 @@ seconds=$2
 processes=${3:-1}
 shift $(( $# >= 3 ? 3 : $# ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(zamiana format picture oznaczenie metryczne trapezowe calowe rurowe_G rurki_instalacyjne)
+# The families' targets and their data files, as the build lists them.
+declare -A seeds=()
+families=()
+while read -r family file; do
+    families+=("$family")
+    seeds[$family]=$file
+done <"$build/fuzz/families.txt"
+[ ${#targets[@]} -gt 0 ] || targets=(zamiana format picture oznaczenie "${families[@]}")
 
-declare -A seeds=([metryczne]=metryczne.dan [trapezowe]=trapezowe.dan [calowe]=calowe.dan
-                  [rurowe_G]=rurowe_G.dan [rurki_instalacyjne]=rur_instalac.dan)
 # Mutating whole 240 kB pictures is slow and adds nothing over the headers; the small seeds
 # carry the pixel formats.
 # The data files are cut to about twenty records: each record is decoded alike, and a
 # hundred thousand records are the bad-input test's business.
 declare -A maxlen=([picture]=8192 [zamiana]=256 [format]=64 [oznaczenie]=128 [metryczne]=1000 [trapezowe]=1000 [calowe]=1200
                    [rurowe_G]=600 [rurki_instalacyjne]=600)
+# A family not named here is cut to 1000 bytes.
+for f in "${families[@]}"; do maxlen[$f]=${maxlen[$f]:-1000}; done
 
 work=${TARNEX_FUZZ_WORK:-$(mktemp -d /tmp/tarnex-fuzz.XXXXXX)}
 # The targets write each input as a file; in memory that costs a third of what a disk does.

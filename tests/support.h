@@ -1,7 +1,8 @@
 #pragma once
-// Shared fixtures of the tests: a working directory holding copies of the data files, a
-// recorder that stands in for the message boxes, and the user's actions on the main window.
+// Shared fixtures of the window tests: a recorder that stands in for the message boxes, and the
+// user's actions on the main window (and those of support_core.h).
 
+#include "support_core.h"
 #include "ui/errorbox.h"
 #include "ui/main.h"
 
@@ -16,35 +17,6 @@
 #include <vector>
 
 namespace support {
-
-// Where a helper was called from, for its failure message: the default argument takes the
-// caller's place (std::source_location needs a newer clang than the sanitizer build's).
-struct Where {
-    Where(const char* at = __builtin_FILE(), int lineAt = __builtin_LINE()) : file(at), line(lineAt) {}
-    const char* file;
-    int line;
-};
-
-// The source tree's data/ folder (or the copy named by TARNEX_TEST_DATA) and tools/tables.
-QString DataDir();
-QString TablesDir();
-
-// A fresh temporary directory made the working directory for the fixture's lifetime, holding
-// copies of every file of data/. Files can be replaced or removed to show a fault.
-class WorkDir {
-public:
-    WorkDir();
-    ~WorkDir();
-    QString Path(const QString& name) const;
-    void Write(const QString& name, const QByteArray& bytes,
-               Where where = {}) const;
-    void Remove(const QString& name) const;
-    QByteArray Read(const QString& name) const;
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 // Records every box instead of showing it; the real box is restored on destruction.
 class BoxRecorder {
@@ -64,17 +36,9 @@ private:
     std::shared_ptr<std::vector<Box>> boxes_;
 };
 
-// For each test function's init(): resets the shared current-thread record, pins the Polish
-// decimal comma, and makes any message box outside a BoxRecorder, and any Qt warning, fail the
-// test function instead of waiting for a click or scrolling past in the log.
+// For each test function's init(): ResetNumbers, and makes any message box outside a
+// BoxRecorder fail the test function instead of waiting for a click.
 void ResetCore();
-
-// The system's own text for an error code, in the test's locale, as the program shows it.
-QString SystemText(int code);
-
-// Fails the current test function (or data row) at the caller's place without stopping the
-// test program, so that the rows after it still report.
-void Fail(const QString& message, Where where);
 
 // A main window created as the program creates it (FormCreate included), shown offscreen, and
 // destroyed with the fixture.
@@ -105,27 +69,5 @@ public:
 private:
     TForm1* form_ = nullptr;
 };
-
-// The whole contents of a file; empty when it cannot be read.
-QByteArray ReadFile(const QString& path);
-
-// A data file built again from its text table (the pairs of tools/gendata's kDataFiles), and
-// whether data/ holds those bytes; `message` says what to run when it does not.
-struct Regenerated {
-    QByteArray built;
-    bool matches = false;
-    QString message;
-};
-Regenerated RegenerateDataFile(const QString& name, Where where = {});
-
-// Bytes of a record file made of `count` copies of `record` followed by `spare` zero bytes.
-QByteArray Records(const QByteArray& record, int count, int spare = 0);
-
-// One record of `size` bytes, zeroed and then filled by `fill` (a family's Encode).
-QByteArray RecordBytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill);
-// Records of the families whose list shows the size's name, with the fields the shared tests set.
-QByteArray InchRecordBytes(const QString& name, double diameter, double unc); // series 1
-QByteArray PipeGRecordBytes(const QString& name, double diameter, int tpi);
-QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1, double d2, double radius);
 
 } // namespace support

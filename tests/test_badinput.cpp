@@ -12,6 +12,7 @@
 #include "families/metryczne.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/table.h"
 #include "families/trapezowe.h"
 #include "ui/guard.h"
 
@@ -37,6 +38,12 @@
 using support::Window;
 
 namespace {
+
+// The page has a pitch list (and with it the series filter and free-size mode).
+bool HasPitchList(int page)
+{
+    return family::OfPage(page)->page.pitchList;
+}
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -91,7 +98,7 @@ QStringList GoodAction(const Window& w, support::BoxRecorder& boxes, int page, c
     w.SwitchPage(page == 0 ? 1 : 0);
     w.SwitchPage(page);
     w.ChooseSize(size);
-    if (page <= 2)
+    if (HasPitchList(page))
         w.ClickPitchRow(0);
     if (!boxes.Texts().isEmpty())
         qWarning("boxes in the good action: %s", qPrintable(boxes.Texts().join(QLatin1Char('|'))));
@@ -273,7 +280,7 @@ void TestBadInput::dataFiles()
     QCOMPARE(w.Sizes(), listed);
     if (!choose.isEmpty()) {
         w.ChooseSize(choose);
-        if (page <= 2 && w->ListBox1->count() > 0)
+        if (HasPitchList(page) && w->ListBox1->count() > 0)
             w.ClickPitchRow(0);
     }
     QCOMPARE(boxes.Texts(), messages);
@@ -309,7 +316,7 @@ void TestBadInput::manyRecords()
     QCOMPARE(w->ComboBox1->count(), 100000);
     QCOMPARE(w->ComboBox1->itemText(99999), size);
     w.ChooseSize(size);
-    if (page <= 2)
+    if (HasPitchList(page))
         w.ClickPitchRow(0);
     QVERIFY(boxes.Texts().isEmpty());
     QVERIFY(!w->Label1->text().isEmpty());
@@ -405,10 +412,13 @@ void TestBadInput::typedSizes_data()
         {"control characters", QStringLiteral("1\t5\x01\r\n"), badDiameter},
         {"NUL inside", QStringLiteral("12") + QChar(0) + QStringLiteral("5"), badDiameter},
     };
-    for (int page = 0; page < 3; ++page)
+    for (int page = 0; family::OfPage(page); ++page) {
+        if (!HasPitchList(page))
+            continue;
         for (const Row& row : rows)
             QTest::addRow("page %d %s", page, row.name)
                 << page << row.text << (row.messages == overflow && page < 2 ? overflow + overflow : row.messages);
+    }
 }
 
 void TestBadInput::typedSizes()
@@ -480,7 +490,7 @@ void TestBadInput::handlersWithEmptyLists()
         {"ComboBox1Change", [f] { f->ComboBox1Change(nullptr); }, {beyond}},
         {"ListBox1Click", [f] { f->ListBox1Click(nullptr); }, {QString::fromUtf8("Nieprawidłowa srednica")}},
         // The series filter lists sizes on the pages that have a series.
-        {"CheckBox1Click", [f] { f->CheckBox1Click(nullptr); }, page <= 2 ? QStringList{beyond} : QStringList()},
+        {"CheckBox1Click", [f] { f->CheckBox1Click(nullptr); }, HasPitchList(page) ? QStringList{beyond} : QStringList()},
         {"RadioButton1Click", [f] { f->RadioButton1Click(nullptr); }, {noPitch}},
         {"RadioButton2Click", [f] { f->RadioButton2Click(nullptr); }, {noPitch}},
         {"RadioButton3Click", [f] { f->RadioButton3Click(nullptr); }, {divZero}},
@@ -498,7 +508,7 @@ void TestBadInput::handlersWithEmptyLists()
     guard::Run([f] { f->ListBox1Click(nullptr); });
     QCOMPARE(boxes.Texts(), QStringList{QString::fromUtf8("Nieprawidłowa srednica")});
     // Free-size mode on and off again with nothing listed.
-    if (page <= 2) {
+    if (HasPitchList(page)) {
         boxes.Clear();
         w.Click(w->CheckBox2);
         w.Click(w->CheckBox2);
@@ -519,7 +529,7 @@ QStringList Tour(const Window& w, support::BoxRecorder& boxes)
             w.SwitchPage(page);
         seen << w.Sizes().join(QLatin1Char('|'));
         w.ChooseSize(QString::fromLatin1(sizes[page]));
-        if (page <= 2) {
+        if (HasPitchList(page)) {
             seen << w.Pitches().join(QLatin1Char('|'));
             w.ClickPitchRow(0);
         }

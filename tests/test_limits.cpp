@@ -2,7 +2,7 @@
 // values cell for cell, the formulas reproduce the tables where the standard says they do, and
 // the worked examples come out to the last digit.
 
-#include "support.h"
+#include "support_core.h"
 
 #include "core/iso228.h"
 #include "core/iso2903.h"
@@ -120,7 +120,7 @@ QString FirstDifference(const Cells& ours, const Cells& theirs)
 class TestLimits : public QObject {
     Q_OBJECT
 private slots:
-    void init() { support::ResetCore(); }
+    void init() { support::ResetNumbers(); }
 
     void tablesAreTheirText();
     void metricTablesHoldTheStandard();
@@ -432,6 +432,8 @@ void TestLimits::metricClassesFollowThePitch_data()
     QTest::addColumn<QString>("defaults");
     // e only from 0.5 mm, f from 0.35, grade 8 of Td from 0.8, TD1 grade 6 from 0.3 and 7 from 0.5.
     QTest::newRow("M1 coarse") << 1.0 << 0.25 << "3h4h 4h 4g 5g6g 5h4h 5h6h 6g 6h" << "4H 5H 5G" << "6h 5H";
+    // TD1 has grade 4 alone at 0.2: where 6H is not offered the finer class stands in, not the first.
+    QTest::newRow("M1x0,2") << 1.0 << 0.2 << "3h4h 4h 4g 5g6g 5h4h 5h6h 6g 6h" << "4H" << "6h 4H";
     QTest::newRow("M2 coarse") << 2.0 << 0.4 << "3h4h 4h 4g 5g6g 5h4h 5h6h 6f 6g 6h 7g6g 7h6h"
                                << "4H 5H 6H 5G 6G" << "6g 6H";
     QTest::newRow("M10 coarse") << 10.0 << 1.5
@@ -496,5 +498,5 @@ void TestLimits::trapezoidalBasicValuesAgreeWithTheWindow()
     }
 }
 
-QTEST_MAIN(TestLimits)
+QTEST_GUILESS_MAIN(TestLimits)
 #include "test_limits.moc"

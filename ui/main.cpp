@@ -252,30 +252,29 @@ void TForm1::CreateControls()
 void TForm1::ConnectHandlers()
 {
     using guard::Guarded;
-    // The details window follows what each handler has left in the result labels; a handler
-    // that fails leaves the last thread as it was.
-    auto followed = [](auto handler, bool computed) {
-        return Guarded([handler, computed] {
+    // The details window follows what each handler did to the thread; a handler that fails
+    // leaves the last thread as it was.
+    auto followed = [this](auto handler) {
+        return Guarded([this, handler] {
+            effect_ = family::Effect::Kept();
             handler();
-            szczegoly::MainWindowChanged(computed);
+            Follow(effect_);
         });
     };
-    connect(PageControl1, &TPageControl::Change, this, followed([this] { PageControl1Change(PageControl1); }, false));
-    connect(ComboBox1, &TComboBox::Change, this, Guarded([this] {
-                ComboBox1Change(ComboBox1);
-                szczegoly::MainWindowChanged(sizeComputed_);
-            }));
-    connect(ListBox1, &TListBox::Click, this, followed([this] { ListBox1Click(ListBox1); }, true));
+    connect(PageControl1, &TPageControl::Change, this, followed([this] { PageControl1Change(PageControl1); }));
+    connect(ComboBox1, &TComboBox::Change, this, followed([this] { ComboBox1Change(ComboBox1); }));
+    connect(ListBox1, &TListBox::Click, this, followed([this] { ListBox1Click(ListBox1); }));
     connect(CheckBox1, &QCheckBox::clicked, this, Guarded([this] { CheckBox1Click(CheckBox1); }));
-    connect(CheckBox2, &QCheckBox::clicked, this, followed([this] { CheckBox2Click(CheckBox2); }, false));
+    connect(CheckBox2, &QCheckBox::clicked, this, followed([this] { CheckBox2Click(CheckBox2); }));
     connect(CheckBox3, &QCheckBox::clicked, this, Guarded([this] { CheckBox3Click(CheckBox3); }));
     // A radio button's event is its becoming checked; a click on the checked one raises nothing.
     auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)(QObject*)) {
         connect(button, &QRadioButton::toggled, this, [this, button, handler](bool checked) {
             if (checked)
                 guard::Run([&] {
+                    effect_ = family::Effect::Kept();
                     (this->*handler)(button);
-                    szczegoly::MainWindowChanged(true);
+                    Follow(effect_);
                 });
         });
     };
@@ -292,9 +291,13 @@ void TForm1::ConnectHandlers()
     szczegoly::InstallKeys(this);
 }
 
+void TForm1::Follow(const family::Effect& effect)
+{
+    szczegoly::MainWindowChanged(effect, ActiveDetails());
+}
+
 void TForm1::FormCreate(QObject*)
 {
-    recordfile::SetFileMode(recordfile::OpenMode::ReadOnly);
     for (const family::Descriptor* family : family::All())
         family->file->Assign(QString::fromLatin1(family->fileName));
     proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
@@ -306,6 +309,7 @@ void TForm1::PageControl1Change(QObject*)
 {
     ComboBox1->Clear();
     WypisClear();
+    effect_ = family::Effect::None();
     const family::Descriptor* family = ActiveFamily();
     if (family)
         ShowPage(*family);
@@ -328,9 +332,9 @@ void TForm1::ShowPage(const family::Descriptor& family)
     Image1->SetPicture(picture::LoadBitmap(QString::fromLatin1(row.picture)));
 
     if (row.sizesAlways || !CheckBox2->isChecked())
-        family.FillSizes();
+        family::FillSizes(*this, family);
     if (family.PageEntered)
-        family.PageEntered();
+        family.PageEntered(*this);
 
     Label11->setText(Text(row.standards[0]));
     Label12->setText(Text(row.standards[1]));
@@ -340,21 +344,22 @@ void TForm1::ShowPage(const family::Descriptor& family)
 
 void TForm1::ComboBox1Change(QObject*)
 {
-    sizeComputed_ = false;
     if (const family::Descriptor* family = ActiveFamily())
-        sizeComputed_ = family->SizeChosen();
+        effect_ = family->SizeChosen(*this);
 }
 
 void TForm1::CheckBox1Click(QObject*)
 {
     const family::Descriptor* family = ActiveFamily();
     if (family && family->page.pitchList)
-        family->FillSizes();
+        family::FillSizes(*this, *family);
 }
 
 void TForm1::ListBox1Click(QObject*)
 {
     WypisClear();
+    // The results are empty now: a thread only if the family shows one.
+    effect_ = family::Effect::None();
     const family::Descriptor* family = ActiveFamily();
     const QString size = ComboBox1->Text();
     // An empty size text never gets a result; in free-size mode neither does a typed text that the
@@ -363,13 +368,17 @@ void TForm1::ListBox1Click(QObject*)
         proc::ShowInputError(proc::InputError::BadDiameter);
         return;
     }
-    if (family && family->PitchClicked)
-        family->PitchClicked(size);
+    if (family && family->PitchClicked) {
+        const family::Effect effect = family->PitchClicked(*this);
+        if (effect.kind == family::Effect::Kind::Thread)
+            effect_ = effect;
+    }
 }
 
 void TForm1::CheckBox2Click(QObject*)
 {
     WypisClear();
+    effect_ = family::Effect::None();
     const family::Descriptor* family = ActiveFamily();
     const bool pitchList = family && family->page.pitchList;
     if (CheckBox2->isChecked()) {
@@ -378,13 +387,13 @@ void TForm1::CheckBox2Click(QObject*)
         CheckBox1->setEnabled(false);
         ComboBox1->Clear();
         if (pitchList)
-            family->FillPitches();
+            family->FillPitches(*this);
     } else {
         ComboBox1->SetEditableStyle(false);
         StaticText20->show();
         CheckBox1->setEnabled(true);
         if (pitchList)
-            family->FillSizes();
+            family::FillSizes(*this, *family);
     }
 }
 
@@ -400,7 +409,7 @@ void TForm1::RadioButton2Click(QObject*)
 
 void TForm1::WypisClear()
 {
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
+    for (QLabel* label : ResultLabels())
         label->setText(QString());
 }
 
@@ -439,15 +448,133 @@ void TForm1::ChooseOption(QRadioButton* button)
     for (int page = 0; page < PageControl1->PageCount(); ++page) {
         const family::Descriptor* family = family::OfPage(page);
         if (family && family->OptionChosen && PageControl1->Page(page)->isAncestorOf(button)) {
-            family->OptionChosen();
+            effect_ = family->OptionChosen(*this);
             return;
         }
     }
 }
 
+QList<QLabel*> TForm1::ResultLabels() const
+{
+    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
+}
+
+std::pair<QRadioButton*, QRadioButton*> TForm1::OptionsOf(const family::Descriptor& family) const
+{
+    const std::pair<QRadioButton*, QRadioButton*> pairs[] = {{RadioButton1, RadioButton2},
+                                                             {RadioButton3, RadioButton4}};
+    for (int page = 0; page < PageControl1->PageCount(); ++page)
+        if (family::OfPage(page) == &family)
+            for (const auto& pair : pairs)
+                if (PageControl1->Page(page)->isAncestorOf(pair.first))
+                    return pair;
+    return {nullptr, nullptr};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page as the families see it.
+
+QString TForm1::SizeText() const
+{
+    return ComboBox1->Text();
+}
+
+int TForm1::PitchRow() const
+{
+    return ListBox1->ItemIndex();
+}
+
+std::optional<family::Pitch> TForm1::ChosenPitch() const
+{
+    // The families fill the list only through SetPitches, so each row has its item.
+    const int row = ListBox1->ItemIndex();
+    if (row < 0 || row >= pitches_.size())
+        return std::nullopt;
+    return pitches_[row];
+}
+
+bool TForm1::SeriesFilter() const
+{
+    return CheckBox1->isChecked();
+}
+
+bool TForm1::FreeSizeChecked() const
+{
+    return CheckBox2->isChecked();
+}
+
+int TForm1::Option(const family::Descriptor& family) const
+{
+    const auto [first, second] = OptionsOf(family);
+    return second && second->isChecked() ? 1 : 0;
+}
+
+void TForm1::ClearSizes()
+{
+    ComboBox1->Clear();
+}
+
+void TForm1::SetSizes(const QStringList& sizes)
+{
+    ComboBox1->SetItems(sizes);
+}
+
+void TForm1::SetSizesEditable(bool editable)
+{
+    ComboBox1->SetEditableStyle(editable);
+}
+
+void TForm1::ClearPitches()
+{
+    ListBox1->clear();
+    pitches_.clear();
+}
+
+void TForm1::SetPitches(const QList<family::Pitch>& pitches)
+{
+    pitches_ = pitches;
+    QStringList texts;
+    for (const family::Pitch& p : pitches)
+        texts.append(p.text);
+    ListBox1->SetItems(texts);
+}
+
 void TForm1::MarkNormalPitch(int row)
 {
     StaticText20->move(StaticText20->x(), ListBox1->y() + row * ListBox1->ItemHeight());
+}
+
+void TForm1::ShowMarker(bool shown)
+{
+    StaticText20->setVisible(shown);
+}
+
+void TForm1::ShowResults(const family::Rows& rows)
+{
+    const QList<QLabel*> labels = ResultLabels();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        labels[static_cast<qsizetype>(i)]->setText(rows[i]);
+}
+
+void TForm1::ClearResults()
+{
+    WypisClear();
+}
+
+void TForm1::SetNutCaptions(bool nut)
+{
+    StaticText2->setText(nut ? QStringLiteral("D = ") : QStringLiteral("d = "));
+    StaticText3->setText(nut ? QStringLiteral("D2 = ") : QStringLiteral("d2 = "));
+    StaticText4->setText(nut ? QStringLiteral("D1 = ") : QStringLiteral("d1 = "));
+}
+
+void TForm1::EnableOptions(const family::Descriptor& family, bool enabled)
+{
+    const auto [first, second] = OptionsOf(family);
+    if (first == nullptr)
+        return;
+    first->setEnabled(enabled);
+    second->setEnabled(enabled);
 }
 
 const family::Descriptor* TForm1::ActiveFamily() const

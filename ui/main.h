@@ -1,8 +1,9 @@
 #pragma once
 // The main window: its controls, and the handlers that turn each user action into a call of the
 // active family's operation through the table of the families (each family's descriptor holds
-// its row of the page table).
+// its row of the page table). The families see the window only as their family::View.
 
+#include "families/family.h"
 #include "ui/controls.h"
 #include "ui/pagecontrol.h"
 
@@ -13,14 +14,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-namespace details {
-struct Family;
-}
-namespace family {
-struct Descriptor;
-}
-
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public family::View {
     Q_OBJECT
 public:
     // Creates every control and then runs FormCreate.
@@ -102,8 +96,25 @@ public:
     // Free-size mode is on and applies: the page has a pitch list.
     bool FreeSizeMode() const;
 
+    // The page as the families see it.
+    QString SizeText() const override;
+    int PitchRow() const override;
+    std::optional<family::Pitch> ChosenPitch() const override;
+    bool SeriesFilter() const override;
+    bool FreeSizeChecked() const override;
+    int Option(const family::Descriptor& family) const override;
+    void ClearSizes() override;
+    void SetSizes(const QStringList& sizes) override;
+    void SetSizesEditable(bool editable) override;
+    void ClearPitches() override;
+    void SetPitches(const QList<family::Pitch>& pitches) override;
     // Puts the normal-pitch marker StaticText20 level with row `row` of the pitch list.
-    void MarkNormalPitch(int row);
+    void MarkNormalPitch(int row) override;
+    void ShowMarker(bool shown) override;
+    void ShowResults(const family::Rows& rows) override;
+    void ClearResults() override;
+    void SetNutCaptions(bool nut) override;
+    void EnableOptions(const family::Descriptor& family, bool enabled) override;
 
 private:
     void CreateControls();
@@ -113,8 +124,14 @@ private:
     void ShowPage(const family::Descriptor& family);
     // Runs the operation of the family whose page holds the radio button.
     void ChooseOption(QRadioButton* button);
+    // Tells the details window what the last handler did to the thread.
+    void Follow(const family::Effect& effect);
+    // The two radio buttons of a family's page; nullptr for a page without them.
+    std::pair<QRadioButton*, QRadioButton*> OptionsOf(const family::Descriptor& family) const;
+    QList<QLabel*> ResultLabels() const;
 
-    bool sizeComputed_ = false; // the last size choice computed a thread
+    QList<family::Pitch> pitches_; // what the pitch list's rows stand for
+    family::Effect effect_;        // what the last handler did to the thread
 };
 
 // The one main window, from start-up until the program ends.

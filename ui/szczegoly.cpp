@@ -1,7 +1,6 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
-#include "core/proc.h"
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
@@ -48,21 +47,6 @@ details::Report ReportOf(const Shown& shown, const QString& screwClass, const QS
 QString PlainDesignation(const Shown& shown)
 {
     return ReportOf(shown, QString(), QString()).designation.value(0);
-}
-
-std::optional<Shown> Snapshot(const TForm1* form)
-{
-    const details::Family* family = form->ActiveDetails();
-    if (family == nullptr)
-        return std::nullopt;
-    details::Thread t;
-    t.size = form->ComboBox1->Text();
-    t.item = form->ListBox1->SelectedText();
-    t.freeSize = form->FreeSizeMode();
-    t.values = proc::CurrentThread;
-    if (family->Take)
-        family->Take(t);
-    return Shown{family, t, {}, {}};
 }
 
 void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback)
@@ -236,16 +220,20 @@ void TForm3::Open()
 
 namespace szczegoly {
 
-void MainWindowChanged(bool computed)
+void MainWindowChanged(const family::Effect& effect, const details::Family* family)
 {
-    const TForm1* form = Form1;
-    if (form == nullptr)
+    if (Form1 == nullptr)
         return;
-    // No result shown: none is computed (a page switch, free-size mode toggled, an input error).
-    if (form->Label1->text().isEmpty())
-        g_shown.reset();
-    else if (computed)
-        g_shown = Snapshot(form);
+    switch (effect.kind) {
+    case family::Effect::Kind::Kept: break;
+    case family::Effect::Kind::None: g_shown.reset(); break;
+    case family::Effect::Kind::Thread:
+        if (family)
+            g_shown = Shown{family, effect.thread, {}, {}};
+        else
+            g_shown.reset();
+        break;
+    }
     if (Form3 != nullptr && Form3->isVisible())
         Form3->Refresh();
 }

@@ -9,11 +9,9 @@
 #include <QString>
 #include <QWidget>
 
-class TForm1;
+#include "families/family.h"
 
-namespace details {
-struct Family;
-}
+class TForm1;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -49,10 +47,9 @@ extern TForm3* Form3;
 
 namespace szczegoly {
 
-// The main window's one hook: called after each of its handlers; `computed` when the handler
-// computes a thread (a pitch, the screw or nut, the unit, a pipe size). A thread then is the
-// one its result labels show; none after a page switch or an input error.
-void MainWindowChanged(bool computed);
+// The main window's one hook: called after each of its handlers with what the handler did to
+// the thread (a thread it computed, none, or the last one kept) and the active page's family.
+void MainWindowChanged(const family::Effect& effect, const details::Family* family);
 
 // The classes a found designation gave, for the thread the main window computed last: the
 // details window chooses them, now or when it is first shown (empty: that side as it is).

@@ -286,7 +286,7 @@ void ShowInMainWindow(const szukaj::Choice& c)
         emit form->ComboBox1->activated(index);
     }
     if (pitchList) {
-        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitchText)
+        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitch->text)
             return;
         form->ListBox1->setCurrentRow(c.pitchRow);
         emit form->ListBox1->Click();

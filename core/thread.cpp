@@ -1,0 +1,7 @@
+#include "core/thread.h"
+
+namespace proc {
+
+ThreadValues CurrentThread;
+
+} // namespace proc

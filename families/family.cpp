@@ -1,0 +1,82 @@
+#include "families/family.h"
+
+namespace family {
+
+QStringList PitchList::Texts() const
+{
+    QStringList texts;
+    for (const Pitch& p : items)
+        texts.append(p.text);
+    return texts;
+}
+
+void PitchList::ApplyTo(proc::ThreadValues& values) const
+{
+    if (diameter)
+        values.d = *diameter;
+    if (series)
+        values.Series = *series;
+}
+
+Choice ChoiceOf(const View& view, const Descriptor& family)
+{
+    Choice c;
+    c.size = view.SizeText();
+    c.pitch = view.ChosenPitch();
+    c.freeSize = family.page.pitchList && view.FreeSizeChecked();
+    c.option = family.page.options > 0 ? view.Option(family) : 0;
+    return c;
+}
+
+void FillSizes(View& view, const Descriptor& family)
+{
+    view.ClearSizes();
+    if (family.page.pitchList)
+        view.ClearPitches();
+    if (family.page.sizesPicked)
+        view.SetSizesEditable(false);
+    view.SetSizes(family.catalogue.Sizes(family.page.pitchList && view.SeriesFilter()));
+}
+
+PitchList FillPitchList(View& view, const Descriptor& family)
+{
+    const PitchList list = family.catalogue.Pitches(view.SizeText(), view.FreeSizeChecked());
+    list.ApplyTo(proc::CurrentThread);
+    if (list.normalRow >= 0)
+        view.MarkNormalPitch(list.normalRow);
+    view.SetPitches(list.items);
+    return list;
+}
+
+Effect Show(View& view, const Computed& computed)
+{
+    if (computed.error) {
+        if (computed.clearFirst)
+            view.ClearResults();
+        proc::ShowInputError(*computed.error);
+        return computed.clearFirst ? Effect::None() : Effect::Kept();
+    }
+    if (computed.nutCaptions)
+        view.SetNutCaptions(*computed.nutCaptions);
+    view.ShowResults(computed.rows);
+    return {Effect::Kind::Thread, computed.thread};
+}
+
+Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option)
+{
+    proc::ThreadValues values;
+    if (family.catalogue.Pitches)
+        family.catalogue.Pitches(size, false).ApplyTo(values);
+    return family.catalogue.Thread(values, {size, pitch, false, option});
+}
+
+QList<Pitch> PlainPitches(const QStringList& texts)
+{
+    QList<Pitch> items;
+    // The list's own texts, read once: each item stands for exactly the number it shows.
+    for (const QString& text : texts)
+        items.append({text, zamiana::CommaStrToFloat(text), {}, false});
+    return items;
+}
+
+} // namespace family

@@ -1,0 +1,163 @@
+#include "support_core.h"
+
+#include "core/proc.h"
+#include "core/separator.h"
+#include "families/calowe.h"
+#include "families/rurki_instalacyjne.h"
+#include "families/rurowe_G.h"
+#include "tools/gendata/builders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cstring>
+
+namespace support {
+
+QString DataDir()
+{
+    // A test run again as another user is handed a copy it can read (see test_badinput).
+    const QString copy = qEnvironmentVariable("TARNEX_TEST_DATA");
+    return copy.isEmpty() ? QStringLiteral(TARNEX_SOURCE_DIR "/data") : copy;
+}
+
+QString TablesDir()
+{
+    return QStringLiteral(TARNEX_SOURCE_DIR "/tools/tables");
+}
+
+WorkDir::WorkDir() : previous_(QDir::currentPath())
+{
+    QDir source(DataDir());
+    for (const QString& name : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(name), dir_.filePath(name));
+    QDir::setCurrent(dir_.path());
+}
+
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(previous_);
+}
+
+QString WorkDir::Path(const QString& name) const
+{
+    return dir_.filePath(name);
+}
+
+void WorkDir::Write(const QString& name, const QByteArray& bytes, Where where) const
+{
+    QFile::remove(Path(name));
+    QFile file(Path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        Fail(QStringLiteral("cannot write %1").arg(Path(name)), where);
+}
+
+void WorkDir::Remove(const QString& name) const
+{
+    QFile::remove(Path(name));
+}
+
+QByteArray WorkDir::Read(const QString& name) const
+{
+    QFile file(Path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void ResetNumbers()
+{
+    proc::CurrentThread = proc::ThreadValues{};
+    separator::Set(QLatin1Char(','));
+    // Every warning fails; QTest::ignoreMessage still lets a test expect one. The offscreen
+    // platform's note that it cannot raise a window (the about box raises itself) says nothing
+    // about the program.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support raise\\(\\)$)"),
+                                            QRegularExpression::DotMatchesEverythingOption));
+}
+
+QString SystemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+void Fail(const QString& message, Where where)
+{
+    QTest::qFail(qPrintable(message), where.file, where.line);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+Regenerated RegenerateDataFile(const QString& name, Where where)
+{
+    for (const gendata::DataFile& file : gendata::kDataFiles) {
+        if (name != QLatin1String(file.output))
+            continue;
+        const QString table = QString::fromLatin1(file.table);
+        Regenerated result;
+        result.built = file.build(QString::fromUtf8(ReadFile(TablesDir() + "/" + table)));
+        result.matches = result.built == ReadFile(DataDir() + "/" + name);
+        result.message = QStringLiteral("data/%1 differs from tools/tables/%2: run the regenerate-data target")
+                             .arg(name, table);
+        return result;
+    }
+    Fail(QStringLiteral("%1 is not a data file").arg(name), where);
+    return {};
+}
+
+QByteArray Records(const QByteArray& record, int count, int spare)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(record);
+    bytes.append(QByteArray(spare, '\0'));
+    return bytes;
+}
+
+QByteArray RecordBytes(std::size_t size, const std::function<void(std::uint8_t*)>& fill)
+{
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    fill(reinterpret_cast<std::uint8_t*>(bytes.data()));
+    return bytes;
+}
+
+QByteArray InchRecordBytes(const QString& name, double diameter, double unc)
+{
+    calowe::TInchRecord r;
+    r.Series = 1;
+    r.SizeName = name;
+    r.Diameter = diameter;
+    r.UncTpi = unc;
+    return RecordBytes(calowe::kRecordSize, [&](std::uint8_t* b) { calowe::Encode(r, b); });
+}
+
+QByteArray PipeGRecordBytes(const QString& name, double diameter, int tpi)
+{
+    rurowe_G::TPipeGRecord r;
+    r.SizeName = name;
+    r.Diameter = diameter;
+    r.Tpi = static_cast<std::uint8_t>(tpi);
+    return RecordBytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::Encode(r, b); });
+}
+
+QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1, double d2, double radius)
+{
+    rurki_instalacyjne::TTubeRecord r;
+    r.SizeName = name;
+    r.Tpi = tpi;
+    r.Diameter = d;
+    r.MinorDiameter = d1;
+    r.PitchDiameter = d2;
+    r.Radius = radius;
+    return RecordBytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
+}
+
+} // namespace support

@@ -1,0 +1,94 @@
+// Every size, pitch and option of every family through the window, held against what the
+// family's catalogue and report give for the same choice without a window, so that the window
+// and the catalogue cannot drift apart.
+
+#include "support.h"
+
+#include "families/table.h"
+#include "ui/szczegoly.h"
+
+#include <QTest>
+
+using support::Window;
+
+class TestWalk : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { support::ResetCore(); }
+
+    void windowShowsTheCatalogue_data();
+    void windowShowsTheCatalogue();
+};
+
+void TestWalk::windowShowsTheCatalogue_data()
+{
+    QTest::addColumn<int>("page");
+    int page = 0;
+    for (const family::Descriptor* f : family::All())
+        QTest::newRow(f->id) << page++;
+}
+
+void TestWalk::windowShowsTheCatalogue()
+{
+    QFETCH(int, page);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.SwitchPage(page);
+    w.Click(w->DetailsButton);
+    const family::Descriptor& f = *family::OfPage(page);
+    QRadioButton* const options[2][2] = {{w->RadioButton1, w->RadioButton2}, {w->RadioButton3, w->RadioButton4}};
+    QRadioButton* const* radio = nullptr;
+    for (const auto& pair : options)
+        if (w->PageControl1->Page(page)->isAncestorOf(pair[0]))
+            radio = pair;
+    QCOMPARE(radio != nullptr, f.page.options == 2);
+
+    int compared = 0;
+    auto check = [&](const QString& size, const std::optional<family::Pitch>& pitch, int option) {
+        const family::Computed c = family::ListedThread(f, size, pitch, option);
+        const QString what = size + QLatin1Char(' ') + (pitch ? pitch->text : QString()) + QLatin1Char(' ') +
+                             QString::number(option);
+        if (c.error) {
+            QCOMPARE(boxes.Texts(), QStringList{proc::InputErrorMessage(*c.error)});
+            QCOMPARE(w.Results(), QStringList(10));
+            QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
+        } else {
+            QVERIFY2(boxes.Texts().isEmpty(), qPrintable(what));
+            QCOMPARE(w.Results(), QStringList(c.rows.begin(), c.rows.end()));
+            const details::Report report =
+                f.details.ReportOf(c.thread, Form3->ExternalClass->currentText(), Form3->InternalClass->currentText());
+            QCOMPARE(Form3->ReportText(), (report.designation + report.lines).join(QLatin1Char('\n')));
+            const details::Classes classes = f.details.ClassesOf ? f.details.ClassesOf(c.thread) : details::Classes{};
+            QCOMPARE(Form3->ExternalClass->count(), classes.screw.size());
+        }
+        boxes.Clear();
+        ++compared;
+    };
+
+    const QStringList sizes = w.Sizes();
+    QCOMPARE(sizes, f.catalogue.Sizes(false));
+    for (const QString& size : sizes) {
+        w.ChooseSize(size);
+        if (!f.catalogue.Pitches) {
+            check(size, std::nullopt, 0);
+            continue;
+        }
+        const family::PitchList list = f.catalogue.Pitches(size, false);
+        QCOMPARE(w.Pitches(), list.Texts());
+        for (int row = 0; row < list.items.size(); ++row) {
+            w.ClickPitchRow(row);
+            check(size, list.items[row], 0);
+            if (radio && !w.Results().first().isEmpty()) {
+                w.Click(radio[1]);
+                check(size, list.items[row], 1);
+                w.Click(radio[0]);
+                check(size, list.items[row], 0);
+            }
+        }
+    }
+    QVERIFY(compared >= sizes.size());
+}
+
+QTEST_MAIN(TestWalk)
+#include "test_walk.moc"
