@@ -99,7 +99,7 @@ void TestFindWindow::oneWindowByKeysAndButton()
     QVERIFY(!f->isModal());
     QVERIFY(QTest::qWaitForWindowActive(f));
     QCOMPARE(QApplication::focusWidget(), f->DesignationEdit);
-    // Below the main window, clear of its title bar.
+    // Clear of the main window's title bar.
     QVERIFY(f->frameGeometry().top() > w->geometry().top());
 
     QTest::keyClick(f->DesignationEdit, Qt::Key_Escape);
