@@ -140,6 +140,7 @@ void TestFindWindow::showsAsTheUserChooses_data()
     QTest::newRow("TR 40×7")       << "TR 40×7"      << 1 << "40"    << false << "7"      << false;
     QTest::newRow("Tr 40x7-7e")    << "Tr 40x7-7e"   << 1 << "40"    << false << "7"      << false;
     QTest::newRow("Tr 40x7-7H")    << "Tr 40x7-7H"   << 1 << "40"    << false << "7"      << true;
+    QTest::newRow("free trapezoidal") << "Tr 41x7-7H" << 1 << "41"  << true  << "7"      << true;
     QTest::newRow("1/4-20 UNC")    << "1/4-20 UNC"   << 2 << "1/4"   << false << "20 UNC" << false;
     QTest::newRow("1/4\"-20 UNC-2A") << "1/4\"-20 UNC-2A" << 2 << "1/4" << false << "20 UNC" << false;
     QTest::newRow("1/4-20")        << "1/4-20"       << 2 << "1/4"   << false << "20 UNC" << false;
@@ -153,6 +154,7 @@ void TestFindWindow::showsAsTheUserChooses_data()
     QTest::newRow("1-64 UNC")      << "1-64 UNC"     << 2 << "Nr 1"  << false << "64 UNC" << false;
     QTest::newRow("2-8 UN")        << "2-8 UN"       << 2 << "2"     << false << "8 UN"   << false;
     QTest::newRow("1/4-24 UNS")    << "1/4-24 UNS"   << 2 << "1/4"   << true  << "24"     << false;
+    QTest::newRow("free inch size") << "1 1/32-10"    << 2 << "1 1/32" << true << "10"     << false;
     QTest::newRow("G1/2")          << "G1/2"         << 3 << "G 1/2" << false << ""       << false;
     QTest::newRow("G 1/2 A")       << "G 1/2 A"      << 3 << "G 1/2" << false << ""       << false;
     QTest::newRow("G 1 1/2 B")     << "G 1 1/2 B"    << 3 << "G 1 1/2" << false << ""     << false;
