@@ -62,6 +62,11 @@ Effect Show(View& view, const Computed& computed)
     return {Effect::Kind::Thread, computed.thread};
 }
 
+Effect ShowChoice(View& view, const Descriptor& family)
+{
+    return Show(view, family.catalogue.Thread(proc::CurrentThread, ChoiceOf(view, family)));
+}
+
 Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option)
 {
     proc::ThreadValues values;

@@ -164,6 +164,9 @@ PitchList FillPitchList(View& view, const Descriptor& family);
 // results were emptied; Kept when an error left them as they were.
 Effect Show(View& view, const Computed& computed);
 
+// The catalogue's thread of the page's choice, computed into the current thread and shown.
+Effect ShowChoice(View& view, const Descriptor& family);
+
 // The thread of a listed size with one of its pitch items (or none) and an option, from the
 // catalogue alone, starting from zero values: what the window shows for that choice.
 Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option);

@@ -134,7 +134,7 @@ family::Effect SizeChosen(family::View& view)
 
 family::Effect PitchClicked(family::View& view)
 {
-    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
+    return family::ShowChoice(view, Family);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 
 family::Effect SizeChosen(family::View& view)
 {
-    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
+    return family::ShowChoice(view, Family);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ family::Effect PitchClicked(family::View& view)
 
 family::Effect OptionChosen(family::View& view)
 {
-    return family::Show(view, Thread(CurrentThread, family::ChoiceOf(view, Family)));
+    return family::ShowChoice(view, Family);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The calculation core: reading typed numbers, the general number format, the section of the
 // core circle, the floating-point failures and the data-file walks.
 
-#include "support.h"
+#include "support_core.h"
 
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -9,7 +9,6 @@
 #include "core/recordfile.h"
 #include "core/separator.h"
 #include "core/zamiana.h"
-#include "ui/localewatch.h"
 
 #include <QTest>
 
@@ -20,7 +19,7 @@
 class TestCore : public QObject {
     Q_OBJECT
 private slots:
-    void init() { support::ResetCore(); }
+    void init() { support::ResetNumbers(); }
 
     void commaStrToFloat_data();
     void commaStrToFloat();
@@ -30,10 +29,8 @@ private slots:
     void formatGeneral();
     void formatGeneralSpecialValues();
     void formatGeneralFollowsSeparator();
-    void separatorFollowsTheSystem();
     void computeSection();
     void floatingPointFailures();
-    void inputErrorBoxes();
     void listingWalk();
     void lookupWalk();
     void walkFailuresCloseTheFile();
@@ -165,17 +162,6 @@ void TestCore::formatGeneralFollowsSeparator()
     QCOMPARE(proc::FormatGeneral(123.0, 2, 1), QStringLiteral("1.2E2"));
 }
 
-void TestCore::separatorFollowsTheSystem()
-{
-    // The tests run on a Polish system; a change announced by the system is read again.
-    LocaleWatcher watcher(qApp);
-    separator::Set(QLatin1Char('.'));
-    QEvent change(QEvent::LocaleChange); // sendEvent does not take the event
-    QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(separator::Decimal(), QLatin1Char(','));
-    QCOMPARE(proc::FormatGeneral(2.5, 3, 1), QStringLiteral("2,5"));
-}
-
 void TestCore::computeSection()
 {
     proc::ComputeSection(0);
@@ -234,18 +220,6 @@ void TestCore::floatingPointFailures()
     }
     // So does a run of digits too long for any double, even when the text is malformed.
     QVERIFY_THROWS_EXCEPTION(errors::MathError, zamiana::CommaStrToFloat(QString(400, QLatin1Char('9')) + "x"));
-}
-
-void TestCore::inputErrorBoxes()
-{
-    support::BoxRecorder boxes;
-    proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
-    for (int value : {0, 1, 2, 3, 4})
-        proc::ShowInputError(static_cast<proc::InputError>(value));
-    QCOMPARE(boxes.Texts(),
-             QStringList({"Nieprawidłowy skok", "Niewybrano skoku", "Nieprawidłowa srednica"}));
-    for (const auto& box : boxes.Boxes())
-        QCOMPARE(box.kind, errorbox::Kind::InputError);
 }
 
 namespace {
@@ -346,5 +320,5 @@ void TestCore::openFailures()
     QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), support::SystemText(EISDIR));
 }
 
-QTEST_MAIN(TestCore)
+QTEST_GUILESS_MAIN(TestCore)
 #include "test_core.moc"

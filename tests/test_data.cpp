@@ -1,7 +1,7 @@
 // The metric data file: it holds the standard's general plan, and every size can be found again
 // from the text the size list shows. That each data file is its table is test_families' case.
 
-#include "support.h"
+#include "support_core.h"
 
 #include "core/separator.h"
 #include "core/zamiana.h"
@@ -15,7 +15,7 @@
 class TestData : public QObject {
     Q_OBJECT
 private slots:
-    void init() { support::ResetCore(); }
+    void init() { support::ResetNumbers(); }
 
     void metricSizesSurviveTheirText();
     void metricFileHoldsTheStandard();
@@ -63,5 +63,5 @@ void TestData::metricFileHoldsTheStandard()
     QCOMPARE(firstChoice, 34);
 }
 
-QTEST_MAIN(TestData)
+QTEST_GUILESS_MAIN(TestData)
 #include "test_data.moc"

@@ -5,6 +5,8 @@
 #include "support.h"
 
 #include "core/proc.h"
+#include "core/separator.h"
+#include "ui/localewatch.h"
 #include "ui/info.h"
 #include "ui/picture.h"
 
@@ -53,6 +55,8 @@ private slots:
     void aboutBoxes_data();
     void aboutBoxes();
     void closingMainWindowEndsAboutBoxes();
+    void separatorFollowsTheSystem();
+    void inputErrorBoxes();
 };
 
 void TestWindow::layout()
@@ -532,6 +536,29 @@ void TestWindow::closingMainWindowEndsAboutBoxes()
     QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(qApp->exec(), 0);
     QCOMPARE(quitting.count(), 1);
+}
+
+void TestWindow::separatorFollowsTheSystem()
+{
+    // The tests run on a Polish system; a change announced by the system is read again.
+    LocaleWatcher watcher(qApp);
+    separator::Set(QLatin1Char('.'));
+    QEvent change(QEvent::LocaleChange); // sendEvent does not take the event
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(separator::Decimal(), QLatin1Char(','));
+    QCOMPARE(proc::FormatGeneral(2.5, 3, 1), QStringLiteral("2,5"));
+}
+
+void TestWindow::inputErrorBoxes()
+{
+    support::BoxRecorder boxes;
+    proc::SetInputErrorBox(errorbox::ShowInputErrorBox);
+    for (int value : {0, 1, 2, 3, 4})
+        proc::ShowInputError(static_cast<proc::InputError>(value));
+    QCOMPARE(boxes.Texts(),
+             QStringList({"Nieprawidłowy skok", "Niewybrano skoku", "Nieprawidłowa srednica"}));
+    for (const auto& box : boxes.Boxes())
+        QCOMPARE(box.kind, errorbox::Kind::InputError);
 }
 
 QTEST_MAIN(TestWindow)

@@ -594,6 +594,19 @@ bool TForm1::FreeSizeMode() const
     return family && family->page.pitchList && CheckBox2->isChecked();
 }
 
+QStringList TForm1::ResultLines() const
+{
+    const std::pair<QLabel*, QLabel*> rows[] = {{StaticText2, Label1}, {StaticText3, Label2},   {StaticText4, Label3},
+                                                {StaticText5, Label4}, {StaticText11, Label10}, {StaticText6, Label5},
+                                                {StaticText7, Label6}, {StaticText8, Label7},   {StaticText9, Label8},
+                                                {StaticText10, Label9}};
+    QStringList lines;
+    for (const auto& [caption, value] : rows)
+        if (!value->text().isEmpty())
+            lines.append(caption->text() + value->text());
+    return lines;
+}
+
 void TForm1::DetailsButtonClick(QObject*)
 {
     TForm3::Open();

@@ -95,6 +95,8 @@ public:
     const details::Family* ActiveDetails() const;
     // Free-size mode is on and applies: the page has a pitch list.
     bool FreeSizeMode() const;
+    // The result rows shown, each as its caption and value, in reading order.
+    QStringList ResultLines() const;
 
     // The page as the families see it.
     QString SizeText() const override;

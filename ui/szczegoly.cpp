@@ -261,16 +261,7 @@ QString MainWindowText()
     const TForm1* form = Form1;
     if (form == nullptr || !g_shown)
         return {};
-    QStringList lines = {PlainDesignation(*g_shown)};
-    const std::pair<QLabel*, QLabel*> rows[] = {
-        {form->StaticText2, form->Label1}, {form->StaticText3, form->Label2},   {form->StaticText4, form->Label3},
-        {form->StaticText5, form->Label4}, {form->StaticText11, form->Label10}, {form->StaticText6, form->Label5},
-        {form->StaticText7, form->Label6}, {form->StaticText8, form->Label7},   {form->StaticText9, form->Label8},
-        {form->StaticText10, form->Label9}};
-    for (const auto& [caption, value] : rows)
-        if (!value->text().isEmpty())
-            lines.append(caption->text() + value->text());
-    return lines.join(QLatin1Char('\n'));
+    return (QStringList{PlainDesignation(*g_shown)} + form->ResultLines()).join(QLatin1Char('\n'));
 }
 
 } // namespace szczegoly
