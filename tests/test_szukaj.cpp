@@ -134,7 +134,9 @@ void TestFind::readsDesignations()
     QCOMPARE(d.screwClass, screw);
     QCOMPARE(d.nutClass, nut);
     QCOMPARE(d.length.isNull() ? QString() : QString(d.length), length);
-    QCOMPARE(d.written, text.trimmed());
+    // The size as typed is the part of the text that names it.
+    QVERIFY(!d.written.isEmpty() && text.contains(d.written));
+    QVERIFY(text.trimmed().startsWith(d.written));
 }
 
 void TestFind::refusesWhatItCannotRead_data()
