@@ -66,27 +66,44 @@ QString HelpText(const QString& program)
     return text;
 }
 
-// The parser's own texts are English; a Polish user reads ours, which name the argument.
+// The parser's own texts are English; a Polish user reads ours, which name the argument. The
+// arguments are walked as the parser walks them (a value option takes the next argument, "--"
+// ends the options), so that every refusal has its Polish line and none falls through to the
+// parser's text.
 QString Complaint(const QCommandLineParser& parser, const QStringList& arguments, const QStringList& valueOptions)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("nieznana opcja „%1”").arg(Dashed(parser.unknownOptionNames().constFirst()));
+    QString positional;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (!argument.startsWith(u'-') || argument.size() < 2)
+        if (argument == QLatin1String("--")) {
+            if (positional.isEmpty() && i + 1 < arguments.size())
+                positional = arguments[i + 1];
+            break;
+        }
+        if (!argument.startsWith(u'-') || argument.size() < 2) {
+            if (positional.isEmpty())
+                positional = argument;
             continue;
+        }
         const int dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
         const int equals = argument.indexOf(u'=');
         const QString name = argument.mid(dashes, equals < 0 ? -1 : equals - dashes);
         const bool takesValue = valueOptions.contains(name);
-        if (takesValue && equals < 0 && i == arguments.size() - 1)
-            return QStringLiteral("opcja „%1” wymaga wartości").arg(argument);
+        if (takesValue && equals < 0) {
+            if (i == arguments.size() - 1)
+                return QStringLiteral("opcja „%1” wymaga wartości").arg(argument);
+            ++i; // the next argument is its value, whatever it looks like
+        }
         if (!takesValue && equals >= 0)
             return QStringLiteral("opcja „%1” nie przyjmuje wartości").arg(Dashed(name));
     }
+    if (!positional.isEmpty())
+        return QStringLiteral("nieoczekiwany argument „%1”").arg(positional);
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("nieoczekiwany argument „%1”").arg(parser.positionalArguments().constFirst());
-    return parser.errorText();
+    return QStringLiteral("nieprawidłowe argumenty");
 }
 
 } // namespace

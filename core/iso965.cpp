@@ -217,8 +217,12 @@ std::optional<tolerance::ScrewLimits> Screw(double d, double P, const QString& c
     s.d2.max = b.d2 + e;
     s.d2.min = *s.d2.max - tolerance::Micrometres(td2->um);
     s.d3.max = b.d3 + e;
-    // The root clearance of P/8 on each side: d2 min - H + P/4, at four decimals before rounding.
-    s.d3.min = tolerance::Rescale(*s.d2.min - b.H + Round(L(P) / 4.0L, 4), 3);
+    // The root clearance of P/8 on each side: d2 min - H + P/4, with H = 0.866025 P unrounded
+    // (as ISO 965-2 prints d3 min), added exactly and rounded once.
+    const Decimal pitch = Round(P, 6);
+    const Decimal height = tolerance::Times(pitch, Decimal{866025, 6});
+    const Decimal clearance = tolerance::Times(pitch, Decimal{25, 2});
+    s.d3.min = tolerance::Rescale(*s.d2.min - height + clearance, 3);
     s.source = tolerance::Worse(es->source, tolerance::Worse(td->source, td2->source));
     return s;
 }

@@ -1,5 +1,7 @@
 #include "core/tolerance.h"
 
+#include "core/errors.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +32,21 @@ std::int64_t DivideHalfEven(std::int64_t a, std::int64_t b)
     return q;
 }
 
+// Computed values are first taken to this many decimals, where the products of the standards'
+// printed factors and decimal inputs end: 0.060 x 0.0625 is the tie 0.00375 although its binary
+// value lies just below it, and only the decimal value rounds as the standards do.
+constexpr int kExactDecimals = 9;
+
+// `value` in units of 10^-decimals (decimals may be negative), half to even from its decimal value.
+std::int64_t Units(long double value, int decimals)
+{
+    if (decimals >= kExactDecimals || std::fabs(value) * std::pow(10.0L, kExactDecimals) > 9e18L)
+        return static_cast<std::int64_t>(std::nearbyintl(value * std::pow(10.0L, decimals)));
+    const auto exact =
+        static_cast<std::int64_t>(std::nearbyintl(value * static_cast<long double>(Power10(kExactDecimals))));
+    return DivideHalfEven(exact, Power10(kExactDecimals - decimals));
+}
+
 } // namespace
 
 long double Decimal::Value() const
@@ -57,8 +74,12 @@ Decimal operator-(Decimal a, Decimal b)
 
 Decimal Round(long double value, int decimals)
 {
-    // The rounding mode is the default one, to nearest with ties to even.
-    return {static_cast<std::int64_t>(std::nearbyintl(value * static_cast<long double>(Power10(decimals)))), decimals};
+    return {Units(value, decimals), decimals};
+}
+
+Decimal Times(Decimal a, Decimal b)
+{
+    return {a.units * b.units, a.decimals + b.decimals};
 }
 
 Decimal RoundSignificant(long double value, int figures)
@@ -68,8 +89,7 @@ Decimal RoundSignificant(long double value, int figures)
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     int decimals = figures - 1 - magnitude;
     if (decimals < 0) {
-        const std::int64_t step = Power10(-decimals);
-        return {static_cast<std::int64_t>(std::nearbyintl(value / static_cast<long double>(step))) * step, 0};
+        return {Units(value, decimals) * Power10(-decimals), 0};
     }
     Decimal d = Round(value, decimals);
     // 99.96 to three figures is 100, not 100.0.
@@ -98,7 +118,7 @@ QString Format(Decimal value, QChar separator)
 
 int WholeMicrometres(long double micrometres)
 {
-    return static_cast<int>(std::nearbyintl(micrometres));
+    return static_cast<int>(Units(micrometres, 0));
 }
 
 int RoundR40(long double micrometres)
@@ -107,6 +127,10 @@ int RoundR40(long double micrometres)
     static constexpr std::array<int, 41> kR40 = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
                                                  224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
                                                  500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950, 1000};
+    // A tolerance of zero or less has no place on the series (its logarithm has none): it comes
+    // from a diameter or pitch outside the formula's ranges, which must fail, not loop.
+    if (!(micrometres > 0) || !std::isfinite(micrometres))
+        throw errors::MathError(errors::kInvalidOperation);
     int k = static_cast<int>(std::floor(std::log10(micrometres)));
     long double mantissa = micrometres / std::pow(10.0L, k);
     if (mantissa >= 10) {

@@ -27,8 +27,11 @@ inline Decimal Micrometres(std::int64_t um)
     return {um, 3};
 }
 
-// `value` to `decimals` places, half to even.
+// `value` to `decimals` places, half to even, from its decimal value: the value is first taken
+// to 9 decimals, so an exact decimal tie whose binary value lies just below it still rounds as a tie.
 Decimal Round(long double value, int decimals);
+// The exact product, with the decimals of both.
+Decimal Times(Decimal a, Decimal b);
 // The same decimal to fewer places, half to even, or to more places, exactly.
 Decimal Rescale(Decimal value, int decimals);
 // `figures` significant figures, half to even; never fewer than zero decimals.
@@ -41,6 +44,7 @@ QString Format(Decimal value, QChar separator);
 
 // The nearest number of the R40 series (on a logarithmic scale) to a positive value in
 // micrometres, then to a whole micrometre, half to even: how ISO 965-1 rounds its formulas.
+// Throws errors::MathError for a value that is not positive.
 int RoundR40(long double micrometres);
 // A positive value to a whole micrometre, half to even.
 int WholeMicrometres(long double micrometres);

@@ -10,28 +10,38 @@ using L = long double;
 
 namespace {
 
-L Round6(L value)
-{
-    return std::nearbyintl(value * 1e6L) / 1e6L;
-}
-
 // Tolerances and the allowance at 4 decimals, half to even.
 Decimal Inches(L value)
 {
     return Round(value, 4);
 }
 
-// A screw class: its factors of the pitch-diameter tolerance T for Td2 and for the allowance,
-// and of P^(2/3) for the major-diameter tolerance.
+// A class's factor times T, exactly, at 4 decimals: 1.3 x 0.003850 is a tie in decimals.
+Decimal Inches(Decimal factor, Decimal T)
+{
+    return tolerance::Rescale(tolerance::Times(factor, T), 4);
+}
+
+// T as the sum of its three terms, each at 6 decimals.
+Decimal ClassTwoTolerance(double D, double tpi, Engagement engagement)
+{
+    const L P = 1.0L / L(tpi);
+    const L LE = engagement == Engagement::Diameter ? L(D) : 9.0L * P;
+    return Round(0.0015L * std::cbrt(L(D)), 6) + Round(0.0015L * std::sqrt(LE), 6) +
+           Round(0.015L * std::pow(P, 2.0L / 3.0L), 6);
+}
+
+// A screw class: its factors of T for Td2 and for the allowance, and of P^(2/3) for the
+// major-diameter tolerance.
 struct ScrewClass {
     const char* name;
-    L pitch;
-    L allowance;
+    Decimal pitch;
+    Decimal allowance;
     L major;
 };
 
 constexpr ScrewClass kScrewClasses[] = {
-    {"1A", 1.5L, 0.3L, 0.090L}, {"2A", 1.0L, 0.3L, 0.060L}, {"3A", 0.75L, 0.0L, 0.060L}};
+    {"1A", {15, 1}, {3, 1}, 0.090L}, {"2A", {10, 1}, {3, 1}, 0.060L}, {"3A", {75, 2}, {0, 1}, 0.060L}};
 
 // How a nut class bounds its minor-diameter tolerance.
 enum class MinorRule {
@@ -42,12 +52,12 @@ enum class MinorRule {
 // A nut class: its factor of T for TD2 and its minor-diameter rule.
 struct NutClass {
     const char* name;
-    L pitch;
+    Decimal pitch;
     MinorRule minor;
 };
 
 constexpr NutClass kNutClasses[] = {
-    {"1B", 1.95L, MinorRule::Wide}, {"2B", 1.3L, MinorRule::Wide}, {"3B", 0.975L, MinorRule::Close}};
+    {"1B", {195, 2}, MinorRule::Wide}, {"2B", {13, 1}, MinorRule::Wide}, {"3B", {975, 3}, MinorRule::Close}};
 
 template <typename Row, std::size_t N>
 const Row* Find(const Row (&rows)[N], const QString& cls)
@@ -86,10 +96,7 @@ Basic BasicValues(double D, double tpi)
 
 long double PitchTolerance(double D, double tpi, Engagement engagement)
 {
-    const L P = 1.0L / L(tpi);
-    const L LE = engagement == Engagement::Diameter ? L(D) : 9.0L * P;
-    return Round6(0.0015L * std::cbrt(L(D))) + Round6(0.0015L * std::sqrt(LE)) +
-           Round6(0.015L * std::pow(P, 2.0L / 3.0L));
+    return ClassTwoTolerance(D, tpi, engagement).Value();
 }
 
 const QStringList& ScrewClasses()
@@ -110,9 +117,9 @@ std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement eng
     if (row == nullptr)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
-    const L T = PitchTolerance(D, tpi, engagement);
-    const Decimal es = Inches(row->allowance * T);
-    const Decimal td2 = Inches(row->pitch * T);
+    const Decimal T = ClassTwoTolerance(D, tpi, engagement);
+    const Decimal es = Inches(row->allowance, T);
+    const Decimal td2 = Inches(row->pitch, T);
     const Decimal td = Inches(row->major * std::pow(P, 2.0L / 3.0L));
     const Basic b = BasicValues(D, tpi);
     tolerance::ScrewLimits s;
@@ -131,8 +138,8 @@ std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagem
     if (row == nullptr)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
-    const L T = PitchTolerance(D, tpi, engagement);
-    const Decimal td2 = Inches(row->pitch * T);
+    const Decimal T = ClassTwoTolerance(D, tpi, engagement);
+    const Decimal td2 = Inches(row->pitch, T);
     const bool wide = row->minor == MinorRule::Wide;
     // The minor-diameter tolerance.
     const L small = 0.05L * std::pow(P, 2.0L / 3.0L) + 0.03L * P / L(D) - 0.002L;

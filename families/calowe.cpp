@@ -2,6 +2,7 @@
 
 #include "core/bytes.h"
 #include "core/details.h"
+#include "core/errors.h"
 #include "core/proc.h"
 #include "core/threadchecks.h"
 #include "core/unified.h"
@@ -123,6 +124,32 @@ family::PitchList Pitches(const QString& size, bool freeSize)
     return list;
 }
 
+// A typed size and pitch that the file lists are that thread (its series, its length of
+// engagement, its chart drill), not a special one; the first series listing the pitch wins, as
+// the list shows it first.
+void ListedThread(details::Thread& t)
+{
+    const tolerance::Decimal diameter = tolerance::Round(t.values.d, 4);
+    bool found = false;
+    try {
+        recordfile::ListingWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
+            const TInchRecord r = Decode(bytes);
+            if (found || tolerance::Round(r.Diameter, 4) != diameter)
+                return;
+            for (const family::Pitch& item : ThreadItems(r))
+                if (item.value == t.values.n) {
+                    t.size = r.SizeName;
+                    t.series = item.series;
+                    t.freeSize = false;
+                    found = true;
+                    return;
+                }
+        });
+    } catch (const errors::InOutError&) {
+        // The free size is computed already; unread, it stays a special thread.
+    }
+}
+
 // The results of d and n as stored, in the unit of the option: inches (0) or millimetres (1).
 family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
 {
@@ -175,6 +202,8 @@ family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
         }
     }
     out.thread = {c.size, c.pitch ? c.pitch->series : QString(), false, c.freeSize, c.option == 1, t};
+    if (c.freeSize)
+        ListedThread(out.thread);
     return out;
 }
 

@@ -96,7 +96,7 @@ public:
     virtual ~View() = default;
 
     virtual QString SizeText() const = 0;
-    virtual int PitchRow() const = 0; // -1: none chosen
+    // The item of the chosen pitch row; none while no row is chosen.
     virtual std::optional<Pitch> ChosenPitch() const = 0;
     virtual bool SeriesFilter() const = 0;    // only sizes of the first series
     virtual bool FreeSizeChecked() const = 0; // free-size mode checked, whatever the page

@@ -195,6 +195,7 @@ void TestCatalogue::choicesWithoutAThread()
     const family::Descriptor& metric = Family("metric");
     const family::Descriptor& trapezoidal = Family("trapezoidal");
     const family::Descriptor& inch = Family("inch");
+    inch.file->Assign(QString::fromLatin1(inch.fileName));
     proc::ThreadValues v;
     // A typed size too small for its pitch: the results are emptied before the message.
     family::Computed c = metric.catalogue.Thread(v, {"0,5", family::Pitch{"1,25", 1.25, {}, false}, true, 0});
@@ -209,11 +210,15 @@ void TestCatalogue::choicesWithoutAThread()
     QVERIFY(!c.clearFirst);
     c = inch.catalogue.Thread(v, {"1/0", family::Pitch{"20", 20, {}, false}, true, 0});
     QCOMPARE(c.error, proc::InputError::BadDiameter);
-    // A free inch fraction is read as inches, its thread a special one.
+    // A free inch fraction is read as inches; with a pitch that its record lists it is that
+    // thread (the first series listing it), with another a special one.
     c = inch.catalogue.Thread(v, {"1 1/4", family::Pitch{"12", 12, {}, false}, true, 0});
     QVERIFY(!c.error);
     QCOMPARE(c.rows[0], QStringLiteral("1,25 [in]"));
     QCOMPARE(c.rows[8], QString());
+    QVERIFY(!c.thread.freeSize);
+    QCOMPARE(c.thread.size + ' ' + c.thread.series, QStringLiteral("1 1/4 UNF"));
+    c = inch.catalogue.Thread(v, {"1 1/4", family::Pitch{"11", 11, {}, false}, true, 0});
     QVERIFY(c.thread.freeSize);
 }
 

@@ -21,14 +21,17 @@ void OpenDetails(const Window& w)
     QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
 }
 
-// A class picked with the keyboard on the closed box, which announces the user's choice.
+// A class picked with the keyboard on the closed box, which announces the user's choice. A box
+// that does not move towards it (it snaps back) fails the row, naming the class.
 void ChooseClass(QComboBox* box, const QString& text)
 {
     const int target = box->findText(text);
     QVERIFY2(target >= 0, qPrintable(text + QStringLiteral(" is not offered")));
     box->setFocus();
-    while (box->currentIndex() != target)
+    for (int keys = 0; box->currentIndex() != target && keys < box->count(); ++keys)
         QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    QVERIFY2(box->currentIndex() == target,
+             qPrintable(QStringLiteral("class %1 could not be chosen: the box shows %2").arg(text, box->currentText())));
 }
 
 QStringList Lines()
@@ -68,6 +71,11 @@ private slots:
     void copyInTheMainWindow();
     void freeSizeMends_data();
     void freeSizeMends();
+    void publishedLimits_data();
+    void publishedLimits();
+    void typedSizeOfAListedThread_data();
+    void typedSizeOfAListedThread();
+    void reopenedShowsTheMainWindowNow();
 };
 
 void TestDetails::workedExamples_data()
@@ -348,6 +356,7 @@ void TestDetails::freeSizeMends_data()
     QTest::newRow("inch 1 1/4") << 2 << "1 1/4" << "12" << "1,25 [in]";
     QTest::newRow("inch 5/16") << 2 << "5/16" << "24" << "0,3125 [in]";
     QTest::newRow("inch 1/0") << 2 << "1/0" << "24" << "";
+    QTest::newRow("inch 1 0/4") << 2 << "1 0/4" << "24" << "";
     QTest::newRow("metric 1/2") << 0 << "1/2" << "0,2" << "";
 }
 
@@ -375,6 +384,125 @@ void TestDetails::freeSizeMends()
             QCOMPARE(w->Label1->text(), QString());
         }
     }
+}
+
+void TestDetails::publishedLimits_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("screw"); // the class to choose, empty for the default
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("line");
+    // Handbooks' and gauge makers' values: d3 min takes H unrounded.
+    QTest::newRow("M1x0,25 6h d3 min") << 0 << "1" << "0,25" << "" << "M1-5H/6h" << "d3 min = 0,631 [mm]";
+    QTest::newRow("M1,6x0,35 6g d3 min") << 0 << "1,6" << "0,35" << "" << "M1,6-6H/6g" << "d3 min = 1,075 [mm]";
+    QTest::newRow("M12x1,75 6g d3 min") << 0 << "12" << "1,75" << "" << "M12-6H/6g" << "d3 min = 9,601 [mm]";
+    // Exact decimal ties, rounded from the decimal value.
+    QTest::newRow("Nr 1-64 UNC-2A d min") << 2 << "Nr 1" << "64 UNC" << "" << "Nr 1-64 UNC-2A" << "d min = 0,0686 [in]";
+    QTest::newRow("Nr 1-64 UNC-3A d min") << 2 << "Nr 1" << "64 UNC" << "3A" << "Nr 1-64 UNC-3A" << "d min = 0,0692 [in]";
+    QTest::newRow("Nr 2-64 UNF-2A d min") << 2 << "Nr 2" << "64 UNF" << "" << "Nr 2-64 UNF-2A" << "d min = 0,0816 [in]";
+    QTest::newRow("1 3/4-20 UN-2A d2 min") << 2 << "1 3/4" << "20 UN" << "" << "1 3/4-20 UN-2A" << "d2 min = 1,7112 [in]";
+    // 6-UN threads are toleranced for an engagement of D, like 4-UN and 8-UN (9P gives 1,3187).
+    QTest::newRow("1 7/16-6 UN-2A d2 min") << 2 << "1 7/16" << "6 UN" << "" << "1 7/16-6 UN-2A" << "d2 min = 1,3188 [in]";
+}
+
+void TestDetails::publishedLimits()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, screw);
+    QFETCH(QString, designation);
+    QFETCH(QString, line);
+    support::WorkDir dir;
+    Window w;
+    w.SwitchPage(page);
+    w.ChooseSize(size);
+    w.ClickPitch(pitch);
+    OpenDetails(w);
+    if (!screw.isEmpty())
+        ChooseClass(Form3->ExternalClass, screw);
+    QCOMPARE(Lines().value(0), designation);
+    QVERIFY2(Lines().contains(line), qPrintable(Form3->ReportText()));
+}
+
+void TestDetails::typedSizeOfAListedThread_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QStringList>("lines"); // the designation first, then lines the report holds
+    QTest::newRow("7/16 with 14 tpi is 7/16-14 UNC")
+        << 2 << "7/16" << "14"
+        << QStringList{"7/16-14 UNC-2A", "d2 min = 0,3850 [in]", "Wiertło = 0,3680 [in] (U)"};
+    QTest::newRow("0,4375 with 14 tpi too") << 2 << "0,4375" << "14" << QStringList{"7/16-14 UNC-2A"};
+    QTest::newRow("1/2 with 20 tpi is 1/2-20 UNF")
+        << 2 << "1/2" << "20" << QStringList{"1/2-20 UNF-2A", "d2 min = 0,4619 [in]", "Wiertło = 0,4531 [in] (29/64)"};
+    QTest::newRow("7/16 with 13 tpi is not listed")
+        << 2 << "7/16" << "13" << QStringList{"7/16-13 UNS-2A", "Wiertło = 0,3626 [in] (reguła 75 %: D − 0,974/n)"};
+    QTest::newRow("metric 12 x 1,25 has its chart drill")
+        << 0 << "12" << "1,25" << QStringList{"M12×1,25-6H/6g", "Wiertło = 10,8 [mm]"};
+    // The first pitch of the free-size list is no size's coarse pitch.
+    QTest::newRow("metric 10 x 0,2 keeps its pitch") << 0 << "10" << "0,2" << QStringList{"M10×0,2-4H/6g"};
+}
+
+void TestDetails::typedSizeOfAListedThread()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QStringList, lines);
+    support::WorkDir dir;
+    Window w;
+    w.SwitchPage(page);
+    w.Click(w->CheckBox2);
+    w.TypeSize(size);
+    w.ClickPitch(pitch);
+    OpenDetails(w);
+    QCOMPARE(Lines().value(0), lines.first());
+    for (const QString& line : lines.mid(1))
+        QVERIFY2(Lines().contains(line), qPrintable(line + QStringLiteral(" not in:\n") + Form3->ReportText()));
+}
+
+void TestDetails::reopenedShowsTheMainWindowNow()
+{
+    support::WorkDir dir;
+    Window w;
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    OpenDetails(w);
+    QCOMPARE(Lines().value(0), QStringLiteral("M10-6H/6g"));
+    // Beside the main window, not over it.
+    QVERIFY2(Form3->frameGeometry().left() > w->frameGeometry().right(),
+             qPrintable(QStringLiteral("details at x %1, main window up to %2")
+                            .arg(Form3->frameGeometry().left())
+                            .arg(w->frameGeometry().right())));
+
+    // A pitch chosen while the window is closed.
+    Form3->close();
+    w.ClickPitch(QStringLiteral("1,25"));
+    OpenDetails(w);
+    QCOMPARE(Lines().value(0), QStringLiteral("M10×1,25-6H/6g"));
+
+    // A page switch while it is closed leaves nothing to show.
+    Form3->close();
+    w.SwitchPage(1);
+    OpenDetails(w);
+    QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
+
+    // A class chosen for one family does not follow the window to another one's thread.
+    w.SwitchPage(0);
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    ChooseClass(Form3->ExternalClass, QStringLiteral("8e"));
+    QCOMPARE(Lines().value(0), QStringLiteral("M10-6H/8e"));
+    Form3->close();
+    w.SwitchPage(1);
+    w.ChooseSize(QStringLiteral("20"));
+    w.ClickPitch(QStringLiteral("4"));
+    OpenDetails(w);
+    QCOMPARE(Lines().value(0), QStringLiteral("Tr 20×4-7H/7e"));
 }
 
 QTEST_MAIN(TestDetails)

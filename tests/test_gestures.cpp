@@ -111,6 +111,20 @@ void TestGestures::pitchGestures_data()
         const QPoint below(RowCentre(list, 0).x(), list->visualItemRect(list->item(list->count() - 1)).bottom() + 8);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
     }) << 1 << 0;
+    // A second button pressed and released within the gesture: it ends with the last release.
+    QTest::newRow("right click during a left drag") << Gesture([](TListBox* list) {
+        QWidget* view = list->viewport();
+        auto send = [&](QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, RowCentre(list, row), view->mapToGlobal(RowCentre(list, row)), button, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &event);
+        };
+        send(QEvent::MouseButtonPress, 2, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonPress, 2, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        send(QEvent::MouseButtonRelease, 2, Qt::RightButton, Qt::LeftButton);
+        send(QEvent::MouseMove, 3, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, 3, Qt::LeftButton, Qt::NoButton);
+    }) << 3 << 1;
     QTest::newRow("down key") << Gesture([](TListBox* list) { QTest::keyClick(list, Qt::Key_Down); }) << 2 << 1;
     QTest::newRow("up key") << Gesture([](TListBox* list) { QTest::keyClick(list, Qt::Key_Up); }) << 0 << 1;
     QTest::newRow("ctrl+space") << Gesture([](TListBox* list) {

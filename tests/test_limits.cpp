@@ -11,11 +11,16 @@
 #include "core/proc.h"
 #include "core/threadchecks.h"
 #include "core/unified.h"
+#include "core/errors.h"
+#include "families/metryczne.h"
 #include "families/trapezowe.h"
 #include "tools/gendata/limits.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 
 using tolerance::Decimal;
@@ -115,6 +120,411 @@ QString FirstDifference(const Cells& ours, const Cells& theirs)
     return {};
 }
 
+// ------------------------------------------------------------------------------------------------
+// The standards as the reference files give them, computed apart from the units: the tables'
+// cells where they have them, the formulas with R40 where they do not, every length an integer.
+
+namespace standard {
+
+// Lengths in units of 1e-13 mm: the products of 6-decimal factors and 7-decimal sizes are exact.
+using Length = std::int64_t;
+constexpr Length kMm = 10'000'000'000'000;
+constexpr Length kUm = kMm / 1000;
+
+Length FromMm(double mm)
+{
+    return std::llround(mm * 1e7) * 1'000'000;
+}
+
+// factor (at 6 decimals) x value (a length, a whole number of 1e-7 mm).
+Length Times(std::int64_t factorMillionths, Length value)
+{
+    return factorMillionths * (value / 1'000'000);
+}
+
+// To `decimals` places of a millimetre, half to even.
+Length Round(Length value, int decimals)
+{
+    Length step = 1;
+    for (int i = decimals; i < 13; ++i)
+        step *= 10;
+    Length q = value / step;
+    Length r = value % step;
+    if (r < 0) {
+        r += step;
+        --q;
+    }
+    if (2 * r > step || (2 * r == step && q % 2 != 0))
+        ++q;
+    return q * step;
+}
+
+QString Mm(Length value)
+{
+    const Length thousandths = value / (kMm / 1000);
+    const QString sign = thousandths < 0 ? QStringLiteral("-") : QString();
+    const Length a = thousandths < 0 ? -thousandths : thousandths;
+    return sign + QStringLiteral("%1.%2").arg(a / 1000).arg(a % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// The R40 number nearest on a logarithmic scale, then whole micrometres, half to even.
+int R40(long double um)
+{
+    static const int kSeries[] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
+                                  224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
+                                  500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
+    std::int64_t best = 0; // hundredths of a micrometre
+    long double distance = 1e9L;
+    for (std::int64_t decade = 1; decade <= 100000; decade *= 10)
+        for (int s : kSeries) {
+            const std::int64_t candidate = s * decade / 100; // 1.00 um ... 9500 um, in hundredths
+            if (candidate == 0)
+                continue;
+            const long double d = std::fabs(std::log(um * 100) - std::log(static_cast<long double>(candidate)));
+            if (d < distance) {
+                distance = d;
+                best = candidate;
+            }
+        }
+    std::int64_t whole = best / 100;
+    const std::int64_t rest = best % 100;
+    if (rest > 50 || (rest == 50 && whole % 2 != 0))
+        ++whole;
+    return static_cast<int>(whole);
+}
+
+struct Cell {
+    QString table, grade;
+    double over = 0, upto = 0, pitch = 0;
+    int um = 0;
+};
+
+std::vector<Cell> Cells(const QString& file)
+{
+    std::vector<Cell> cells;
+    for (const auto& r : Csv(file))
+        cells.push_back({r.at("table"), r.at("position_or_grade"),
+                         r.at("d_over_mm").isEmpty() ? 0 : r.at("d_over_mm").toDouble(),
+                         r.at("d_upto_mm").isEmpty() ? 0 : r.at("d_upto_mm").toDouble(), r.at("pitch_mm").toDouble(),
+                         r.at("value_um").toInt()});
+    return cells;
+}
+
+// A tolerance or deviation: its value, whether a formula gave it; empty: not offered.
+struct Part {
+    int um = 0;
+    bool formula = false;
+};
+
+// A cell of a table by pitch alone (over = upto = 0) or by diameter range and pitch: the
+// table's value; "-" (the table has the pitch, or the range and pitch, but not this grade) is not
+// offered; a pitch or (range, pitch) the table lacks takes the formula, offered where the table
+// offers the grade at that pitch in some range, else at the nearest smaller listed pitch.
+std::optional<Part> Look(const std::vector<Cell>& cells, const QString& table, const QString& grade, double d,
+                         double P, const std::function<long double()>& formula)
+{
+    bool hasRow = false;
+    for (const Cell& c : cells) {
+        if (c.table != table || c.pitch != P)
+            continue;
+        const bool inRange = (c.over == 0 && c.upto == 0) || (d > c.over && d <= c.upto);
+        if (!inRange)
+            continue;
+        if (c.grade == grade)
+            return Part{c.um, false};
+        hasRow = true;
+    }
+    if (hasRow)
+        return std::nullopt;
+    std::vector<double> pitches;
+    for (const Cell& c : cells)
+        if (c.table == table)
+            pitches.push_back(c.pitch);
+    std::sort(pitches.begin(), pitches.end());
+    double nearest = pitches.front();
+    for (double p : pitches)
+        if (p <= P)
+            nearest = p;
+    for (const Cell& c : cells)
+        if (c.table == table && c.pitch == nearest && c.grade == grade)
+            return Part{R40(formula()), true};
+    return std::nullopt;
+}
+
+struct Limits {
+    bool formula = false;
+    std::vector<std::pair<QString, Length>> values;
+};
+
+QString Text(const std::optional<Limits>& limits)
+{
+    if (!limits)
+        return QStringLiteral("not offered");
+    QString text = limits->formula ? QStringLiteral("wg wzorów") : QStringLiteral("wg tablic");
+    for (const auto& [name, value] : limits->values)
+        text += QLatin1Char(' ') + name + QLatin1Char('=') + Mm(value);
+    return text;
+}
+
+// The ranges of Td2/TD2 with the geometric means the formulas take.
+long double RangeMean(double d)
+{
+    const double limits[] = {0.99, 1.4, 2.8, 5.6, 11.2, 22.4, 45, 90, 180, 355};
+    const long double means[] = {1.178, 1.980, 3.960, 7.920, 15.839, 31.749, 63.640, 127.279, 252.784};
+    for (int i = 0; i < 9; ++i)
+        if (d > limits[i] && d <= limits[i + 1])
+            return means[i];
+    return -1;
+}
+
+long double Td6(double P)
+{
+    return 180 * std::pow(static_cast<long double>(P), 2.0L / 3) - 3.15L / std::sqrt(static_cast<long double>(P));
+}
+long double TD16(double P)
+{
+    const long double p = P;
+    return P <= 0.8 ? 433 * p - 190 * std::pow(p, 1.22L) : 230 * std::pow(p, 0.7L);
+}
+long double Td2Six(double d, double P)
+{
+    return 90 * std::pow(static_cast<long double>(P), 0.4L) * std::pow(RangeMean(d), 0.1L);
+}
+
+const std::vector<Cell>& Metric()
+{
+    static const std::vector<Cell> cells = Cells(QStringLiteral("metric_iso965.csv"));
+    return cells;
+}
+const std::vector<Cell>& Trapezoidal()
+{
+    static const std::vector<Cell> cells = Cells(QStringLiteral("trapezoidal_iso2903.csv"));
+    return cells;
+}
+
+const QStringList kMetricScrew = {"3h4h", "4h", "4g", "5g6g", "5h4h", "5h6h", "6e", "6f", "6g",
+                                  "6h", "7e6e", "7g6g", "7h6h", "8e", "8g", "9e8e", "9g8g"};
+const QStringList kMetricNut = {"4H", "5H", "6H", "7H", "8H", "5G", "6G", "7G", "8G"};
+
+std::optional<Part> MetricDeviation(QChar position, double P)
+{
+    if (position == QLatin1Char('h') || position == QLatin1Char('H'))
+        return Part{0, false};
+    const long double base = position == QLatin1Char('e') ? 50 : position == QLatin1Char('f') ? 30 : 15;
+    const bool nut = position == QLatin1Char('G');
+    auto part = Look(Metric(), nut ? QStringLiteral("fundamental_deviation_EI") : QStringLiteral("fundamental_deviation_es"),
+                     QString(position), 0, P, [&] { return base + 11 * P; });
+    if (part && part->formula && !nut)
+        part->um = -part->um;
+    return part;
+}
+
+bool MetricCovered(double d)
+{
+    return d > 0.99 && d <= 355;
+}
+
+std::optional<Limits> MetricScrew(double d, double P, const QString& cls)
+{
+    const int pitchGrade = cls[0].digitValue();
+    const QChar position = cls[1];
+    const int crestGrade = cls.size() == 4 ? cls[2].digitValue() : pitchGrade;
+    const long double tdFactor = crestGrade == 4 ? 0.63L : crestGrade == 6 ? 1 : 1.6L;
+    const long double td2Factor[] = {0.5L, 0.63L, 0.8L, 1, 1.25L, 1.6L, 2};
+    const auto es = MetricDeviation(position, P);
+    const auto td = Look(Metric(), "Td_major_external", QString::number(crestGrade), 0, P,
+                         [&] { return tdFactor * Td6(P); });
+    std::optional<Part> td2;
+    if (MetricCovered(d))
+        td2 = Look(Metric(), "Td2_pitch_external", QString::number(pitchGrade), d, P,
+                   [&] { return td2Factor[pitchGrade - 3] * Td2Six(d, P); });
+    if (!es || !td || !td2)
+        return std::nullopt;
+    const Length x = FromMm(d), p = FromMm(P);
+    const Length basic = Round(x, 3), d2 = Round(x - Times(649519, p), 3), d3 = Round(x - Times(1226869, p), 3);
+    const Length dmax = basic + es->um * kUm, d2max = d2 + es->um * kUm;
+    const Length d2min = d2max - td2->um * kUm;
+    Limits l{es->formula || td->formula || td2->formula, {}};
+    l.values = {{"dmax", dmax},     {"dmin", dmax - td->um * kUm}, {"d2max", d2max},
+                {"d2min", d2min},   {"d3max", d3 + es->um * kUm},
+                {"d3min", Round(d2min - Times(866025, p) + p / 4, 3)}};
+    return l;
+}
+
+std::optional<Limits> MetricNut(double d, double P, const QString& cls)
+{
+    const int grade = cls[0].digitValue();
+    const long double td1Factor[] = {0.63L, 0.8L, 1, 1.25L, 1.6L};
+    const long double td2Factor[] = {0.85L, 1.06L, 1.32L, 1.7L, 2.12L};
+    const auto ei = MetricDeviation(cls[1], P);
+    const auto td1 = Look(Metric(), "TD1_minor_internal", QString::number(grade), 0, P,
+                          [&] { return td1Factor[grade - 4] * TD16(P); });
+    std::optional<Part> td2;
+    if (MetricCovered(d))
+        td2 = Look(Metric(), "TD2_pitch_internal", QString::number(grade), d, P,
+                   [&] { return td2Factor[grade - 4] * Td2Six(d, P); });
+    if (!ei || !td1 || !td2)
+        return std::nullopt;
+    const Length x = FromMm(d), p = FromMm(P), e = ei->um * kUm;
+    const Length d2 = Round(x - Times(649519, p), 3), d1 = Round(x - Times(1082532, p), 3);
+    Limits l{ei->formula || td1->formula || td2->formula, {}};
+    l.values = {{"Dmin", Round(x, 3) + e},
+                {"D1min", d1 + e},
+                {"D1max", d1 + e + td1->um * kUm},
+                {"D2min", d2 + e},
+                {"D2max", d2 + e + td2->um * kUm}};
+    return l;
+}
+
+// The crest clearance of ISO 2901 by pitch.
+Length CrestClearance(double P)
+{
+    return FromMm(P <= 1.5 ? 0.15 : P <= 5 ? 0.25 : P <= 12 ? 0.5 : 1.0);
+}
+
+bool TrapezoidalCovered(double d)
+{
+    return d > 5.6 && d <= 355;
+}
+
+std::optional<Limits> TrapezoidalScrew(double d, double P, const QString& cls)
+{
+    const int grade = cls[0].digitValue();
+    const auto es = Look(Trapezoidal(), "fundamental_deviation_es", "e", 0, P, [&] { return 50 + 11.0L * P; });
+    const auto td = Look(Trapezoidal(), "Td_major_external", "4", 0, P, [&] { return 0.63L * Td6(P); });
+    std::optional<Part> td2;
+    if (TrapezoidalCovered(d))
+        td2 = Look(Trapezoidal(), "Td2_pitch_external", QString::number(grade), d, P,
+                   [&] { return (grade == 7 ? 1.25L : 1.6L) * Td2Six(d, P); });
+    if (!es || !td || !td2)
+        return std::nullopt;
+    const int deviation = es->formula ? -es->um : es->um;
+    // 1.25 Td2 to a whole micrometre, half to even, in quarters of a micrometre.
+    int td3 = td2->um * 5 / 4;
+    if (td2->um * 5 % 4 == 3 || (td2->um * 5 % 4 == 2 && td3 % 2 != 0))
+        ++td3;
+    td3 -= deviation;
+    const Length x = FromMm(d), p = FromMm(P), ac = CrestClearance(P);
+    const Length d2 = Round(x - p / 2, 3), d3 = Round(x - p - 2 * ac, 3);
+    Limits l{es->formula || td->formula || td2->formula, {}};
+    l.values = {{"dmax", Round(x, 3)},
+                {"dmin", Round(x, 3) - td->um * kUm},
+                {"d2max", d2 + deviation * kUm},
+                {"d2min", d2 + (deviation - td2->um) * kUm},
+                {"d3max", d3},
+                {"d3min", d3 - td3 * kUm}};
+    return l;
+}
+
+std::optional<Limits> TrapezoidalNut(double d, double P, const QString& cls)
+{
+    const int grade = cls[0].digitValue();
+    const auto td1 = Look(Trapezoidal(), "TD1_minor_internal", "4", 0, P, [&] { return 0.63L * TD16(P); });
+    std::optional<Part> td2;
+    if (TrapezoidalCovered(d))
+        td2 = Look(Trapezoidal(), "TD2_pitch_internal", QString::number(grade), d, P,
+                   [&] { return (grade == 7 ? 1.7L : 2.12L) * Td2Six(d, P); });
+    if (!td1 || !td2)
+        return std::nullopt;
+    const Length x = FromMm(d), p = FromMm(P), ac = CrestClearance(P);
+    const Length d2 = Round(x - p / 2, 3), D1 = Round(x - p, 3);
+    Limits l{td1->formula || td2->formula, {}};
+    l.values = {{"D1min", D1},
+                {"D1max", D1 + td1->um * kUm},
+                {"D2min", d2},
+                {"D2max", d2 + td2->um * kUm},
+                {"D4min", Round(x + 2 * ac, 3)}};
+    return l;
+}
+
+} // namespace standard
+
+// The unit's limits in the oracle's words.
+QString UnitText(const std::optional<tolerance::ScrewLimits>& s)
+{
+    if (!s)
+        return QStringLiteral("not offered");
+    QString text = tolerance::SourceText(s->source);
+    const std::pair<const char*, std::optional<Decimal>> values[] = {
+        {"dmax", s->d.max}, {"dmin", s->d.min}, {"d2max", s->d2.max}, {"d2min", s->d2.min}, {"d3max", s->d3.max},
+        {"d3min", s->d3.min}};
+    for (const auto& [name, value] : values)
+        if (value)
+            text += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + Text(value);
+    return text;
+}
+
+QString UnitText(const std::optional<tolerance::NutLimits>& n)
+{
+    if (!n)
+        return QStringLiteral("not offered");
+    QString text = tolerance::SourceText(n->source);
+    const std::pair<const char*, std::optional<Decimal>> values[] = {
+        {"Dmin", n->D.min},   {"D1min", n->D1.min}, {"D1max", n->D1.max},
+        {"D2min", n->D2.min}, {"D2max", n->D2.max}, {"D4min", n->D4.min}};
+    for (const auto& [name, value] : values)
+        if (value)
+            text += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + Text(value);
+    return text;
+}
+
+// A call of the unit that fails (an R40 of nothing) is a difference too, not the end of the sweep.
+template <class Call>
+QString Guarded(Call call)
+{
+    try {
+        return UnitText(call());
+    } catch (const std::exception& e) {
+        return QStringLiteral("failed: ") + QString::fromUtf8(e.what());
+    }
+}
+
+// Every class of a metric thread, screw and nut, and the defaults, against the standard; the
+// first difference, or empty.
+QString MetricDifference(double d, double P)
+{
+    const QString thread = QStringLiteral("M%1x%2 ").arg(d, 0, 'g', 10).arg(P);
+    QStringList offered;
+    for (const QString& cls : standard::kMetricScrew) {
+        const auto expected = standard::MetricScrew(d, P, cls);
+        const QString got = Guarded([&] { return iso965::Screw(d, P, cls); });
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
+        if (expected)
+            offered.append(cls);
+    }
+    const QString preferred = d < 1.6 ? QStringLiteral("6h") : QStringLiteral("6g");
+    const QString screwDefault = offered.contains(preferred) ? preferred : offered.value(0);
+    if (iso965::DefaultScrewClass(d, P) != screwDefault)
+        return thread + QStringLiteral("default screw class ") + iso965::DefaultScrewClass(d, P) +
+               QStringLiteral(", standard ") + screwDefault;
+    for (const QString& cls : standard::kMetricNut) {
+        const auto expected = standard::MetricNut(d, P, cls);
+        const QString got = Guarded([&] { return iso965::Nut(d, P, cls); });
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
+    }
+    return {};
+}
+
+QString TrapezoidalDifference(double d, double P)
+{
+    const QString thread = QStringLiteral("Tr %1x%2 ").arg(d).arg(P);
+    for (const char* cls : {"7e", "8e"}) {
+        const auto expected = standard::TrapezoidalScrew(d, P, QLatin1String(cls));
+        const QString got = Guarded([&] { return iso2903::Screw(d, P, QLatin1String(cls)); });
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
+    }
+    for (const char* cls : {"7H", "8H"}) {
+        const auto expected = standard::TrapezoidalNut(d, P, QLatin1String(cls));
+        const QString got = Guarded([&] { return iso2903::Nut(d, P, QLatin1String(cls)); });
+        if (got != standard::Text(expected))
+            return thread + cls + QStringLiteral(": ") + got + QStringLiteral("\n   standard: ") + standard::Text(expected);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLimits : public QObject {
@@ -139,6 +549,12 @@ private slots:
     void formulasStandInForMissingCells();
     void outsideTheStandardsNothingIsOffered();
     void trapezoidalBasicValuesAgreeWithTheWindow();
+    void metricTableCellsAsTheStandard();
+    void trapezoidalTableCellsAsTheStandard();
+    void freeSizesAsTheStandard();
+    void inchClassesBoundariesAndTies_data();
+    void inchClassesBoundariesAndTies();
+    void r40RefusesWhatIsNotPositive();
 };
 
 void TestLimits::tablesAreTheirText()
@@ -495,6 +911,150 @@ void TestLimits::trapezoidalBasicValuesAgreeWithTheWindow()
         const iso2903::Basic b = iso2903::BasicValues(100, P);
         QCOMPARE(b.d3, tolerance::Round(proc::CurrentThread.d3, 3));
         QCOMPARE(b.D4, tolerance::Round(proc::CurrentThread.D4, 3));
+    }
+}
+
+namespace {
+
+// The (range, pitch) cells of a table's pitch-diameter rows, each at its range's upper limit (which
+// belongs to it, not to the next range) and inside it.
+std::vector<std::pair<double, double>> RangeCellThreads(const std::vector<standard::Cell>& cells)
+{
+    std::vector<std::pair<double, double>> threads;
+    for (const standard::Cell& c : cells) {
+        if (c.upto == 0)
+            continue;
+        for (double d : {c.upto, std::round((c.over + c.upto) * 5) / 10}) {
+            const std::pair<double, double> thread{d, c.pitch};
+            if (std::find(threads.begin(), threads.end(), thread) == threads.end())
+                threads.push_back(thread);
+        }
+    }
+    return threads;
+}
+
+void Sweep(const std::vector<std::pair<double, double>>& threads, QString (*difference)(double, double))
+{
+    QStringList differences;
+    for (const auto& [d, P] : threads) {
+        const QString found = difference(d, P);
+        if (!found.isEmpty())
+            differences.append(found);
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("%1 of %2 threads differ, first: %3")
+                                                   .arg(differences.size())
+                                                   .arg(threads.size())
+                                                   .arg(differences.value(0))));
+}
+
+} // namespace
+
+void TestLimits::metricTableCellsAsTheStandard()
+{
+    const auto threads = RangeCellThreads(standard::Metric());
+    QVERIFY(threads.size() > 90); // the reference file was read
+    Sweep(threads, MetricDifference);
+}
+
+void TestLimits::trapezoidalTableCellsAsTheStandard()
+{
+    const auto threads = RangeCellThreads(standard::Trapezoidal());
+    QVERIFY(threads.size() > 80);
+    Sweep(threads, TrapezoidalDifference);
+}
+
+void TestLimits::freeSizesAsTheStandard()
+{
+    // Sizes at and around the range limits, the default class's 1.6 mm, the limits of the
+    // standards, and two whose root diameter d - 1.226869 P lies 0.0000005 mm either side of a
+    // rounding boundary (a changed digit of the factor moves one of them across), with every
+    // pitch the free-size lists offer.
+    std::vector<std::pair<double, double>> metric;
+    for (double d : {0.99, 1.0, 1.4, 1.59, 1.6, 2.8, 4.0, 5.6, 7.0, 11.2, 11.2273685, 11.2273695, 13.0, 22.4, 30.0,
+                     45.0, 60.0, 90.0, 127.0, 180.0, 250.0, 355.0, 356.0})
+        for (const QString& text : metryczne::FreeSizePitches()) {
+            const double P = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            if (d - 1.082532 * P > 0) // the window refuses the others
+                metric.emplace_back(d, P);
+        }
+    Sweep(metric, MetricDifference);
+
+    std::vector<std::pair<double, double>> trapezoidal;
+    for (double d : {4.0, 5.0, 5.6, 6.0, 8.0, 11.2, 12.0, 22.4, 30.0, 45.0, 70.0, 90.0, 100.0, 140.0, 180.0, 250.0,
+                     355.0, 360.0})
+        for (const QString& text : trapezowe::FreeSizePitches()) {
+            const double P = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            if (d - P - 2 * (P <= 1.5 ? 0.15 : P <= 5 ? 0.25 : P <= 12 ? 0.5 : 1.0) > 0)
+                trapezoidal.emplace_back(d, P);
+        }
+    Sweep(trapezoidal, TrapezoidalDifference);
+}
+
+void TestLimits::inchClassesBoundariesAndTies_data()
+{
+    QTest::addColumn<double>("D");
+    QTest::addColumn<double>("tpi");
+    QTest::addColumn<bool>("ninePitches"); // length of engagement 9P, else D
+    QTest::addColumn<QString>("screwClass");
+    QTest::addColumn<QString>("nutClass");
+    QTest::addColumn<QString>("T"); // to 6 decimals
+    QTest::addColumn<QString>("screw"); // d max/min, d2 max/min, d3 max
+    QTest::addColumn<QString>("nut");   // D min, D1 max/min, D2 max/min
+    // Exact decimal ties at each rounding of a product: their binary values may lie below them.
+    QTest::newRow("Nr 1-64 UNC 2A/2B: Td is the tie 0.00375") << 0.073 << 64.0 << false << "2A" << "2B" << "0.001970"
+        << "0.0724/0.0686 0.0623/0.0603 0.0538" << "0.0730 0.0623/0.0561 0.0655/0.0629";
+    QTest::newRow("Nr 1-64 UNC 3A/3B: no allowance, the same tie") << 0.073 << 64.0 << false << "3A" << "3B" << "0.001970"
+        << "0.0730/0.0692 0.0629/0.0614 0.0544" << "0.0730 0.0623/0.0561 0.0648/0.0629";
+    QTest::newRow("Nr 1-64 UNC 1A/1B: 0.090 x 0.0625 is the tie 0.005625") << 0.073 << 64.0 << false << "1A" << "1B" << "0.001970"
+        << "0.0724/0.0668 0.0623/0.0593 0.0538" << "0.0730 0.0623/0.0561 0.0667/0.0629";
+    QTest::newRow("Nr 2-64 UNF 2A/2B") << 0.086 << 64.0 << false << "2A" << "2B" << "0.002040"
+        << "0.0854/0.0816 0.0753/0.0733 0.0668" << "0.0860 0.0753/0.0691 0.0786/0.0759";
+    QTest::newRow("1 3/4-20 UN 2A/2B: T is the tie 0.00485") << 1.75 << 20.0 << true << "2A" << "2B" << "0.004850"
+        << "1.7485/1.7404 1.7160/1.7112 1.6890" << "1.7500 1.707/1.696 1.7238/1.7175";
+    QTest::newRow("1-8 UNC 2A/2B: T is the tie 0.00675") << 1.0 << 8.0 << false << "2A" << "2B" << "0.006750"
+        << "0.9980/0.9830 0.9168/0.9100 0.8492" << "1.0000 0.890/0.865 0.9276/0.9188";
+    QTest::newRow("Nr 12-24 UNC 3A/3B: 0.75 T is the tie 0.00255") << 0.216 << 24.0 << false << "3A" << "3B" << "0.003400"
+        << "0.2160/0.2088 0.1889/0.1863 0.1664" << "0.2160 0.1807/0.1709 0.1922/0.1889";
+    QTest::newRow("1-20 UNEF 3A/3B: TD1 is the tie 0.00775") << 1.0 << 20.0 << true << "3A" << "3B" << "0.004542"
+        << "1.0000/0.9919 0.9675/0.9641 0.9405" << "1.0000 0.9537/0.9459 0.9719/0.9675";
+    // The classes' own rules at their limits.
+    QTest::newRow("1/4-20 UNC 3A/3B: no allowance") << 0.25 << 20.0 << false << "3A" << "3B" << "0.003731"
+        << "0.2500/0.2419 0.2175/0.2147 0.1905" << "0.2500 0.2067/0.1959 0.2211/0.2175";
+    QTest::newRow("1/4-6 free size 1A/2B: from 0.25 in the large-size rule") << 0.25 << 6.0 << true << "1A" << "2B" << "0.007325"
+        << "0.2478/0.2205 0.1395/0.1285 0.0494" << "0.2500 0.100/0.070 0.1512/0.1417";
+    QTest::newRow("4-13 free size 3A/3B: at 13 tpi the rule from n = 13") << 4.0 << 13.0 << true << "3A" << "3B" << "0.006342"
+        << "4.0000/3.9891 3.9500/3.9452 3.9084" << "4.0000 3.9255/3.9167 3.9562/3.9500";
+}
+
+void TestLimits::inchClassesBoundariesAndTies()
+{
+    QFETCH(double, D);
+    QFETCH(double, tpi);
+    QFETCH(bool, ninePitches);
+    QFETCH(QString, screwClass);
+    QFETCH(QString, nutClass);
+    QFETCH(QString, T);
+    QFETCH(QString, screw);
+    QFETCH(QString, nut);
+    const auto engagement = ninePitches ? unified::Engagement::NinePitches : unified::Engagement::Diameter;
+    QCOMPARE(Text(tolerance::Round(unified::PitchTolerance(D, tpi, engagement), 6)), T);
+    const auto s = unified::Screw(D, tpi, engagement, screwClass);
+    const auto n = unified::Nut(D, tpi, engagement, nutClass);
+    QVERIFY(s && n);
+    QCOMPARE(Pair(s->d) + ' ' + Pair(s->d2) + ' ' + Text(s->d3.max), screw);
+    QCOMPARE(Text(n->D.min) + ' ' + Pair(n->D1) + ' ' + Pair(n->D2), nut);
+}
+
+void TestLimits::r40RefusesWhatIsNotPositive()
+{
+    // A diameter outside the formula's ranges has a mean of nothing: the look-up must fail, not hang.
+    for (long double um : {0.0L, -12.0L, std::numeric_limits<long double>::quiet_NaN()}) {
+        try {
+            tolerance::RoundR40(um);
+            QFAIL(qPrintable(QStringLiteral("R40 of %1 returned").arg(double(um))));
+        } catch (const errors::MathError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QString::fromUtf8(errors::kInvalidOperation));
+        }
     }
 }
 

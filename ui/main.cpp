@@ -479,11 +479,6 @@ QString TForm1::SizeText() const
     return ComboBox1->Text();
 }
 
-int TForm1::PitchRow() const
-{
-    return ListBox1->ItemIndex();
-}
-
 std::optional<family::Pitch> TForm1::ChosenPitch() const
 {
     // The families fill the list only through SetPitches, so each row has its item.

@@ -100,7 +100,6 @@ public:
 
     // The page as the families see it.
     QString SizeText() const override;
-    int PitchRow() const override;
     std::optional<family::Pitch> ChosenPitch() const override;
     bool SeriesFilter() const override;
     bool FreeSizeChecked() const override;

@@ -201,11 +201,16 @@ void TForm3::Refresh()
     Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
 }
 
+void TForm3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    guard::Run([this] { Refresh(); });
+}
+
 void TForm3::Open()
 {
     if (Form3 == nullptr) {
         Form3 = new TForm3(Form1);
-        Form3->Refresh();
         if (Form1) {
             const QRect main = Form1->frameGeometry();
             Form3->move(main.right() + 8, main.top());

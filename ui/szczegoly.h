@@ -37,6 +37,10 @@ public:
     // Creates the window on first use, else raises it.
     static void Open();
 
+protected:
+    // Closed, the window does not follow the main window: shown again, it catches up.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The family of the thread shown last: a class the user chose stays only within it.
     const details::Family* shownFamily_ = nullptr;
