@@ -12,6 +12,15 @@ set(TARNEX_DATA_FILES ${TARNEX_FAMILY_FILES} ${TARNEX_FAMILY_PICTURES})
 list(TRANSFORM TARNEX_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE tarnex_data_paths)
 
 install(TARGETS tarnex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package) also drops the compiler's .comment note, as Debian's own
+# package build does: strip keeps it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tarnex\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${tarnex_data_paths} DESTINATION ${TARNEX_DATA_SUBDIR})
 set(TARNEX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/tarnex)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/README.md
