@@ -17,7 +17,11 @@ int main(int argc, char* argv[])
     // Before the application object, which needs a display: --help works in any terminal.
     if (const int code = startup::ReadCommandLine(argc, argv); code >= 0)
         return code;
+    startup::WatchPlatformStart(argc, argv);
     QApplication app(argc, argv);
+    startup::PlatformStarted();
+    // The launcher's id: a Wayland compositor and the task bar match the window with it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNEX_DESKTOP_ID));
     startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();

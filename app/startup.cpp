@@ -10,7 +10,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <QList>
+#include <QMessageLogger>
+
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace startup {
 
@@ -33,6 +38,19 @@ struct ProgramOption {
 const ProgramOption kHelp = {{QStringLiteral("h"), QStringLiteral("help")}, "wyświetla tę pomoc i kończy działanie"};
 const ProgramOption kVersion = {{QStringLiteral("v"), QStringLiteral("version")},
                                 "wyświetla wersję programu i kończy działanie"};
+
+// Everything the program reads by bare name from its working directory: each family's data
+// file and picture.
+QStringList DataFiles()
+{
+    QStringList names;
+    for (const family::Descriptor* family : family::All())
+        names << QString::fromLatin1(family->fileName);
+    for (const family::Descriptor* family : family::All())
+        names << QString::fromLatin1(family->page.picture);
+    names.removeDuplicates();
+    return names;
+}
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -149,15 +167,77 @@ int ReadCommandLine(int argc, char* argv[])
 
 void ChooseDataFolder()
 {
-    for (const family::Descriptor* family : family::All()) {
-        const char* name = family->fileName;
-        if (QFile::exists(QString::fromLatin1(name)))
-            return;
-    }
+    // Not installed (the build tree has no data folder beside the program): the working
+    // directory, as scripts/run sets it.
     const QString installed =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(TARNEX_DATA_FROM_BINDIR));
-    if (QFileInfo(installed).isDir())
-        QDir::setCurrent(installed);
+    if (!QFileInfo(installed).isDir())
+        return;
+    // A stray file or two (a copied calowe.dan) is not a data folder: the program would miss
+    // the rest.
+    for (const QString& name : DataFiles()) {
+        if (!QFileInfo(name).isFile()) {
+            QDir::setCurrent(installed);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Qt's messages while the application object starts its platform plugin, held back until it is
+// known whether the plugin started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+QString g_program;
+QtMessageHandler g_previousHandler = nullptr;
+QList<HeldMessage> g_held;
+
+void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no platform plugin that starts (no display): it would abort with a page of
+        // English. The user gets one line, and the status the manual page promises.
+        Print(stderr, QStringLiteral("%1: nie można utworzyć okna: żadna wtyczka platformy Qt nie uruchomiła się "
+                                     "(brak ekranu?)\n")
+                          .arg(g_program));
+        std::_Exit(1);
+    }
+    g_held.append({type, QByteArray(context.file), QByteArray(context.function), QByteArray(context.category),
+                   context.line, text});
+}
+
+} // namespace
+
+void WatchPlatformStart(int argc, char* argv[])
+{
+    g_program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tarnex");
+    // Where warnings are made fatal, they must not wait for the end of the start.
+    if (qEnvironmentVariableIsSet("QT_FATAL_WARNINGS") || qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"))
+        return;
+    g_previousHandler = qInstallMessageHandler(HoldDuringStart);
+}
+
+void PlatformStarted()
+{
+    qInstallMessageHandler(g_previousHandler);
+    const QList<HeldMessage> held = std::exchange(g_held, {});
+    for (const HeldMessage& m : held) {
+        const QMessageLogger logger(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
+                                    m.function.isEmpty() ? nullptr : m.function.constData(),
+                                    m.category.isEmpty() ? "default" : m.category.constData());
+        switch (m.type) {
+        case QtDebugMsg: logger.debug("%s", qUtf8Printable(m.text)); break;
+        case QtInfoMsg: logger.info("%s", qUtf8Printable(m.text)); break;
+        case QtWarningMsg: logger.warning("%s", qUtf8Printable(m.text)); break;
+        default: logger.critical("%s", qUtf8Printable(m.text)); break;
+        }
+    }
 }
 
 } // namespace startup

@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(TARNEX_APP_ID io.github.tarnex.Tarnex)
+# The program names its launcher to the desktop (the Wayland app id).
+target_compile_definitions(tarnex PRIVATE TARNEX_DESKTOP_ID="${TARNEX_APP_ID}")
 # Relative to the prefix; the launcher gets the absolute folder when it is installed.
 set(TARNEX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/tarnex)
 
@@ -23,7 +25,7 @@ install(CODE "
 ")
 install(FILES ${tarnex_data_paths} DESTINATION ${TARNEX_DATA_SUBDIR})
 set(TARNEX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/tarnex)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/README.md
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png
         DESTINATION ${TARNEX_DOC_SUBDIR})
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 recordfile::RecordFile InchFile;
 
 namespace calowe {
@@ -129,12 +131,17 @@ family::PitchList Pitches(const QString& size, bool freeSize)
 // the list shows it first.
 void ListedThread(details::Thread& t)
 {
+    // Sizes far beyond any inch thread (a typed 1e5200 is infinity) are listed nowhere, and
+    // could not be rounded to whole units.
+    const auto roundable = [](double value) { return std::isfinite(value) && std::fabs(value) < 1e6; };
+    if (!roundable(t.values.d))
+        return;
     const tolerance::Decimal diameter = tolerance::Round(t.values.d, 4);
     bool found = false;
     try {
         recordfile::ListingWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
             const TInchRecord r = Decode(bytes);
-            if (found || tolerance::Round(r.Diameter, 4) != diameter)
+            if (found || !roundable(r.Diameter) || tolerance::Round(r.Diameter, 4) != diameter)
                 return;
             for (const family::Pitch& item : ThreadItems(r))
                 if (item.value == t.values.n) {

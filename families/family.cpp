@@ -62,6 +62,13 @@ Effect Show(View& view, const Computed& computed)
     return {Effect::Kind::Thread, computed.thread};
 }
 
+Effect DiameterChosen(View& view, const Descriptor& family)
+{
+    proc::CurrentThread.d = zamiana::CommaStrToFloat(view.SizeText());
+    family.FillPitches(view);
+    return Effect::Kept();
+}
+
 Effect ShowChoice(View& view, const Descriptor& family)
 {
     return Show(view, family.catalogue.Thread(proc::CurrentThread, ChoiceOf(view, family)));

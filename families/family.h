@@ -164,6 +164,9 @@ PitchList FillPitchList(View& view, const Descriptor& family);
 // results were emptied; Kept when an error left them as they were.
 Effect Show(View& view, const Computed& computed);
 
+// A size whose text is its diameter: taken into the current thread, then its pitches listed.
+Effect DiameterChosen(View& view, const Descriptor& family);
+
 // The catalogue's thread of the page's choice, computed into the current thread and shown.
 Effect ShowChoice(View& view, const Descriptor& family);
 

@@ -127,9 +127,7 @@ void FillPitches(family::View& view)
 
 family::Effect SizeChosen(family::View& view)
 {
-    CurrentThread.d = zamiana::CommaStrToFloat(view.SizeText());
-    FillPitches(view);
-    return family::Effect::Kept();
+    return family::DiameterChosen(view, Family);
 }
 
 family::Effect PitchClicked(family::View& view)

@@ -2,8 +2,8 @@
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program,
 # its data folder with the five record files and four pictures, the launcher whose Path= is
 # that folder and whose Exec= is the installed program, the metadata under the same id with its
-# licence and release, the manual page, copyright and changelog, and the icon at every size of
-# the hicolor theme.
+# licence and release, the manual pages, copyright, changelog and the user's README, and the icon
+# at every size of the hicolor theme.
 # usage: check_install.sh CMAKE BUILD_DIR PREFIX SOURCE_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 source=$4 id=$5 version=$6
@@ -48,12 +48,39 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metadata names no MIT licence"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata has no release $version"
 
-# The manual page, compressed, naming this installation's data folder; the licence and history.
-zcat "$prefix/share/man/man1/tarnex.1.gz" 2>/dev/null | grep -qF "$prefix/share/tarnex" ||
-    fail "no manual page naming $prefix/share/tarnex"
-grep -q '^License: MIT$' "$prefix/share/doc/tarnex/copyright" 2>/dev/null || fail "no copyright file with the MIT licence"
+# The manual pages, compressed, naming this installation's data folder: the English one where
+# man looks without a language, the Polish one for Polish.
+while IFS='|' read -r section heading; do
+    page="$prefix/share/man/$section/tarnex.1.gz"
+    zcat "$page" 2>/dev/null | grep -qF "$prefix/share/tarnex" || fail "no manual page $page naming $prefix/share/tarnex"
+    zcat "$page" 2>/dev/null | grep -qx "\.SH $heading" || fail "$page has no section $heading"
+done <<'TABLE'
+man1|NAME
+pl/man1|NAZWA
+TABLE
+
+# The licence in Debian's words, its text that of LICENSE; the history.
+copyright="$prefix/share/doc/tarnex/copyright"
+grep -q '^License: Expat$' "$copyright" 2>/dev/null || fail "no copyright file with the Expat licence"
+# The text is the paragraph of its own that starts with the licence's name.
+licence=$(awk 'body { print; next } prev == "" && $0 == "License: Expat" { body = 1 } { prev = $0 }' "$copyright" |
+    sed -e 's/^ //' -e 's/^\.$//')
+[ "$licence" = "$(sed -n '/^Permission/,$p' "$source/LICENSE")" ] || fail "the copyright file's licence is not LICENSE's text"
 zcat "$prefix/share/doc/tarnex/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^tarnex ($version)" ||
     fail "no changelog starting at $version"
+
+# The README for the user, compressed: what the program does and how to install it, and none of
+# the developer's sections, with the screenshot beside it.
+readme=$(zcat "$prefix/share/doc/tarnex/README.md.gz" 2>/dev/null || true)
+[ ! -e "$prefix/share/doc/tarnex/README.md" ] || fail "an uncompressed README is installed"
+for heading in '# Tarnex' '## The details window' '## Install' '## Keyboard and screen readers'; do
+    grep -qx "$heading" <<<"$readme" || fail "the installed README lacks '$heading'"
+done
+for heading in '## Run and test' '## How it is built' '## Packaging and its tests' '## Speed' '## Sanitizers and fuzzing'; do
+    ! grep -qx "$heading" <<<"$readme" || fail "the installed README has the developer's '$heading'"
+done
+grep -qF '](screenshot.png)' <<<"$readme" && [ -f "$prefix/share/doc/tarnex/screenshot.png" ] ||
+    fail "the installed README does not show the installed screenshot"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in "${sizes[@]}"; do

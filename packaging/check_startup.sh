@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line and the choice of data folder, on an installed tree and on the build's program:
 # --help and --version print without a display and end, a wrong argument gets one line and
-# status 2, Qt's own options still reach Qt; the installed program started away from its files
-# works in its data folder, and anywhere that holds one of them it stays.
+# status 2, Qt's own options still reach Qt, no display gets one line and status 1; the installed
+# program works in its data folder unless it is started in a folder with all of its files.
 # usage: check_startup.sh PREFIX BUILT_PROGRAM SOURCE_DIR VERSION
 set -uo pipefail
 prefix=$1 built=$2 source=$3 version=$4
@@ -43,6 +43,20 @@ plik.dan|plik.dan
 --help=yes|--help
 TABLE
 
+# No window can be made (no display, a display that is not there, a platform plugin that does not
+# exist): status 1 and one line that says so, where Qt alone would abort.
+while IFS='|' read -r setting args; do
+    out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY $setting "$installed" $args 2>"$work/err"); rc=$?
+    lines=$(wc -l <"$work/err")
+    [ "$rc" -eq 1 ] && [ -z "$out" ] && [ "$lines" -eq 1 ] && grep -q '^tarnex: nie można utworzyć okna' "$work/err" ||
+        fail "no window ($setting $args): status $rc, stdout '$out', stderr ($lines lines): $(cat "$work/err")"
+done <<'TABLE'
+QT_QPA_PLATFORM=xcb|
+QT_QPA_PLATFORM=xcb DISPLAY=:31999|
+QT_QPA_PLATFORM=wayland|
+QT_QPA_PLATFORM=xcb|-platform nonesuch
+TABLE
+
 # Starts PROGRAM in FOLDER offscreen with Qt's -platform option (no display around, so this also
 # shows that the option reaches Qt) and prints its pid once Qt's platform plugin is loaded, which
 # happens in the application object's constructor, just before the folder is chosen.
@@ -69,9 +83,14 @@ cwd_after() { # PID EXPECTED START
     echo "$cwd"
 }
 
-mkdir -p "$work/empty" "$work/one" "$work/pictures"
-cp "$source/data/trapezowe.dan" "$work/one/"
-cp "$source/data/metryczny.bmp" "$work/pictures/"
+# The installed program stays in a folder only when it holds all nine files; the build's
+# program (no data folder beside it) stays wherever it is started.
+mkdir -p "$work/empty" "$work/stray" "$work/pictures" "$work/complete" "$work/no picture"
+cp "$source/data/calowe.dan" "$work/stray/"
+cp "$source/data"/*.bmp "$work/pictures/"
+cp "$source/data"/* "$work/complete/"
+cp "$source/data"/* "$work/no picture/"
+rm "$work/no picture/rurowy_walc.bmp"
 # FOLDER|PROGRAM|expected working folder
 while IFS='|' read -r folder program expected; do
     # start runs in a command substitution's subshell: the pid is recorded here, where the trap
@@ -84,9 +103,13 @@ while IFS='|' read -r folder program expected; do
 done <<TABLE
 $work/empty|$installed|$prefix/share/tarnex
 $work/pictures|$installed|$prefix/share/tarnex
-$work/one|$installed|$work/one
+$work/stray|$installed|$prefix/share/tarnex
+$work/no picture|$installed|$prefix/share/tarnex
+$work/complete|$installed|$work/complete
 $source/data|$installed|$source/data
+$prefix/share/tarnex|$installed|$prefix/share/tarnex
 $work/empty|$built|$work/empty
+$work/stray|$built|$work/stray
 TABLE
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

@@ -1,7 +1,7 @@
 # Runs at install time, inside `cmake --install`, like launcher.cmake: writes the manual page
 # with the data folder of this installation and installs it compressed, as man expects.
 # Expects TARNEX_MANPAGE_IN, TARNEX_MANPAGE_OUT, TARNEX_VERSION, GZIP and, relative to the
-# prefix or absolute, TARNEX_DATA_FOLDER, TARNEX_DOC_FOLDER, TARNEX_MAN1.
+# prefix or absolute, TARNEX_DATA_FOLDER, TARNEX_DOC_FOLDER and the section folder TARNEX_MAN1.
 
 function(tarnex_absolute out path)
   if(NOT IS_ABSOLUTE "${path}")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it (needs root, so CI runs it): builds it, checks it with
-# lintian, installs it with apt-get, starts `tarnex` from /tmp under Xvfb and checks that the
-# window lists the metric sizes, then purges it and checks that nothing of it is left.
+# The Debian package as a packager and a user meet it (needs root, so CI runs it): builds it
+# through CMake and from debian/ with dpkg-buildpackage, checks both with lintian and that they
+# are alike, installs the second with apt-get, checks its hardening, runs debian/tests, starts
+# `tarnex` from /tmp under Xvfb and checks that the window lists the metric sizes, then purges
+# it and checks that nothing of it is left.
 # usage: packaging/test_deb.sh [BUILD_DIR]      (a configured build; default build/)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
@@ -9,21 +11,52 @@ build=$(cd "${1:-$TARNEX_BUILD}" && pwd)
 
 if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
     [ "$(id -u)" -eq 0 ] || { echo "the package test installs into /usr: run it as root" >&2; exit 1; }
-    # dpkg-shlibdeps for the dependencies, lintian, and what drives and photographs the window.
-    tarnex_install_packages dpkg-dev lintian xdotool x11-utils imagemagick
+    # dpkg-shlibdeps for the dependencies, debhelper for the source package, lintian,
+    # hardening-check (devscripts), and what drives and photographs the window.
+    tarnex_install_packages dpkg-dev debhelper lintian devscripts xdotool x11-utils imagemagick
     export DEBIAN_FRONTEND=noninteractive
     if dpkg-query -W -f='${Status}' tarnex 2>/dev/null | grep -q "ok installed"; then
         echo "tarnex is installed already: purging it first"
         apt-get remove -y -q --purge tarnex >/dev/null
     fi
-
-    cmake --build "$build" --target package >/dev/null
-    deb=$(ls "$build"/tarnex_*_amd64.deb)
-    lintian --fail-on error "$deb"
-
-    # Which of the package's folders were there before, and so may stay.
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
+
+    # The package both ways: CMake's from the build, and the source package's, built once from a
+    # copy of the source tree (dpkg-buildpackage writes beside the tree and builds inside it).
+    cmake --build "$build" --target package >/dev/null
+    cpack_deb=$(ls "$build"/tarnex_*_amd64.deb)
+    source_tree=$work/tarnex
+    mkdir "$source_tree"
+    (cd "$TARNEX_ROOT" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' path; do [ -e "$path" ] && printf '%s\0' "$path"; done |
+        xargs -0 cp --parents -t "$source_tree")
+    # The source package too, packed before the build fills the tree.
+    (cd "$work" && dpkg-source -b tarnex) >/dev/null
+    dsc=$(ls "$work"/tarnex_*.dsc)
+    (cd "$source_tree" && DEB_BUILD_OPTIONS="parallel=${TARNEX_JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b) \
+        >"$work/dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$work/dpkg-buildpackage.log"; exit 1; }
+    deb=$(ls "$work"/tarnex_*_amd64.deb)
+
+    status=0
+    for package in "$cpack_deb" "$deb" "$dsc"; do
+        lintian -I --pedantic --fail-on error,warning,info,pedantic "$package" || {
+            echo "FAIL: lintian has something to say about $package"; status=1; }
+    done
+    # The same package: the same files, and the same control fields (the versions that each
+    # dependency finder writes aside).
+    paths() { dpkg-deb -c "$1" | awk '{print $6}' | grep -vx './' | sort; }
+    [ "$(paths "$cpack_deb")" = "$(paths "$deb")" ] ||
+        { echo "FAIL: the packages hold different files:"; diff <(paths "$cpack_deb") <(paths "$deb"); status=1; }
+    for field in Package Version Architecture Maintainer Section Priority Recommends Description Depends; do
+        a=$(dpkg-deb -f "$cpack_deb" "$field") b=$(dpkg-deb -f "$deb" "$field")
+        if [ "$field" = Depends ]; then
+            a=$(sed 's/ *([^)]*)//g' <<<"$a") b=$(sed 's/ *([^)]*)//g' <<<"$b")
+        fi
+        [ "$a" = "$b" ] || { echo "FAIL: $field differs: '$a' (CMake) and '$b' (dpkg-buildpackage)"; status=1; }
+    done
+
+    # Which of the package's folders were there before, and so may stay.
     dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | sed 's|/$||' >"$work/contents"
     while read -r path; do
         [ -d "$path" ] && echo "$path"
@@ -31,9 +64,21 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
 
     apt-get install -y -q --no-install-recommends "$deb" >/dev/null
     dpkg -L tarnex | sort >"$work/listed"
-    [ "$(command -v tarnex)" = /usr/bin/tarnex ] || { echo "FAIL: tarnex is not /usr/bin/tarnex on PATH"; exit 1; }
+    [ "$(command -v tarnex)" = /usr/bin/tarnex ] || { echo "FAIL: tarnex is not /usr/bin/tarnex on PATH"; status=1; }
+    # Debian 12's C start files carry no control-flow marks, so no program linked here has them.
+    hardening-check --nocfprotection /usr/bin/tarnex || { echo "FAIL: hardening-check"; status=1; }
 
-    status=0
+    # The source package's own tests, as autopkgtest runs them on the installed package: what
+    # they depend on installed, each run from the source tree with a scratch folder of its own.
+    tarnex_install_packages $(sed -n 's/^Depends: *//p' "$source_tree/debian/tests/control" | tr ',' '\n' |
+        sed 's/ //g' | grep -vx '@')
+    for test in $(sed -n 's/^Tests: *//p' "$source_tree/debian/tests/control" | tr ',' ' '); do
+        scratch=$(mktemp -d)
+        (cd "$source_tree" && AUTOPKGTEST_TMP=$scratch flock /tmp/tarnex-x11.lock "debian/tests/$test") ||
+            { echo "FAIL: debian/tests/$test"; status=1; }
+        rm -rf "$scratch"
+    done
+
     TARNEX_INSIDE_XVFB=1 flock /tmp/tarnex-x11.lock \
         xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$work" || status=$?
 
@@ -42,14 +87,14 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
         echo "FAIL: tarnex still known to dpkg after the purge"; status=1
     fi
     while read -r path; do
-        [ -n "$path" ] && [ "$path" != / ] || continue
+        [ -n "$path" ] && [ "$path" != / ] && [ "$path" != /. ] || continue
         if [ -d "$path" ] && ! [ -L "$path" ]; then
             grep -qxF "$path" "$work/folders-before" || { echo "FAIL: folder $path left behind"; status=1; }
         elif [ -e "$path" ] || [ -L "$path" ]; then
             echo "FAIL: $path left behind"; status=1
         fi
     done < <(sort -u "$work/contents" "$work/listed")
-    [ "$status" -eq 0 ] && echo "package installed, started from /tmp, purged without a trace"
+    [ "$status" -eq 0 ] && echo "both packages lintian-clean and alike; installed, tested, started from /tmp, purged without a trace"
     exit "$status"
 fi
 

@@ -1,23 +1,37 @@
-// The window for keyboard users and assistive technology: every control has a name that says
-// what it is, the painted tabs are visible to a screen reader as tabs, the focus order reaches
-// each control, the about box opens from the keyboard, and Qt's own texts are Polish.
+// The windows for keyboard users and assistive technology: each window is in the accessible
+// tree as a frame or dialog with its caption, every control has a name that says what it is
+// and keeps it while its value changes, labels are linked to their inputs, the painted tabs are
+// visible to a screen reader as tabs, the focus order reaches each control, the about box
+// opens from the keyboard, and Qt's own texts are Polish.
 
 #include "support.h"
 
 #include "ui/accessibility.h"
 #include "ui/info.h"
+#include "ui/szczegoly.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using support::Window;
+
+// How a row of the window table opens its window, and then changes the values of its inputs.
+using Opener = std::function<QWidget*(const Window&)>;
+using Filler = std::function<void(const Window&, QWidget*)>;
+Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(Filler)
 
 namespace {
 
@@ -46,6 +60,61 @@ QString FocusedControl(const QWidget* form)
     return QStringLiteral("(none)");
 }
 
+// The roles of what the user sets or presses.
+bool IsInput(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PageTabList:
+    case QAccessible::ComboBox:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PushButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown: return true;
+    default: return false;
+    }
+}
+
+// The window's named inputs as a screen reader walks to them from the window's node, by object
+// name; every node on the way has the node it was reached from as its parent.
+QHash<QString, QAccessibleInterface*> InputsBelow(QAccessibleInterface* node, support::Where where = {})
+{
+    QHash<QString, QAccessibleInterface*> inputs;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr || !child->isValid()) {
+            support::Fail(QStringLiteral("child %1 of %2 is not valid").arg(i).arg(node->text(QAccessible::Name)), where);
+            continue;
+        }
+        if (child->parent() != node)
+            support::Fail(QStringLiteral("%1 does not lead back to %2")
+                              .arg(child->text(QAccessible::Name), node->text(QAccessible::Name)),
+                          where);
+        const QString name = child->object() ? child->object()->objectName() : QString();
+        if (IsInput(child->role()) && !name.isEmpty())
+            inputs.insert(name, child);
+        // A combo box's list lies in its pop-up window, whose node is the list's parent.
+        if (child->role() != QAccessible::ComboBox)
+            inputs.insert(InputsBelow(child, where));
+    }
+    return inputs;
+}
+
+// "ComboBox1=Rozmiar" rows as a map.
+QHash<QString, QString> Expected(const QStringList& rows)
+{
+    QHash<QString, QString> expected;
+    for (const QString& row : rows)
+        expected.insert(row.section(QLatin1Char('='), 0, 0), row.section(QLatin1Char('='), 1));
+    return expected;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -53,6 +122,8 @@ class TestAccessibility : public QObject {
 private slots:
     void init() { support::ResetCore(); }
 
+    void windowsInTheTree_data();
+    void windowsInTheTree();
     void everyControlIsNamed();
     void namesSayWhatControlsAre();
     void resultNamesJoinCaptionAndValue();
@@ -63,6 +134,141 @@ private slots:
     void aboutBoxFromKeyboard();
     void qtTextsArePolish();
 };
+
+namespace {
+
+// The windows of the table below, opened as the user opens them, and what the user changes in them.
+QWidget* MainWindow(const Window& w)
+{
+    return w.get();
+}
+
+void ChooseThreadThenTypeSize(const Window& w, QWidget*)
+{
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,25"));
+    // The free size is typed into the box's editor.
+    w.Click(w->CheckBox2);
+    w.TypeSize(QStringLiteral("12"));
+}
+
+QWidget* AboutBox(const Window& w)
+{
+    w.Click(w->SpeedButton1);
+    return Form2;
+}
+
+QWidget* DetailsWindow(const Window& w)
+{
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,25"));
+    QTest::keyClick(w->ListBox1, Qt::Key_D, Qt::ControlModifier);
+    return Form3;
+}
+
+void ChooseOtherClasses(const Window&, QWidget*)
+{
+    for (QComboBox* box : {Form3->ExternalClass, Form3->InternalClass}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+}
+
+} // namespace
+
+void TestAccessibility::windowsInTheTree_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<Filler>("fill");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("caption");
+    // Every input of the window, each with the name it must keep.
+    QTest::addColumn<QStringList>("inputs");
+
+    QTest::newRow("main window")
+        << Opener(MainWindow) << Filler(ChooseThreadThenTypeSize) << int(QAccessible::Window) << QStringLiteral("Tarnex")
+        << QStringList{QStringLiteral("PageControl1=Rodzaj gwintu"), QStringLiteral("RadioButton1=Sruba"),
+                       QStringLiteral("RadioButton2=Nakrętka"),      QStringLiteral("RadioButton3=cale"),
+                       QStringLiteral("RadioButton4=milimetry"),     QStringLiteral("ComboBox1=Rozmiar"),
+                       QStringLiteral("ListBox1=Skok"),              QStringLiteral("CheckBox1=Tylko 1 szereg"),
+                       QStringLiteral("CheckBox2=Wymiar dowolny"),   QStringLiteral("CheckBox3=Zawsze na wierzchu"),
+                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…")};
+    // Its title is "info"; it is named by the caption it shows.
+    QTest::newRow("about box")
+        << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
+        << QStringList{QStringLiteral("Button1=Zamknij")};
+    // The class boxes are named by their labels, whatever class they show.
+    QTest::newRow("details window")
+        << Opener(DetailsWindow) << Filler(ChooseOtherClasses) << int(QAccessible::Dialog)
+        << QStringLiteral("Szczegóły gwintu")
+        << QStringList{QStringLiteral("ExternalClass=Śruba:"), QStringLiteral("InternalClass=Nakrętka:"),
+                       QStringLiteral("CopyButton=Kopiuj")};
+}
+
+void TestAccessibility::windowsInTheTree()
+{
+    QFETCH(Opener, open);
+    QFETCH(Filler, fill);
+    QFETCH(int, role);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, inputs);
+    const QHash<QString, QString> expected = Expected(inputs);
+
+    support::WorkDir dir;
+    Window w;
+    QWidget* window = open(w);
+    QVERIFY(window && window->isVisible());
+
+    // The window is one of the application's children, as a screen reader lists them.
+    QAccessibleInterface* application = Accessible(qApp);
+    QVERIFY(application);
+    QAccessibleInterface* face = nullptr;
+    for (int i = 0; i < application->childCount(); ++i)
+        if (application->child(i) && application->child(i)->object() == window)
+            face = application->child(i);
+    QVERIFY2(face, "the window is not a child of the application");
+    QCOMPARE(face->role(), QAccessible::Role(role));
+    QCOMPARE(face->text(QAccessible::Name), caption);
+    QCOMPARE(face->parent(), application);
+
+    // A label that names an input is linked to it.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == nullptr)
+            continue;
+        QAccessibleInterface* labelFace = Accessible(label);
+        const auto relations = Accessible(label->buddy())->relations(QAccessible::Label);
+        QVERIFY2(std::any_of(relations.begin(), relations.end(),
+                             [&](const auto& relation) { return relation.first == labelFace; }),
+                 qPrintable(label->buddy()->objectName() + QStringLiteral(" is not labelled by ") + label->text()));
+    }
+
+    for (const bool changed : {false, true}) {
+        if (changed && fill)
+            fill(w, window);
+        const QString when = changed ? QStringLiteral("after its values changed") : QStringLiteral("as opened");
+        const QHash<QString, QAccessibleInterface*> found = InputsBelow(face);
+        QStringList names = found.keys();
+        QStringList wanted = expected.keys();
+        names.sort();
+        wanted.sort();
+        QCOMPARE(names, wanted);
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            QAccessibleInterface* input = it.value();
+            QVERIFY2(input->text(QAccessible::Name) == expected.value(it.key()),
+                     qPrintable(QStringLiteral("%1 %2 is named '%3', not '%4'")
+                                    .arg(it.key(), when, input->text(QAccessible::Name),
+                                         expected.value(it.key()))));
+            // What a box shows is its value, not its name.
+            if (auto* box = qobject_cast<QComboBox*>(input->object()))
+                QCOMPARE(input->text(QAccessible::Value), box->currentText());
+        }
+    }
+    // The names above were read with a value in every box, not only while the boxes were empty.
+    if (fill)
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            if (expected.contains(box->objectName()))
+                QVERIFY2(!box->currentText().isEmpty(), qPrintable(box->objectName() + QStringLiteral(" is empty")));
+}
 
 void TestAccessibility::everyControlIsNamed()
 {

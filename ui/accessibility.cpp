@@ -1,10 +1,14 @@
 #include "ui/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace accessibility {
@@ -85,13 +89,114 @@ public:
     }
 };
 
-QAccessibleInterface* LabelFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("QLabel") || !object)
+// A size or class box keeps its name while its value changes. Qt's own interface for a combo
+// box names it by its current text on Linux ("10"), so that the box no longer says what it is;
+// here the name is the box's accessible name, else its label's text, and the current text is
+// its value. The rest is what a screen reader expects of a combo box: the list and the editor
+// as children, and the action that opens the list.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
+        // The accessible name, or the buddy label's text, as for any other input.
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            return box()->currentText();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view() && box()->view()->isVisible();
+        s.editable = box()->isEditable();
+        return s;
+    }
+
+    int childCount() const override { return box()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->isEditable())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
         return nullptr;
-    for (QObject* owner = object->parent(); owner; owner = owner->parent())
-        if (owner->inherits("TForm1"))
-            return new LabelAccessible(static_cast<QLabel*>(object));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        if (box()->isEditable() && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QLineEdit* editor = box()->isEditable() ? box()->lineEdit() : nullptr;
+        if (editor && QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()).contains(x, y))
+            return child(1);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view() && box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// The program's own windows, TForm1 and up: Qt takes a window made from a plain widget for a
+// client area ("filler" to a screen reader). The main window is a frame, the others dialogs.
+bool IsProgramWindowClass(const char* className)
+{
+    static const QRegularExpression form(QStringLiteral("^TForm[0-9]+$"));
+    return form.match(QLatin1String(className)).hasMatch();
+}
+
+bool InProgramWindow(const QWidget* widget)
+{
+    return IsProgramWindowClass(widget->window()->metaObject()->className());
+}
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QLabel")) {
+        for (QObject* owner = object->parent(); owner; owner = owner->parent())
+            if (owner->inherits("TForm1"))
+                return new LabelAccessible(static_cast<QLabel*>(object));
+        return nullptr;
+    }
+    if (className == QLatin1String("QComboBox"))
+        return InProgramWindow(widget) ? new ComboAccessible(static_cast<QComboBox*>(widget)) : nullptr;
+    // Asked once per class from the most derived one up: answered for the window's own class.
+    if (widget->isWindow() && className == QLatin1String(object->metaObject()->className()) &&
+        IsProgramWindowClass(object->metaObject()->className()))
+        return new QAccessibleWidget(widget,
+                                     widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     return nullptr;
 }
 
@@ -99,7 +204,7 @@ QAccessibleInterface* LabelFactory(const QString& className, QObject* object)
 
 void InstallLabelNames()
 {
-    static const bool installed = (QAccessible::installFactory(LabelFactory), true);
+    static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
 }
 

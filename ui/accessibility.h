@@ -5,7 +5,9 @@ class QWidget;
 
 namespace accessibility {
 
-// Makes the window's labels answer with their row's caption and value; once per program.
+// What the program's windows tell assistive technology; once per program. The windows answer
+// as a frame (the main window) or dialogs, with their captions; the main window's labels with
+// their row's caption and value; the combo boxes with their name, whatever their value.
 void InstallLabelNames();
 
 // Names every control of `form` that has no caption of its own (found by objectName).

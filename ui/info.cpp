@@ -54,6 +54,8 @@ TForm2::TForm2() : QWidget(nullptr)
     Button1->setGeometry(72, 88, 75, 25);
     // The README comes with the program: in the source tree and, installed, under share/doc/tarnex.
     StaticText3 = MakeText(this, "StaticText3", QStringLiteral("Instrukcja: plik README.md"), QRect(64, 56, 93, 17));
+    // A screen reader names the box by the caption it shows, not by its title "info".
+    setAccessibleName(StaticText1->text());
     for (QLabel* text : {StaticText1, StaticText2, StaticText3})
         text->resize(text->sizeHint());
     Button1->setDefault(true);

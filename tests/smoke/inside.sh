@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside Xvfb; see run.sh. Each screenshot is checked, not only kept.
-# usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE
+# usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE EXPECTED_FOLDER
 set -euo pipefail
-exe=$1 work=$2 out=$3 scale=$4 expected=$5
+exe=$1 work=$2 out=$3 scale=$4 expected=$5 folder=$6
 export QT_QPA_PLATFORM=xcb
 (cd "$work" && exec env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_SCALE_FACTOR="$scale" "$exe") &
 pid=$!
@@ -18,6 +18,10 @@ done
 
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "$expected" ] || { echo "FAIL: client area $size at scale $scale, not $expected"; exit 1; }
+
+# The folder it reads its files from.
+cwd=$(readlink "/proc/$pid/cwd")
+[ "$cwd" = "$folder" ] || { echo "FAIL: started in $work, works in '$cwd', not '$folder'"; exit 1; }
 
 # An error box at start-up would be a second window under the program file's name.
 if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then

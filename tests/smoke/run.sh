@@ -2,18 +2,24 @@
 # The real program in a real X window: started under Xvfb from a copy of data/, its caption and
 # client size checked, each of the five pages shown in turn (Ctrl+Tab, as a user would) and kept
 # as a screenshot in OUT_DIR. A second run at a scale factor of 2, on a screen big enough for
-# it, checks that the window doubles and keeps its screenshots in OUT_DIR/scale2.
-# usage: run.sh TARNEX DATA_DIR OUT_DIR
+# it, checks that the window doubles and keeps its screenshots in OUT_DIR/scale2. Then the same
+# for the installed program under PREFIX, started in a folder that holds a stray copy of one data
+# file: it works in its installed data folder and shows every drawing (OUT_DIR/installed).
+# usage: run.sh TARNEX DATA_DIR OUT_DIR PREFIX
 set -euo pipefail
-exe=$1 data=$2 out=$3
+exe=$1 data=$2 out=$3 prefix=$4
 for tool in xvfb-run xdotool xwininfo import; do
     command -v "$tool" >/dev/null || { echo "smoke test needs $tool"; exit 1; }
 done
-mkdir -p "$out" "$out/scale2"
+mkdir -p "$out" "$out/scale2" "$out/installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$data"/* "$work"/
+mkdir "$work/data" "$work/stray"
+cp "$data"/* "$work/data"/
+cp "$data/calowe.dan" "$work/stray"/
 inside=$(dirname "$0")/inside.sh
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$exe" "$work" "$out" 1 620x366
-xvfb-run -a -s "-screen 0 2048x1536x24" bash "$inside" "$exe" "$work" "$out/scale2" 2 1240x732
-echo "2 passed, 0 failed"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$exe" "$work/data" "$out" 1 620x366 "$work/data"
+xvfb-run -a -s "-screen 0 2048x1536x24" bash "$inside" "$exe" "$work/data" "$out/scale2" 2 1240x732 "$work/data"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$prefix/bin/tarnex" "$work/stray" "$out/installed" 1 620x366 \
+    "$prefix/share/tarnex"
+echo "3 passed, 0 failed"
