@@ -8,6 +8,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/info.h"
+#include "ui/znajdz.h"
 #include "ui/szczegoly.h"
 
 #include <QAccessible>
@@ -174,6 +175,23 @@ void ChooseOtherClasses(const Window&, QWidget*)
     }
 }
 
+QWidget* FindWindow(const Window& w)
+{
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+    return Form4;
+}
+
+void FindAndMeasure(const Window&, QWidget*)
+{
+    QTest::keyClicks(Form4->DesignationEdit, QStringLiteral("M10"));
+    QTest::keyClick(Form4->DesignationEdit, Qt::Key_Return);
+    QTest::keyClicks(Form4->MeasuredDiameter, QStringLiteral("6,3"));
+    QTest::keyClicks(Form4->MeasuredPitch, QStringLiteral("20"));
+    Form4->PitchInTpi->setFocus();
+    QTest::keyClick(Form4->PitchInTpi, Qt::Key_Space);
+    QTest::keyClick(Form4->MeasuredPitch, Qt::Key_Return);
+}
+
 } // namespace
 
 void TestAccessibility::windowsInTheTree_data()
@@ -192,7 +210,8 @@ void TestAccessibility::windowsInTheTree_data()
                        QStringLiteral("RadioButton4=milimetry"),     QStringLiteral("ComboBox1=Rozmiar"),
                        QStringLiteral("ListBox1=Skok"),              QStringLiteral("CheckBox1=Tylko 1 szereg"),
                        QStringLiteral("CheckBox2=Wymiar dowolny"),   QStringLiteral("CheckBox3=Zawsze na wierzchu"),
-                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…")};
+                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…"),
+                       QStringLiteral("FindThreadButton=Znajdź…")};
     // Its title is "info"; it is named by the caption it shows.
     QTest::newRow("about box")
         << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
@@ -203,6 +222,18 @@ void TestAccessibility::windowsInTheTree_data()
         << QStringLiteral("Szczegóły gwintu")
         << QStringList{QStringLiteral("ExternalClass=Śruba:"), QStringLiteral("InternalClass=Nakrętka:"),
                        QStringLiteral("CopyButton=Kopiuj")};
+    // The fields are named by their labels, whatever they hold.
+    QTest::newRow("find window")
+        << Opener(FindWindow) << Filler(FindAndMeasure) << int(QAccessible::Dialog) << QStringLiteral("Znajdź gwint")
+        << QStringList{QStringLiteral("DesignationEdit=Oznaczenie:"),
+                       QStringLiteral("FindButton=Pokaż"),
+                       QStringLiteral("MeasuredDiameter=Średnica zmierzona [mm]"),
+                       QStringLiteral("MeasuredPitch=Skok"),
+                       QStringLiteral("PitchInTpi=zwojów na cal"),
+                       QStringLiteral("ExternalThread=śruba (średnica zewnętrzna)"),
+                       QStringLiteral("InternalThread=nakrętka (średnica otworu)"),
+                       QStringLiteral("SearchButton=Szukaj"),
+                       QStringLiteral("Candidates=Pasujące gwinty")};
 }
 
 void TestAccessibility::windowsInTheTree()
