@@ -115,6 +115,11 @@ if [ "$scale" = 1 ]; then
     main_top=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
     find_top=$(xwininfo -id "$find" | awk '/Absolute upper-left Y:/ {print $4}')
     [ "$find_top" -ge "$main_top" ] || { echo "FAIL: the find window covers the main window's title bar"; exit 1; }
+    # The keys go to the window with the input focus: wait until the find window has it. A busy
+    # display may repeat the F of Ctrl+F into the new field: the field is emptied first.
+    xdotool windowfocus --sync "$find" 2>/dev/null || true
+    sleep 0.3
+    xdotool key ctrl+a BackSpace
     xdotool type --delay 20 'Tr 40x7-7H'
     xdotool key Return
     sleep 0.6
