@@ -3,7 +3,6 @@
 #include "core/sysfile.h"
 #include "families/szukaj.h"
 #include "families/table.h"
-#include "families/wykaz.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
@@ -290,7 +289,7 @@ int WriteSheet(const SheetRequest& sheet)
     });
     std::optional<szukaj::Found> found;
     guard::Run([&] {
-        wykaz::BindFiles();
+        szukaj::BindFiles();
         found = szukaj::Find(sheet.designation);
     });
     if (!found || !messages.isEmpty())
@@ -304,7 +303,7 @@ int WriteSheet(const SheetRequest& sheet)
         return fail(2, messages.first());
     int failure = 0;
     guard::Run([&] {
-        failure = sheet::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, choice.thread,
+        failure = sheet::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
                                         choice.screwClass, choice.nutClass);
     });
     if (!messages.isEmpty())

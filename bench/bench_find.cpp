@@ -4,7 +4,6 @@
 
 #include "core/separator.h"
 #include "families/szukaj.h"
-#include "families/wykaz.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +69,7 @@ int main(int argc, char** argv)
         return 1;
     }
     separator::Set(QLatin1Char(','));
-    wykaz::BindFiles();
+    szukaj::BindFiles();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

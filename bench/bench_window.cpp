@@ -11,6 +11,7 @@
 #include "ui/main.h"
 #include "ui/picture.h"
 #include "ui/szczegoly.h"
+#include "ui/znajdz.h"
 
 #include <benchmark/benchmark.h>
 
@@ -385,6 +386,42 @@ void DetailsClass(benchmark::State& state)
     Repaint();
 }
 BENCHMARK(DetailsClass)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A designation typed in the find window and Enter: the thread found and shown in the main
+// window through its handlers (a page switch each time, its size and pitch), repaint included.
+void FindShow(benchmark::State& state)
+{
+    OnPage(0);
+    TForm4::Open();
+    Repaint();
+    const QString texts[] = {QStringLiteral("Tr 40x7-7H"), QStringLiteral("M12×1,25-6H")};
+    int next = 0;
+    for (auto _ : state) {
+        Form4->DesignationEdit->setText(texts[next]);
+        QTest::keyClick(Form4->DesignationEdit, Qt::Key_Return);
+        Repaint();
+        next = 1 - next;
+    }
+    delete Form4;
+    Repaint();
+}
+BENCHMARK(FindShow)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Measurements typed and Enter: every thread's candidate, the ranking and the list filled.
+void FindMeasured(benchmark::State& state)
+{
+    TForm4::Open();
+    Repaint();
+    Form4->MeasuredDiameter->setText(QStringLiteral("9,48"));
+    Form4->MeasuredPitch->setText(QStringLiteral("1,25"));
+    for (auto _ : state) {
+        QTest::keyClick(Form4->MeasuredPitch, Qt::Key_Return);
+        Repaint();
+    }
+    delete Form4;
+    Repaint();
+}
+BENCHMARK(FindMeasured)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The offscreen platform cannot raise a window and says so at every about box.
 QtMessageHandler standardMessages = nullptr;

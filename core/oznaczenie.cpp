@@ -132,6 +132,7 @@ bool ReadMetric(Scanner& s, Designation& d)
     if (!s.Take(size))
         return false;
     d.kind = Kind::Metric;
+    d.written = s.Last().captured(0);
     d.number = Number(s.Last().captured(1));
     d.size = ListText(*d.number);
     if (s.Take(pitch))
@@ -148,6 +149,7 @@ bool ReadTrapezoidal(Scanner& s, Designation& d)
     if (!s.Take(size))
         return false;
     d.kind = Kind::Trapezoidal;
+    d.written = s.Last().captured(0);
     d.number = Number(s.Last().captured(1));
     d.size = ListText(*d.number);
     if (!s.Take(pitch))
@@ -182,6 +184,7 @@ bool ReadInch(Scanner& s, Designation& d)
     } else {
         return false;
     }
+    d.written = s.Last().captured(0);
     s.Take(inchMark);
     if (!s.Take(tpi))
         return false;
@@ -204,6 +207,7 @@ bool ReadPipeG(Scanner& s, Designation& d)
     if (!s.Take(size))
         return false;
     d.kind = Kind::PipeG;
+    d.written = s.Last().captured(0);
     double value = 0;
     TakeFraction(s.Last(), 1, d.size, value);
     d.size.prepend(QStringLiteral("G "));
@@ -220,6 +224,7 @@ bool ReadConduit(Scanner& s, Designation& d)
     if (!s.Take(size))
         return false;
     d.kind = Kind::Conduit;
+    d.written = s.Last().captured(0);
     d.number = Number(s.Last().captured(1));
     d.size = QStringLiteral("Pg ") + ListText(*d.number);
     return s.AtEnd();
@@ -251,7 +256,6 @@ Reading Read(const QString& text)
     Designation d;
     Reading r;
     if (read(s, d)) {
-        d.written = text.trimmed();
         r.designation = d;
     } else {
         r.unread = s.Rest();

@@ -16,7 +16,7 @@ enum class Kind { Metric = 0, Trapezoidal = 1, Inch = 2, PipeG = 3, Conduit = 4 
 struct Designation {
     Kind kind = Kind::Metric;
     // The size as the family's size list writes it ("10", "12,5" for metric, "1/4", "1 1/8",
-    // "Nr 10" for inch, "G 1/2", "Pg 13,5"), and the size as typed.
+    // "Nr 10" for inch, "G 1/2", "Pg 13,5"), and the size as typed ("M 10", "#10", "PG 13.5").
     QString size;
     QString written;
     // A bare whole number of inches ("1-8", "1-64"): the same number as a numbered size ("Nr 1");

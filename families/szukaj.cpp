@@ -5,7 +5,6 @@
 #include "core/iso965.h"
 #include "core/unified.h"
 #include "families/table.h"
-#include "families/wykaz.h"
 
 #include <cmath>
 
@@ -26,9 +25,9 @@ int PageOf(Kind kind)
     return static_cast<int>(kind);
 }
 
-const details::Family& DetailsOf(int page)
+const family::Descriptor& FamilyOf(int page)
 {
-    return family::OfPage(page)->details;
+    return *family::OfPage(page);
 }
 
 // The thread's part of a refusal, as its designation would write it.
@@ -55,40 +54,11 @@ Found Refuse(const QString& part)
     return {std::nullopt, oznaczenie::Refusal(part)};
 }
 
-// A free size the window computes without an input error: the profile's minor diameters are
-// positive. The window's own formulas decide, on a copy of the current thread.
-bool FreeSizeComputes(int page, double d, double pitch)
-{
-    const proc::ThreadValues kept = proc::CurrentThread;
-    bool computes = false;
-    try {
-        proc::ThreadValues& t = proc::CurrentThread;
-        t.d = d;
-        if (page == 0) {
-            t.P = pitch;
-            proc::ComputeMetric();
-            computes = t.d1 > 0;
-        } else if (page == 1) {
-            t.P = pitch;
-            proc::ComputeTrapezoidal();
-            computes = t.d3 > 0 && t.d1 > 0;
-        } else {
-            t.n = pitch;
-            proc::ComputeInch();
-            computes = t.d1 > 0;
-        }
-    } catch (...) {
-        computes = false;
-    }
-    proc::CurrentThread = kept;
-    return computes;
-}
-
 // The item of a pitch list that stands for the designation's pitch.
-int PitchRow(const QList<wykaz::Pitch>& items, const Designation& d)
+int PitchRow(const QList<family::Pitch>& items, const Designation& d)
 {
     for (qsizetype row = 0; row < items.size(); ++row) {
-        const wykaz::Pitch& p = items[row];
+        const family::Pitch& p = items[row];
         if (d.kind == Kind::Inch) {
             // A constant-pitch thread of a graded series' pitch is that series' item (the list
             // does not repeat it).
@@ -102,55 +72,38 @@ int PitchRow(const QList<wykaz::Pitch>& items, const Designation& d)
     return -1;
 }
 
-std::optional<wykaz::Size> SizeNamed(const QList<wykaz::Size>& sizes, const QString& text)
-{
-    for (const wykaz::Size& s : sizes)
-        if (s.text == text)
-            return s;
-    return std::nullopt;
-}
-
-std::optional<wykaz::Size> SizeOfDiameter(const QList<wykaz::Size>& sizes, double d)
-{
-    for (const wykaz::Size& s : sizes)
-        if (Same(s.record.d, d))
-            return s;
-    return std::nullopt;
-}
-
-Choice Listed(int page, const wykaz::Size& size, int row)
+Choice Listed(int page, const QString& size, const QList<family::Pitch>& items, int row)
 {
     Choice c;
     c.page = page;
-    c.size = size.text;
-    const wykaz::Pitch* pitch = row >= 0 ? &size.pitches[row] : nullptr;
-    if (pitch) {
+    c.size = size;
+    if (row >= 0) {
         c.pitchRow = row;
-        c.pitchText = pitch->text;
+        c.pitch = items[row];
     }
-    c.thread = wykaz::Thread(page, size, pitch, false);
     return c;
 }
 
-// Free-size mode: the size typed as `text` (in the page's unit `d`) with an item of the list.
-std::optional<Choice> Free(int page, const QString& text, double d, const Designation& des)
+// Free-size mode: the size typed as `text` with an item of the free-size list, where the
+// window computes it without an input error.
+std::optional<Choice> Free(int page, const QString& text, const Designation& des)
 {
-    const QList<wykaz::Pitch> items = wykaz::FreeSizePitches(page);
+    const family::Descriptor& f = FamilyOf(page);
+    const QList<family::Pitch> items = f.catalogue.Pitches(text, true).items;
     Designation plain = des;
     plain.series.clear();
     const int row = PitchRow(items, plain);
-    if (row < 0 || !FreeSizeComputes(page, d, items[row].value))
+    if (row < 0)
         return std::nullopt;
-    wykaz::Size size;
-    size.text = text;
-    size.record.d = d;
     Choice c;
     c.page = page;
     c.size = text;
     c.freeSize = true;
     c.pitchRow = row;
-    c.pitchText = items[row].text;
-    c.thread = wykaz::Thread(page, size, &items[row], true);
+    c.pitch = items[row];
+    proc::ThreadValues values;
+    if (f.catalogue.Thread(values, {text, c.pitch, true, 0}).error)
+        return std::nullopt;
     return c;
 }
 
@@ -159,21 +112,22 @@ std::optional<Choice> Free(int page, const QString& text, double d, const Design
 Found ResolveByDiameter(const Designation& d)
 {
     const int page = PageOf(d.kind);
-    const QList<wykaz::Size> sizes = wykaz::Sizes(page);
-    const std::optional<wykaz::Size> size = SizeOfDiameter(sizes, *d.number);
+    const family::Descriptor& f = FamilyOf(page);
+    QString size;
+    // The window reads a listed size's diameter from its text too.
+    for (const QString& text : f.catalogue.Sizes(false))
+        if (Same(zamiana::CommaStrToFloat(text), *d.number))
+            size = text;
+    const QList<family::Pitch> items = size.isEmpty() ? QList<family::Pitch>{} : f.catalogue.Pitches(size, false).items;
     if (!d.pitch) {
-        if (!size)
+        if (items.isEmpty() || !items[0].coarse)
             return Refuse(Named(d, false));
-        if (size->pitches.isEmpty() || !size->pitches[0].coarse)
-            return Refuse(Named(d, false));
-        return {Listed(page, *size, 0), {}};
+        return {Listed(page, size, items, 0), {}};
     }
-    if (size) {
-        const int row = PitchRow(size->pitches, d);
-        if (row >= 0)
-            return {Listed(page, *size, row), {}};
-    }
-    if (const auto free = Free(page, details::Number(*d.number), *d.number, d))
+    const int row = PitchRow(items, d);
+    if (row >= 0)
+        return {Listed(page, size, items, row), {}};
+    if (const auto free = Free(page, details::Number(*d.number), d))
         return {free, {}};
     return Refuse(Named(d, true));
 }
@@ -182,23 +136,23 @@ Found ResolveByDiameter(const Designation& d)
 // size); else free-size mode for a size in inches.
 Found ResolveInch(const Designation& d)
 {
-    const QList<wykaz::Size> sizes = wykaz::Sizes(PageOf(Kind::Inch));
+    const int page = PageOf(Kind::Inch);
+    const family::Descriptor& f = FamilyOf(page);
+    const QStringList sizes = f.catalogue.Sizes(false);
     bool sizeListed = false;
     for (const QString& name : {d.size, d.numbered}) {
-        if (name.isEmpty())
-            continue;
-        const std::optional<wykaz::Size> size = SizeNamed(sizes, name);
-        if (!size)
+        if (name.isEmpty() || !sizes.contains(name))
             continue;
         sizeListed = true;
-        const int row = PitchRow(size->pitches, d);
+        const QList<family::Pitch> items = f.catalogue.Pitches(name, false).items;
+        const int row = PitchRow(items, d);
         if (row >= 0)
-            return {Listed(PageOf(Kind::Inch), *size, row), {}};
+            return {Listed(page, name, items, row), {}};
     }
     // A free size is a special thread: no series, or UNS.
     const bool special = d.series.isEmpty() || d.series == QLatin1String("UNS");
     if (d.number && special)
-        if (const auto free = Free(PageOf(Kind::Inch), d.size, *d.number, d))
+        if (const auto free = Free(page, d.size, d))
             return {free, {}};
     if (!sizeListed && !d.number)
         return Refuse(Named(d, false));
@@ -208,28 +162,24 @@ Found ResolveInch(const Designation& d)
 Found ResolveNamed(const Designation& d)
 {
     const int page = PageOf(d.kind);
-    const std::optional<wykaz::Size> size = SizeNamed(wykaz::Sizes(page), d.size);
-    if (!size)
+    if (!FamilyOf(page).catalogue.Sizes(false).contains(d.size))
         return Refuse(Named(d, false));
-    return {Listed(page, *size, -1), {}};
+    return {Listed(page, d.size, {}, -1), {}};
 }
 
 // The classes given must be ones the details window offers for the thread.
 Found WithClasses(Found found, const Designation& d)
 {
     Choice& c = *found.choice;
-    const details::Family& family = DetailsOf(c.page);
-    const details::Classes offered = family.ClassesOf ? family.ClassesOf(c.thread) : details::Classes{};
-    const auto refuse = [&](const QString& cls) {
-        QString part = Named(d, true, true);
-        if (d.kind == Kind::PipeG)
-            return Refuse(part + QLatin1Char(' ') + cls);
-        return Refuse(part + QLatin1Char('-') + cls);
-    };
-    if (!d.screwClass.isEmpty() && !offered.screw.contains(d.screwClass))
-        return refuse(d.screwClass);
-    if (!d.nutClass.isEmpty() && !offered.nut.contains(d.nutClass))
-        return refuse(d.nutClass);
+    if (!d.screwClass.isEmpty() || !d.nutClass.isEmpty()) {
+        const details::Family& family = FamilyOf(c.page).details;
+        const details::Classes offered = family.ClassesOf ? family.ClassesOf(ThreadOf(c)) : details::Classes{};
+        const QString part = Named(d, true, true) + (d.kind == Kind::PipeG ? QLatin1Char(' ') : QLatin1Char('-'));
+        if (!d.screwClass.isEmpty() && !offered.screw.contains(d.screwClass))
+            return Refuse(part + d.screwClass);
+        if (!d.nutClass.isEmpty() && !offered.nut.contains(d.nutClass))
+            return Refuse(part + d.nutClass);
+    }
     c.screwClass = d.screwClass;
     c.nutClass = d.nutClass;
     // A nut's class alone means the nut; a screw's alone the screw.
@@ -245,64 +195,64 @@ dopasowanie::Range RangeOf(const tolerance::Bounds& b, double scale)
 }
 
 // The length of engagement the inch tolerances assume for a listed item.
-unified::Engagement EngagementOf(const wykaz::Pitch& p)
+unified::Engagement EngagementOf(const family::Pitch& p)
 {
     const bool diameter = p.series == QLatin1String("UNC") || p.series == QLatin1String("UNF") ||
                           (p.series == QLatin1String("UN") && (p.value == 4 || p.value == 6 || p.value == 8));
     return diameter ? unified::Engagement::Diameter : unified::Engagement::NinePitches;
 }
 
-// The limits of size of one listed thread, in millimetres, for the default classes.
-dopasowanie::Candidate LimitsOf(int page, const wykaz::Size& size, const wykaz::Pitch* pitch)
+// The limits of size of one listed thread of diameter `d` (the page's unit), in millimetres,
+// for the default classes.
+dopasowanie::Candidate LimitsOf(int page, const QString& size, const proc::ThreadValues& v, const family::Pitch* pitch)
 {
     dopasowanie::Candidate c;
-    const proc::ThreadValues& r = size.record;
     std::optional<tolerance::ScrewLimits> screw;
     std::optional<tolerance::NutLimits> nut;
     double scale = 1;
-    c.d = r.d;
+    c.d = v.d;
     double minor = 0; // basic minor diameter, for a thread without limits
     switch (page) {
     case 0: {
         const double P = pitch->value;
         c.P = P;
         // The default classes, when offered, without listing every class offered first.
-        screw = iso965::Screw(r.d, P, r.d < 1.6 ? QStringLiteral("6h") : QStringLiteral("6g"));
+        screw = iso965::Screw(v.d, P, v.d < 1.6 ? QStringLiteral("6h") : QStringLiteral("6g"));
         if (!screw)
-            screw = iso965::Screw(r.d, P, iso965::DefaultScrewClass(r.d, P));
-        nut = iso965::Nut(r.d, P, QStringLiteral("6H"));
+            screw = iso965::Screw(v.d, P, iso965::DefaultScrewClass(v.d, P));
+        nut = iso965::Nut(v.d, P, QStringLiteral("6H"));
         if (!nut)
-            nut = iso965::Nut(r.d, P, iso965::DefaultNutClass(r.d, P));
-        minor = static_cast<double>(iso965::BasicValues(r.d, P).d1.Value());
+            nut = iso965::Nut(v.d, P, iso965::DefaultNutClass(v.d, P));
+        minor = static_cast<double>(iso965::BasicValues(v.d, P).d1.Value());
         break;
     }
     case 1: {
         const double P = pitch->value;
         c.P = P;
-        screw = iso2903::Screw(r.d, P, iso2903::DefaultScrewClass());
-        nut = iso2903::Nut(r.d, P, iso2903::DefaultNutClass());
-        minor = static_cast<double>(iso2903::BasicValues(r.d, P).D1.Value());
+        screw = iso2903::Screw(v.d, P, iso2903::DefaultScrewClass());
+        nut = iso2903::Nut(v.d, P, iso2903::DefaultNutClass());
+        minor = static_cast<double>(iso2903::BasicValues(v.d, P).D1.Value());
         break;
     }
     case 2: {
         const double n = pitch->value;
         scale = 25.4;
-        c.d = r.d * 25.4;
+        c.d = v.d * 25.4;
         c.P = 25.4 / n;
-        screw = unified::Screw(r.d, n, EngagementOf(*pitch), unified::DefaultScrewClass());
-        nut = unified::Nut(r.d, n, EngagementOf(*pitch), unified::DefaultNutClass());
-        minor = static_cast<double>(unified::BasicValues(r.d, n).K.Value() * 25.4L);
+        screw = unified::Screw(v.d, n, EngagementOf(*pitch), unified::DefaultScrewClass());
+        nut = unified::Nut(v.d, n, EngagementOf(*pitch), unified::DefaultNutClass());
+        minor = static_cast<double>(unified::BasicValues(v.d, n).K.Value() * 25.4L);
         break;
     }
     case 3:
-        c.P = 25.4 / r.n;
-        screw = iso228::Screw(size.text, r.d, r.n, iso228::DefaultScrewClass());
-        nut = iso228::Nut(size.text, r.d, r.n);
-        minor = static_cast<double>(iso228::BasicValues(r.d, r.n).d1.Value());
+        c.P = 25.4 / v.n;
+        screw = iso228::Screw(size, v.d, v.n, iso228::DefaultScrewClass());
+        nut = iso228::Nut(size, v.d, v.n);
+        minor = static_cast<double>(iso228::BasicValues(v.d, v.n).d1.Value());
         break;
     default:
-        c.P = 25.4 / r.n;
-        minor = r.d1;
+        c.P = 25.4 / v.n;
+        minor = v.d1;
         break;
     }
     // Where the standard gives no limits, a window around the nominal diameters.
@@ -312,6 +262,22 @@ dopasowanie::Candidate LimitsOf(int page, const wykaz::Size& size, const wykaz::
 }
 
 } // namespace
+
+void BindFiles()
+{
+    for (const family::Descriptor* family : family::All())
+        if (family->file->Name().isEmpty())
+            family->file->Assign(QString::fromLatin1(family->fileName));
+}
+
+details::Thread ThreadOf(const Choice& c)
+{
+    const family::Descriptor& f = FamilyOf(c.page);
+    if (!c.freeSize)
+        return family::ListedThread(f, c.size, c.pitch, c.option.value_or(0)).thread;
+    proc::ThreadValues values;
+    return f.catalogue.Thread(values, {c.size, c.pitch, true, c.option.value_or(0)}).thread;
+}
 
 Found Find(const QString& text)
 {
@@ -336,16 +302,24 @@ Catalogue Candidates()
 {
     Catalogue all;
     for (int page = 0; page < static_cast<int>(family::All().size()); ++page) {
-        for (const wykaz::Size& size : wykaz::Sizes(page)) {
-            const int rows = static_cast<int>(size.pitches.size());
-            for (int row = rows > 0 ? 0 : -1; row < rows; ++row) {
-                const wykaz::Pitch* pitch = row >= 0 ? &size.pitches[row] : nullptr;
-                if (pitch && pitch->value == 0)
-                    continue; // the "-" of a size without a coarse pitch
-                Choice choice = Listed(page, size, row);
-                dopasowanie::Candidate c = LimitsOf(page, size, pitch);
-                all.candidates.push_back(c);
+        const family::Descriptor& f = FamilyOf(page);
+        for (const QString& size : f.catalogue.Sizes(false)) {
+            if (!f.catalogue.Pitches) {
+                // The size alone is the thread; its record gives the diameters.
+                const Choice choice = Listed(page, size, {}, -1);
+                all.candidates.push_back(LimitsOf(page, size, ThreadOf(choice).values, nullptr));
                 all.choices.push_back(choice);
+                continue;
+            }
+            const family::PitchList list = f.catalogue.Pitches(size, false);
+            proc::ThreadValues values;
+            values.d = zamiana::CommaStrToFloat(size);
+            list.ApplyTo(values);
+            for (int row = 0; row < static_cast<int>(list.items.size()); ++row) {
+                if (list.items[row].value == 0)
+                    continue; // the "-" of a size without a coarse pitch
+                all.candidates.push_back(LimitsOf(page, size, values, &list.items[row]));
+                all.choices.push_back(Listed(page, size, list.items, row));
             }
         }
     }
@@ -354,7 +328,7 @@ Catalogue Candidates()
 
 QString DesignationOf(const Choice& choice)
 {
-    return DetailsOf(choice.page).ReportOf(choice.thread, QString(), QString()).designation.value(0);
+    return FamilyOf(choice.page).details.ReportOf(ThreadOf(choice), QString(), QString()).designation.value(0);
 }
 
 MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal)

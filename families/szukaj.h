@@ -5,6 +5,7 @@
 #include "core/details.h"
 #include "core/dopasowanie.h"
 #include "core/oznaczenie.h"
+#include "families/family.h"
 
 #include <QString>
 
@@ -16,17 +17,22 @@ namespace szukaj {
 // A thread as a user chooses it in the main window.
 struct Choice {
     int page = 0;
-    QString size;          // the listed size, or the text typed in free-size mode
-    bool freeSize = false; // free-size mode with a pitch of its list
-    int pitchRow = -1;     // the row of the pitch list; -1 on the pages without one
-    QString pitchText;     // that row's text
+    QString size;                       // the listed size, or the text typed in free-size mode
+    bool freeSize = false;              // free-size mode with a pitch of its list
+    int pitchRow = -1;                  // the row of the pitch list; -1 on the pages without one
+    std::optional<family::Pitch> pitch; // that row's item
     // Trapezoidal: 0 the screw, 1 the nut; none leaves the radio buttons as they are.
     std::optional<int> option;
     // The classes the designation gave; empty where it gave none.
     QString screwClass, nutClass;
-    // The thread as the details window receives it.
-    details::Thread thread;
 };
+
+// Binds each family's file variable to its file name where none is bound yet (the main window
+// binds them at start-up): for a search without the window.
+void BindFiles();
+
+// The thread of a choice as the details window receives it, from the family's catalogue.
+details::Thread ThreadOf(const Choice& choice);
 
 // A designation found, or the one line that refuses it.
 struct Found {
@@ -35,7 +41,7 @@ struct Found {
 };
 
 // Reads a designation and finds its thread among the families' sizes and pitches. The data
-// files must be bound (wykaz::BindFiles); a file that cannot be read throws.
+// files must be bound (BindFiles); a file that cannot be read throws.
 Found Find(const QString& designation);
 
 // Every thread of every family with its limits of size for the default classes (see

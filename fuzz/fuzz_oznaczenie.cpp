@@ -7,8 +7,6 @@
 
 #include "core/oznaczenie.h"
 #include "families/szukaj.h"
-#include "families/table.h"
-#include "families/wykaz.h"
 
 #include <QString>
 
@@ -50,8 +48,7 @@ void Check(const QString& text)
         return;
     // A listed thread: its own designation without classes finds the same size and row.
     const szukaj::Choice& c = *found.choice;
-    const details::Family& family = family::OfPage(c.page)->details;
-    const QString own = family.ReportOf(c.thread, QString(), QString()).designation.value(0);
+    const QString own = szukaj::DesignationOf(c);
     const szukaj::Found back = szukaj::Find(own);
     if (!back.choice || back.choice->page != c.page || back.choice->size != c.size ||
         back.choice->pitchRow != c.pitchRow)
@@ -63,7 +60,7 @@ void Check(const QString& text)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzing::StartApplication();
-    wykaz::BindFiles();
+    szukaj::BindFiles();
     return 0;
 }
 

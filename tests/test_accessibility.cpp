@@ -8,6 +8,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/info.h"
+#include "ui/znajdz.h"
 #include "ui/szczegoly.h"
 
 #include <QAccessible>
@@ -174,6 +175,23 @@ void ChooseOtherClasses(const Window&, QWidget*)
     }
 }
 
+QWidget* FindWindow(const Window& w)
+{
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+    return Form4;
+}
+
+void FindAndMeasure(const Window&, QWidget*)
+{
+    QTest::keyClicks(Form4->DesignationEdit, QStringLiteral("M10"));
+    QTest::keyClick(Form4->DesignationEdit, Qt::Key_Return);
+    QTest::keyClicks(Form4->MeasuredDiameter, QStringLiteral("6,3"));
+    QTest::keyClicks(Form4->MeasuredPitch, QStringLiteral("20"));
+    Form4->PitchInTpi->setFocus();
+    QTest::keyClick(Form4->PitchInTpi, Qt::Key_Space);
+    QTest::keyClick(Form4->MeasuredPitch, Qt::Key_Return);
+}
+
 } // namespace
 
 void TestAccessibility::windowsInTheTree_data()
@@ -205,6 +223,18 @@ void TestAccessibility::windowsInTheTree_data()
         << QStringList{QStringLiteral("ExternalClass=Śruba:"), QStringLiteral("InternalClass=Nakrętka:"),
                        QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("PrintButton=Drukuj…"),
                        QStringLiteral("PdfButton=Zapisz PDF…"), QStringLiteral("LimitsTable=Wymiary graniczne")};
+    // The fields are named by their labels, whatever they hold.
+    QTest::newRow("find window")
+        << Opener(FindWindow) << Filler(FindAndMeasure) << int(QAccessible::Dialog) << QStringLiteral("Znajdź gwint")
+        << QStringList{QStringLiteral("DesignationEdit=Oznaczenie:"),
+                       QStringLiteral("FindButton=Pokaż"),
+                       QStringLiteral("MeasuredDiameter=Średnica zmierzona [mm]"),
+                       QStringLiteral("MeasuredPitch=Skok"),
+                       QStringLiteral("PitchInTpi=zwojów na cal"),
+                       QStringLiteral("ExternalThread=śruba (średnica zewnętrzna)"),
+                       QStringLiteral("InternalThread=nakrętka (średnica otworu)"),
+                       QStringLiteral("SearchButton=Szukaj"),
+                       QStringLiteral("Candidates=Pasujące gwinty")};
 }
 
 void TestAccessibility::windowsInTheTree()

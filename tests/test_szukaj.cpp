@@ -2,13 +2,12 @@
 // the finder on the real data files (every thread's own designation read back to the same
 // thread), the measurement reader, and the ranking of real parts' measurements.
 
-#include "support.h"
+#include "support_core.h"
 
 #include "core/dopasowanie.h"
 #include "core/oznaczenie.h"
 #include "families/szukaj.h"
 #include "families/table.h"
-#include "families/wykaz.h"
 
 #include <QTest>
 
@@ -22,7 +21,7 @@ class TestFind : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { support::ResetCore(); }
+    void init() { support::ResetNumbers(); }
 
     void readsDesignations_data();
     void readsDesignations();
@@ -48,7 +47,7 @@ private:
 void TestFind::initTestCase()
 {
     dir_ = std::make_unique<support::WorkDir>();
-    wykaz::BindFiles();
+    szukaj::BindFiles();
 }
 
 void TestFind::readsDesignations_data()
@@ -135,7 +134,9 @@ void TestFind::readsDesignations()
     QCOMPARE(d.screwClass, screw);
     QCOMPARE(d.nutClass, nut);
     QCOMPARE(d.length.isNull() ? QString() : QString(d.length), length);
-    QCOMPARE(d.written, text.trimmed());
+    // The size as typed is the part of the text that names it.
+    QVERIFY(!d.written.isEmpty() && text.contains(d.written));
+    QVERIFY(text.trimmed().startsWith(d.written));
 }
 
 void TestFind::refusesWhatItCannotRead_data()
@@ -234,22 +235,13 @@ void TestFind::findsTheThread()
     QCOMPARE(c.page, page);
     QCOMPARE(c.size, size);
     QCOMPARE(c.freeSize, freeSize);
-    QCOMPARE(c.pitchText, pitch);
+    QCOMPARE(c.pitch ? c.pitch->text : QString(), pitch);
     QCOMPARE(c.option.value_or(-1), option);
     QCOMPARE(c.screwClass, screw);
     QCOMPARE(c.nutClass, nut);
     // The row is the list's own: the item there has the text.
-    if (!pitch.isEmpty()) {
-        const QList<wykaz::Pitch> items = [&] {
-            if (freeSize)
-                return wykaz::FreeSizePitches(page);
-            for (const wykaz::Size& s : wykaz::Sizes(page))
-                if (s.text == size)
-                    return s.pitches;
-            return QList<wykaz::Pitch>{};
-        }();
-        QCOMPARE(items.value(c.pitchRow).text, pitch);
-    }
+    if (!pitch.isEmpty())
+        QCOMPARE(family::OfPage(page)->catalogue.Pitches(size, freeSize).items.value(c.pitchRow).text, pitch);
     QCOMPARE(proc::CurrentThread.d, 0.0); // the free-size check leaves the current thread alone
 }
 
@@ -288,14 +280,18 @@ void TestFind::everyDesignationReadsBack()
 {
     int read = 0;
     for (int page = 0; page < static_cast<int>(family::All().size()); ++page) {
-        const details::Family& family = family::OfPage(page)->details;
-        for (const wykaz::Size& size : wykaz::Sizes(page)) {
-            const int rows = static_cast<int>(size.pitches.size());
+        const family::Descriptor& f = *family::OfPage(page);
+        const details::Family& family = f.details;
+        for (const QString& size : f.catalogue.Sizes(false)) {
+            const QList<family::Pitch> items =
+                f.catalogue.Pitches ? f.catalogue.Pitches(size, false).items : QList<family::Pitch>{};
+            const int rows = static_cast<int>(items.size());
             for (int row = rows > 0 ? 0 : -1; row < rows; ++row) {
-                const wykaz::Pitch* pitch = row >= 0 ? &size.pitches[row] : nullptr;
+                const std::optional<family::Pitch> pitch =
+                    row >= 0 ? std::optional<family::Pitch>(items[row]) : std::nullopt;
                 if (pitch && pitch->value == 0)
                     continue;
-                const details::Thread thread = wykaz::Thread(page, size, pitch, false);
+                const details::Thread thread = family::ListedThread(f, size, pitch, 0).thread;
                 const details::Classes classes = family.ClassesOf ? family.ClassesOf(thread) : details::Classes{};
                 QList<std::pair<QString, QString>> pairs = {{QString(), QString()}};
                 const qsizetype n = std::max(classes.screw.size(), classes.nut.size());
@@ -333,7 +329,7 @@ void TestFind::everyDesignationReadsBack()
                         }
                         if (lines.size() == 1 && (page == 2 || page == 3))
                             wantScrew.clear();
-                        const bool same = c.page == page && c.size == size.text && !c.freeSize &&
+                        const bool same = c.page == page && c.size == size && !c.freeSize &&
                                           c.pitchRow == row && c.screwClass == wantScrew && c.nutClass == wantNut &&
                                           c.option == wantOption;
                         if (!same) {

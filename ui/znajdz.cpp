@@ -233,17 +233,21 @@ void TForm4::Open()
     if (Form4 == nullptr) {
         Form4 = new TForm4(Form1);
         if (Form1) {
-            // Below the main window, else beside it, never over its title bar (the details
-            // window goes to its right).
+            // Beside the main window where the screen has room, a little lower than the
+            // details window that opens there, so that its title stays in sight; else below
+            // the main window as far as the screen allows. Never over the main window's title.
             const QRect main = Form1->frameGeometry();
             const QScreen* screen = Form1->screen();
             const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
             const QSize frame = Form4->frameGeometry().size().expandedTo(Form4->size() + QSize(2, 30));
-            QPoint at(main.left(), main.bottom() + 8);
-            if (at.y() + frame.height() > room.bottom())
-                at.setY(std::max(Form1->geometry().top(), room.bottom() - frame.height()));
-            if (at.x() + frame.width() > room.right())
-                at.setX(std::max(room.left(), room.right() - frame.width()));
+            QPoint at(main.right() + 8, main.top() + 40);
+            if (at.x() + frame.width() > room.right()) {
+                at = QPoint(main.left(), main.bottom() + 8);
+                if (at.y() + frame.height() > room.bottom())
+                    at.setY(std::max(Form1->geometry().top(), room.bottom() - frame.height()));
+                if (at.x() + frame.width() > room.right())
+                    at.setX(std::max(room.left(), room.right() - frame.width()));
+            }
             Form4->move(at);
         }
     }
@@ -271,8 +275,11 @@ void ShowInMainWindow(const szukaj::Choice& c)
     if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
         form->CheckBox2->click();
     if (c.freeSize) {
-        form->ComboBox1->setEditText(c.size);
-        emit form->ComboBox1->Change();
+        QLineEdit* editor = form->ComboBox1->lineEdit();
+        if (editor == nullptr)
+            return;
+        editor->setText(c.size);
+        emit editor->textEdited(c.size);
     } else {
         if (form->ComboBox1->findText(c.size) < 0 && form->CheckBox1->isChecked() && form->CheckBox1->isEnabled())
             form->CheckBox1->click();
@@ -280,10 +287,10 @@ void ShowInMainWindow(const szukaj::Choice& c)
         if (index < 0)
             return; // the data file changed under the search
         form->ComboBox1->setCurrentIndex(index);
-        emit form->ComboBox1->Change();
+        emit form->ComboBox1->activated(index);
     }
     if (pitchList) {
-        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitchText)
+        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitch->text)
             return;
         form->ListBox1->setCurrentRow(c.pitchRow);
         emit form->ListBox1->Click();

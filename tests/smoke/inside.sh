@@ -150,4 +150,45 @@ for page in 0 1 2 3 4; do
     xdotool windowfocus "$id" 2>/dev/null || true
     sleep 0.3
 done
+# The find window: Ctrl+F in the main window, a designation typed and Enter (the main window
+# shows the trapezoidal nut), then a measurement typed by Tab and keys and Enter (the list of
+# candidates). Neither window may cover the main window's title bar.
+if [ "$scale" = 1 ]; then
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 0.3
+    import -window "$id" "$out/before_find.png"
+    xdotool key --window "$id" ctrl+f
+    sleep 0.6
+    find=$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true)
+    [ -n "$find" ] || { echo "FAIL: Ctrl+F opened no find window"; exit 1; }
+    main_top=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
+    find_top=$(xwininfo -id "$find" | awk '/Absolute upper-left Y:/ {print $4}')
+    [ "$find_top" -ge "$main_top" ] || { echo "FAIL: the find window covers the main window's title bar"; exit 1; }
+    # The keys go to the window with the input focus: wait until the find window has it. A busy
+    # display may repeat the F of Ctrl+F into the new field: the field is emptied first.
+    xdotool windowfocus --sync "$find" 2>/dev/null || true
+    sleep 0.3
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 20 'Tr 40x7-7H'
+    xdotool key Return
+    sleep 0.6
+    import -window root "$out/find_designation.png"
+    import -window "$id" "$out/after_find.png"
+    changed=$(differing "$out/before_find.png" "$out/after_find.png" 8 40 249 169)
+    [ "${changed%.*}" -gt 50 ] 2>/dev/null || { echo "FAIL: the designation found did not show in the main window"; exit 1; }
+    xdotool key Tab Tab
+    xdotool type --delay 20 '9,48'
+    xdotool key Tab
+    xdotool type --delay 20 '1,25'
+    xdotool key Return
+    sleep 0.6
+    import -window root "$out/find_measured.png"
+    import -window "$find" "$out/find_window.png"
+    colours=$(convert "$out/find_window.png" -format '%k' info:)
+    [ "$colours" -gt 2 ] || { echo "FAIL: the find window shows nothing"; exit 1; }
+    xdotool key Escape
+    sleep 0.4
+    [ -z "$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true)" ] ||
+        { echo "FAIL: Escape left the find window open"; exit 1; }
+fi
 echo "screenshots at scale $scale in $out"
