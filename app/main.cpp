@@ -15,8 +15,13 @@
 int main(int argc, char* argv[])
 {
     // Before the application object, which needs a display: --help works in any terminal.
-    if (const int code = startup::ReadCommandLine(argc, argv); code >= 0)
+    startup::SheetRequest sheet;
+    if (const int code = startup::ReadCommandLine(argc, argv, sheet); code >= 0)
         return code;
+    // The sheet alone needs no display: the window it reads is never shown. (A desktop's own
+    // platform setting would ask for one; Qt's -platform option still chooses.)
+    if (!sheet.file.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     startup::WatchPlatformStart(argc, argv);
     QApplication app(argc, argv);
     startup::PlatformStarted();
@@ -25,6 +30,8 @@ int main(int argc, char* argv[])
     startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
+    if (!sheet.file.isEmpty())
+        return startup::WriteSheet(sheet);
     new LocaleWatcher(&app);
 
     guard::Run([] { Form1 = new TForm1(); });

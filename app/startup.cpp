@@ -1,6 +1,13 @@
 #include "app/startup.h"
 
+#include "core/sysfile.h"
+#include "families/szukaj.h"
 #include "families/table.h"
+#include "ui/errorbox.h"
+#include "ui/guard.h"
+#include "ui/main.h"
+#include "ui/sheet.h"
+#include "ui/znajdz.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -12,9 +19,11 @@
 
 #include <QList>
 #include <QMessageLogger>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace startup {
@@ -38,6 +47,10 @@ struct ProgramOption {
 const ProgramOption kHelp = {{QStringLiteral("h"), QStringLiteral("help")}, "wyświetla tę pomoc i kończy działanie"};
 const ProgramOption kVersion = {{QStringLiteral("v"), QStringLiteral("version")},
                                 "wyświetla wersję programu i kończy działanie"};
+const ProgramOption kPdf = {{QStringLiteral("pdf")},
+                            "zapisuje arkusz gwintu o podanym oznaczeniu (jak w oknie\n"
+                            "                    wyszukiwania) do pliku PDF, bez otwierania okna;\n"
+                            "                    np. --pdf M10.pdf M10x1,25-6H/6g"};
 
 // Everything the program reads by bare name from its working directory: each family's data
 // file and picture.
@@ -67,14 +80,18 @@ QString HelpText(const QString& program)
 {
     QString text =
         QStringLiteral("Użycie: %1 [opcje]\n"
+                       "       %1 --pdf PLIK OZNACZENIE\n"
                        "Wymiary i obliczenia gwintów metrycznych, trapezowych, calowych, rurowych walcowych\n"
                        "i do rurek instalacyjnych stalowych.\n\n"
                        "Opcje:\n")
             .arg(program);
-    for (const ProgramOption* option : {&kHelp, &kVersion}) {
+    for (const ProgramOption* option : {&kHelp, &kVersion, &kPdf}) {
         QStringList names;
         for (const QString& name : option->names)
             names << Dashed(name);
+        // The option with its two values has a line of its own.
+        if (option == &kPdf)
+            names.last() += QStringLiteral(" PLIK OZNACZENIE\n                  ");
         text += QStringLiteral("  %1  %2\n")
                     .arg(names.join(QStringLiteral(", ")), -16)
                     .arg(QString::fromUtf8(option->description));
@@ -117,6 +134,8 @@ QString Complaint(const QCommandLineParser& parser, const QStringList& arguments
         if (!takesValue && equals >= 0)
             return QStringLiteral("opcja „%1” nie przyjmuje wartości").arg(Dashed(name));
     }
+    if (parser.isSet(QStringLiteral("pdf")) && parser.positionalArguments().isEmpty())
+        return QStringLiteral("opcja „--pdf” wymaga oznaczenia gwintu po nazwie pliku");
     if (!positional.isEmpty())
         return QStringLiteral("nieoczekiwany argument „%1”").arg(positional);
     if (!parser.positionalArguments().isEmpty())
@@ -126,7 +145,7 @@ QString Complaint(const QCommandLineParser& parser, const QStringList& arguments
 
 } // namespace
 
-int ReadCommandLine(int argc, char* argv[])
+int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -138,9 +157,11 @@ int ReadCommandLine(int argc, char* argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(kHelp.names);
     const QCommandLineOption version(kVersion.names);
+    const QCommandLineOption pdf(kPdf.names, QString(), QStringLiteral("plik"));
     parser.addOption(help);
     parser.addOption(version);
-    QStringList valueOptions;
+    parser.addOption(pdf);
+    QStringList valueOptions = pdf.names();
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         parser.addOption(option);
@@ -149,7 +170,10 @@ int ReadCommandLine(int argc, char* argv[])
     for (const char* name : kQtFlagOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    // The designation follows the file; one with blanks may come as several words.
+    const bool parsed = parser.parse(arguments);
+    const bool sheetAsked = parsed && parser.isSet(pdf) && !parser.positionalArguments().isEmpty();
+    if (!parsed || (!sheetAsked && (parser.isSet(pdf) || !parser.positionalArguments().isEmpty()))) {
         Print(stderr,
               QStringLiteral("%1: %2 (pomoc: %1 --help)\n").arg(program, Complaint(parser, arguments, valueOptions)));
         return 2;
@@ -161,6 +185,12 @@ int ReadCommandLine(int argc, char* argv[])
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("Tarnex %1\n").arg(QStringLiteral(TARNEX_VERSION)));
         return 0;
+    }
+    if (sheetAsked) {
+        sheet.file = parser.value(pdf);
+        // Named from where the program was started, before it may move into its data folder.
+        sheet.path = sheet.file.isEmpty() ? QString() : QFileInfo(sheet.file).absoluteFilePath();
+        sheet.designation = parser.positionalArguments().join(QLatin1Char(' '));
     }
     return -1;
 }
@@ -238,6 +268,49 @@ void PlatformStarted()
         default: logger.critical("%s", qUtf8Printable(m.text)); break;
         }
     }
+}
+
+int WriteSheet(const SheetRequest& sheet)
+{
+    auto fail = [](int status, const QString& text) {
+        Print(stderr, QStringLiteral("%1: %2\n").arg(g_program, text));
+        return status;
+    };
+    // No box is shown: the first message is the one line printed.
+    QStringList messages;
+    errorbox::SetBoxFunction(
+        [&messages](errorbox::Kind, const QString&, const QString& text) { messages.append(text); });
+    guard::Run([] { Form1 = new TForm1(); });
+    if (Form1 == nullptr || !messages.isEmpty())
+        return fail(1, messages.value(0, QStringLiteral("nie udało się utworzyć okna")));
+    const auto done = qScopeGuard([] {
+        delete Form1;
+        Form1 = nullptr;
+    });
+    std::optional<szukaj::Found> found;
+    guard::Run([&] {
+        szukaj::BindFiles();
+        found = szukaj::Find(sheet.designation);
+    });
+    if (!found || !messages.isEmpty())
+        return fail(1, messages.value(0));
+    if (!found->choice)
+        return fail(2, found->message);
+    const szukaj::Choice& choice = *found->choice;
+    // The main window shows the thread as for the user, so the sheet shows what it shows.
+    guard::Run([&] { znajdz::ShowInMainWindow(choice); });
+    if (!messages.isEmpty())
+        return fail(2, messages.first());
+    int failure = 0;
+    guard::Run([&] {
+        failure = sheet::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
+                                        choice.screwClass, choice.nutClass);
+    });
+    if (!messages.isEmpty())
+        return fail(1, messages.first());
+    if (failure != 0)
+        return fail(1, QStringLiteral("nie można zapisać pliku %1: %2").arg(sheet.file, sysfile::ErrorText(failure)));
+    return 0;
 }
 
 } // namespace startup

@@ -1,12 +1,27 @@
 #pragma once
 // What the program does before its window: the command line and the choice of data folder.
 
+#include <QString>
+
 namespace startup {
 
+// What --pdf asks for: the sheet of a designation written to a file, no window shown.
+struct SheetRequest {
+    QString file; // as given; empty: the window as usual
+    QString path; // the file's absolute path
+    QString designation;
+};
+
 // Reads the command line: prints the help or the version, or reports a wrong argument.
-// Returns the exit status when the program should end there, -1 when it should go on.
-// Needs no application object, so the help is there without a display.
-int ReadCommandLine(int argc, char* argv[]);
+// Returns the exit status when the program should end there, -1 when it should go on (with
+// `sheet` filled when --pdf was given). Needs no application object, so the help is there
+// without a display.
+int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet);
+
+// Writes the sheet that --pdf asked for, through the main window's own handlers on a window
+// that is never shown. Returns the exit status: 0 written, 2 a designation that cannot be read,
+// 1 a file that cannot be written (or data that cannot be read); a failure prints one line.
+int WriteSheet(const SheetRequest& sheet);
 
 // The program reads its files by bare name from its working directory. The installed program
 // (a data folder share/tarnex beside its bin) stays there only when it holds every data file

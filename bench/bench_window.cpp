@@ -11,6 +11,7 @@
 #include "ui/main.h"
 #include "ui/picture.h"
 #include "ui/szczegoly.h"
+#include "ui/znajdz.h"
 
 #include <benchmark/benchmark.h>
 
@@ -340,19 +341,23 @@ void DetailsOpen(benchmark::State& state)
 }
 BENCHMARK(DetailsOpen)->DenseRange(0, kLastPage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// With the details window open: a pitch click (a pipe size chosen again) and the window's update
-// with it, and a class chosen in the window.
+// With the details window open: another pitch clicked (another pipe size chosen) and the
+// window's update with it, and a class chosen in the window. Each event shows another thread,
+// so the sheet is made again every time (a click on the thread shown changes nothing in it).
 void DetailsUpdate(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
     ComputeThread(page);
     Click(form->DetailsButton);
     const int row = FirstPitchRow();
+    // The last size's pitches: two that differ, where it has them.
+    const int other = row + 1 < form->ListBox1->count() ? row + 1 : row;
     const long before = paints;
     bool first = true;
     for (auto _ : state) {
         if (HasPitchList(page)) {
-            ClickPitchRow(row);
+            ClickPitchRow(first ? other : row);
+            first = !first;
         } else {
             QTest::keyClick(form->ComboBox1, first ? Qt::Key_Home : Qt::Key_End);
             Repaint();
@@ -421,6 +426,42 @@ void DetailsLength(benchmark::State& state)
     Repaint();
 }
 BENCHMARK(DetailsLength)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A designation typed in the find window and Enter: the thread found and shown in the main
+// window through its handlers (a page switch each time, its size and pitch), repaint included.
+void FindShow(benchmark::State& state)
+{
+    OnPage(0);
+    TForm4::Open();
+    Repaint();
+    const QString texts[] = {QStringLiteral("Tr 40x7-7H"), QStringLiteral("M12×1,25-6H")};
+    int next = 0;
+    for (auto _ : state) {
+        Form4->DesignationEdit->setText(texts[next]);
+        QTest::keyClick(Form4->DesignationEdit, Qt::Key_Return);
+        Repaint();
+        next = 1 - next;
+    }
+    delete Form4;
+    Repaint();
+}
+BENCHMARK(FindShow)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Measurements typed and Enter: every thread's candidate, the ranking and the list filled.
+void FindMeasured(benchmark::State& state)
+{
+    TForm4::Open();
+    Repaint();
+    Form4->MeasuredDiameter->setText(QStringLiteral("9,48"));
+    Form4->MeasuredPitch->setText(QStringLiteral("1,25"));
+    for (auto _ : state) {
+        QTest::keyClick(Form4->MeasuredPitch, Qt::Key_Return);
+        Repaint();
+    }
+    delete Form4;
+    Repaint();
+}
+BENCHMARK(FindMeasured)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The offscreen platform cannot raise a window and says so at every about box.
 QtMessageHandler standardMessages = nullptr;

@@ -3,6 +3,9 @@
 #include "core/separator.h"
 #include "core/threadchecks.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace details {
 
 const QString kNoTolerances = QStringLiteral("Tolerancje: norma nie obejmuje tej średnicy");
@@ -47,7 +50,42 @@ void Writer::Value(const QString& symbol, const QString& text)
 
 void Writer::Value(const QString& symbol, Decimal value)
 {
+    basic_.append({symbol, Shown(value)});
     Value(symbol, Length(value));
+}
+
+Decimal Writer::Shown(Decimal value) const
+{
+    return unit_ == Unit::InchesInMillimetres ? tolerance::ToMillimetres(value) : value;
+}
+
+void Writer::AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
+                     std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows)
+{
+    if (limits.sides.isEmpty())
+        limits.first = start;
+    limits.inches = unit_ == Unit::Inches;
+    auto nominal = [this](const QString& symbol) -> std::optional<Decimal> {
+        // The nut's diameters are the screw's basic ones (D2 = d2) unless the family has its own.
+        for (const QString& name : {symbol, symbol.toLower()})
+            for (const auto& [basic, value] : basic_)
+                if (basic == name)
+                    return value;
+        return std::nullopt;
+    };
+    LimitSide side{heading, source, screw, {}};
+    for (const auto& [name, bounds] : rows) {
+        const QString symbol = QString::fromLatin1(name);
+        auto shown = [this](const std::optional<Decimal>& v) {
+            return v ? std::optional<Decimal>(Shown(*v)) : std::nullopt;
+        };
+        LimitRow row{symbol, nominal(symbol), shown(bounds->max), shown(bounds->min)};
+        // The screw's root or minor diameter keeps its row without limits (pipe threads have none).
+        if (row.max || row.min || (screw && bounds == rows.end()[-1].second && row.nominal))
+            side.rows.append(row);
+    }
+    limits.sides.append(side);
+    limits.count = lines.size() - limits.first;
 }
 
 void Writer::Values(std::initializer_list<std::pair<const char*, Decimal>> values)
@@ -68,19 +106,30 @@ void Writer::Bounds(const QString& symbol, const tolerance::Bounds& b, bool maxF
 
 void Writer::Screw(const QString& heading, const tolerance::ScrewLimits& s)
 {
+    const qsizetype start = lines.size();
     lines.append(heading + QStringLiteral(": ") + tolerance::SourceText(s.source));
     Bounds(QStringLiteral("d"), s.d, true);
     Bounds(QStringLiteral("d2"), s.d2, true);
     Bounds(QStringLiteral("d3"), s.d3, true);
+    // Pipe threads give the screw no root diameter: their third row is the minor diameter.
+    const bool root = s.d3.max || s.d3.min ||
+                      std::any_of(basic_.begin(), basic_.end(), [](const auto& b) { return b.first == "d3"; });
+    const tolerance::Bounds none;
+    if (root)
+        AddSide(start, heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d3", &s.d3}});
+    else
+        AddSide(start, heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d1", &none}});
 }
 
 void Writer::Nut(const QString& heading, const tolerance::NutLimits& n)
 {
+    const qsizetype start = lines.size();
     lines.append(heading + QStringLiteral(": ") + tolerance::SourceText(n.source));
     Bounds(QStringLiteral("D"), n.D, false);
     Bounds(QStringLiteral("D1"), n.D1, false);
     Bounds(QStringLiteral("D2"), n.D2, false);
     Bounds(QStringLiteral("D4"), n.D4, false);
+    AddSide(start, heading, n.source, false, {{"D", &n.D}, {"D2", &n.D2}, {"D1", &n.D1}, {"D4", &n.D4}});
 }
 
 void Writer::Limits(const QString& screwClass, const tolerance::ScrewLimits& s, const QString& nutClass,
@@ -133,6 +182,43 @@ void Writer::DrillRange(const tolerance::Bounds& D1)
           tolerance::Format(unit_ == Unit::InchesInMillimetres ? tolerance::ToMillimetres(*D1.min) : *D1.min,
                             separator::Decimal()) +
               QStringLiteral(" ... ") + Length(*D1.max) + QStringLiteral(" (w granicach D1)"));
+}
+
+void Writer::DrillInMillimetres(Decimal mm, const std::optional<tolerance::Bounds>& D1)
+{
+    mm = tolerance::Rescale(mm, 3);
+    QString text = tolerance::Format(mm, separator::Decimal());
+    if (D1 && D1->min && D1->max) {
+        // Tenths of a millimetre within the limits, in thousandths: ceil and floor to 100.
+        const std::int64_t low = tolerance::Rescale(tolerance::ToMillimetres(*D1->min), 3).units;
+        const std::int64_t high = tolerance::Rescale(tolerance::ToMillimetres(*D1->max), 3).units;
+        std::optional<std::int64_t> best;
+        for (std::int64_t k = (low + 99) / 100; k * 100 <= high; ++k)
+            if (!best || std::abs(k * 100 - mm.units) < std::abs(*best * 100 - mm.units))
+                best = k;
+        if (best)
+            text += QStringLiteral(" (wiertło ") + DrillText(static_cast<double>(*best) / 10.0) + QLatin1Char(')');
+        else
+            text += QStringLiteral(" (brak wiertła co 0,1 mm w granicach D1)");
+    }
+    Value(QStringLiteral("Wiertło w mm"), text);
+}
+
+std::optional<std::int64_t> LimitTable::Tolerance(const LimitRow& row, bool inches)
+{
+    if (!row.max || !row.min)
+        return std::nullopt;
+    const int decimals = inches ? 4 : 3;
+    return tolerance::Rescale(*row.max, decimals).units - tolerance::Rescale(*row.min, decimals).units;
+}
+
+std::optional<std::int64_t> LimitTable::Deviation(const LimitRow& row, bool screw, bool inches)
+{
+    const std::optional<Decimal>& limit = screw ? row.max : row.min;
+    if (!limit || !row.nominal)
+        return std::nullopt;
+    const int decimals = inches ? 4 : 3;
+    return tolerance::Rescale(*limit, decimals).units - tolerance::Rescale(*row.nominal, decimals).units;
 }
 
 } // namespace details

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -47,9 +50,43 @@ struct Marks {
     QStringList recommended, third;
 };
 
+// One diameter of the limits table, in the unit the report writes (inches shown in millimetres
+// converted): the nominal value and the limits that the report's lines give.
+struct LimitRow {
+    QString symbol; // "d2", "D1"
+    std::optional<Decimal> nominal, max, min;
+    bool operator==(const LimitRow&) const = default;
+};
+
+// The screw's or the nut's block of the limits table.
+struct LimitSide {
+    QString heading; // "Śruba 6g", as its line in the report
+    tolerance::Source source = tolerance::Source::Tables;
+    bool screw = true;
+    QList<LimitRow> rows;
+    bool operator==(const LimitSide&) const = default;
+};
+
+// The limits as a table: the lines [first, first + count) of the report's `lines` are what the
+// table shows; deviations and tolerances are differences of what is shown.
+struct LimitTable {
+    qsizetype first = 0, count = 0;
+    bool inches = false; // values in inches, differences in ten-thousandths; else mm and µm
+    QList<LimitSide> sides;
+
+    bool Empty() const { return sides.isEmpty(); }
+    // max - min, and the fundamental deviation (screw: max - nominal, nut: min - nominal), in
+    // micrometres or ten-thousandths; none where a value is missing.
+    static std::optional<std::int64_t> Tolerance(const LimitRow& row, bool inches);
+    static std::optional<std::int64_t> Deviation(const LimitRow& row, bool screw, bool inches);
+    bool operator==(const LimitTable&) const = default;
+};
+
 struct Report {
     QStringList designation;
     QStringList lines;
+    LimitTable limits;
+    bool operator==(const Report&) const = default;
 };
 
 // What the details window shows of one family's thread; each family's descriptor holds one.
@@ -114,12 +151,24 @@ public:
                Decimal d2);
     // A drill that must fall between the nut's minor limits.
     void DrillRange(const tolerance::Bounds& D1);
+    // An inch drill in millimetres, and the drill of the 0,1 mm series nearest to it that lies
+    // within the nut's minor limits (when they are known).
+    void DrillInMillimetres(Decimal mm, const std::optional<tolerance::Bounds>& D1);
+
+    // The limits written so far, as a table; the basic values give the nominal column.
+    LimitTable limits;
 
 private:
     // The values are held in inches.
     bool HeldInInches() const { return unit_ != Unit::Millimetres; }
+    // A value as the report shows it (inches shown in millimetres converted).
+    Decimal Shown(Decimal value) const;
+    // The side whose heading is the line `start`.
+    void AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
+                 std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows);
 
     Unit unit_;
+    QList<std::pair<QString, Decimal>> basic_;
 };
 
 } // namespace details

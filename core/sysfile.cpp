@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
@@ -93,6 +94,42 @@ void ReadFile::Close()
         ::close(fd_);
         fd_ = -1;
     }
+}
+
+int WriteWhole(const QString& name, const QByteArray& data)
+{
+    const QByteArray path = QFile::encodeName(name);
+    if (path.isEmpty())
+        return ENOENT;
+    QByteArray temporary = path + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int failure = 0;
+    for (qsizetype done = 0; failure == 0 && done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<std::size_t>(data.size() - done));
+        if (n >= 0)
+            done += n;
+        else if (errno != EINTR)
+            failure = errno;
+    }
+    // A full disk may show only here, when the data reach it.
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    // mkostemp makes the file readable by the owner alone; the sheet is an ordinary document.
+    if (failure == 0) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(fd, 0666 & ~mask) != 0)
+            failure = errno;
+    }
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && ::rename(temporary.constData(), path.constData()) != 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlink(temporary.constData());
+    return failure;
 }
 
 int ReadWhole(const QString& name, qint64 limit, QByteArray& data)

@@ -42,6 +42,11 @@ private:
 // the caller sees a larger file as larger than `limit`.
 int ReadWhole(const QString& name, qint64 limit, QByteArray& data);
 
+// Writes `data` as the whole file `name`: into a new file beside it, flushed to the disk, then
+// renamed over `name`, so that a failure (no permission, a full disk) leaves `name` as it was
+// and no partial file behind.
+int WriteWhole(const QString& name, const QByteArray& data);
+
 // The system's text for the error `code`, in the user's language.
 QString ErrorText(int code);
 

@@ -336,12 +336,15 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
         const QString shown = t.millimetres ? w.Length(tolerance::Round(drill->mm, 3), false)
                                             : w.Length(tolerance::Round(L(drill->mm) / 25.4L, 4), true);
         w.Value(QStringLiteral("Wiertło"), shown + QStringLiteral(" (") + drill->name + QLatin1Char(')'));
+        w.DrillInMillimetres(tolerance::Round(drill->mm, 3), nut ? std::optional(nut->D1) : std::nullopt);
     } else {
-        w.Value(QStringLiteral("Wiertło"),
-                w.Length(tapdrill::InchRule(v.d, v.n)) + QStringLiteral(" (reguła 75 %: D − 0,974/n)"));
+        const tolerance::Decimal rule = tapdrill::InchRule(v.d, v.n);
+        w.Value(QStringLiteral("Wiertło"), w.Length(rule) + QStringLiteral(" (reguła 75 %: D − 0,974/n)"));
+        w.DrillInMillimetres(tolerance::ToMillimetres(rule), nut ? std::optional(nut->D1) : std::nullopt);
     }
     w.Wires(1.0L / L(v.n), 60, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.E);
     r.lines = w.lines;
+    r.limits = w.limits;
     return r;
 }
 

@@ -180,9 +180,14 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
                          (t.coarse ? QString() : QStringLiteral("×") + details::Number(v.P));
     const auto screw = iso965::Screw(v.d, v.P, screwClass);
     const auto nut = iso965::Nut(v.d, v.P, nutClass);
-    r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass +
-                                            engagement::DesignationSuffix(t.group)
+    // ISO 965-1 appends the group of engagement, S or L, to the fit and to each part's side of it.
+    const QString group = engagement::DesignationSuffix(t.group);
+    r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass + group
                                       : base);
+    // A part's drawing carries its own side of the fit.
+    if (screw && nut)
+        r.designation.append(
+            {base + QLatin1Char('-') + screwClass + group, base + QLatin1Char('-') + nutClass + group});
     const iso965::Basic b = iso965::BasicValues(v.d, v.P);
     w.Values(
         {{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"d3", b.d3}, {"P", b.P}, {"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
@@ -201,6 +206,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
                 w.Length(tapdrill::MetricRule(v.d, v.P)) + QStringLiteral(" (reguła D − P)"));
     w.Wires(v.P, 60, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
     r.lines = w.lines;
+    r.limits = w.limits;
     return r;
 }
 

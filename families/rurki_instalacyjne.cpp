@@ -102,6 +102,7 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     w.lines.append(QStringLiteral("Tolerancje i wiertła wg PN-E-02502 nie są dostępne w programie"));
     w.Wires(P, 80, std::nullopt, std::nullopt, tolerance::Round(v.d2, 3));
     r.lines = w.lines;
+    r.limits = w.limits;
     return r;
 }
 

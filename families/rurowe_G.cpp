@@ -111,6 +111,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     }
     w.Wires(25.4L / L(v.n), 55, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
     r.lines = w.lines;
+    r.limits = w.limits;
     return r;
 }
 

@@ -173,6 +173,9 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const auto screw = iso2903::Screw(v.d, v.P, screwClass);
     const auto nut = iso2903::Nut(v.d, v.P, nutClass);
     r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
+    // A part's drawing carries its own side of the fit.
+    if (screw && nut)
+        r.designation.append({base + QLatin1Char('-') + screwClass, base + QLatin1Char('-') + nutClass});
     const iso2903::Basic b = iso2903::BasicValues(v.d, v.P);
     w.Values({{"d", b.d},
               {"d2", b.d2},
@@ -191,6 +194,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     }
     w.Wires(v.P, 30, screw ? screw->d2.max : std::nullopt, screw ? screw->d2.min : std::nullopt, b.d2);
     r.lines = w.lines;
+    r.limits = w.limits;
     return r;
 }
 

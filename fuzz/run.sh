@@ -18,13 +18,13 @@ while read -r family file; do
     families+=("$family")
     seeds[$family]=$file
 done <"$build/fuzz/families.txt"
-[ ${#targets[@]} -gt 0 ] || targets=(zamiana format picture "${families[@]}")
+[ ${#targets[@]} -gt 0 ] || targets=(zamiana format picture oznaczenie "${families[@]}")
 
 # Mutating whole 240 kB pictures is slow and adds nothing over the headers; the small seeds
 # carry the pixel formats.
 # The data files are cut to about twenty records: each record is decoded alike, and a
 # hundred thousand records are the bad-input test's business.
-declare -A maxlen=([picture]=8192 [zamiana]=256 [format]=64 [metryczne]=1000 [trapezowe]=1000 [calowe]=1200
+declare -A maxlen=([picture]=8192 [zamiana]=256 [format]=64 [oznaczenie]=128 [metryczne]=1000 [trapezowe]=1000 [calowe]=1200
                    [rurowe_G]=600 [rurki_instalacyjne]=600)
 # A family not named here is cut to 1000 bytes.
 for f in "${families[@]}"; do maxlen[$f]=${maxlen[$f]:-1000}; done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line and the choice of data folder, on an installed tree and on the build's program:
 # --help and --version print without a display and end, a wrong argument gets one line and
-# status 2, Qt's own options still reach Qt, no display gets one line and status 1; the installed
-# program works in its data folder unless it is started in a folder with all of its files.
+# status 2, Qt's own options still reach Qt, no display gets one line and status 1, --pdf writes
+# a sheet without a display; the installed program works in its data folder unless it is started
+# in a folder with all of its files.
 # usage: check_startup.sh PREFIX BUILT_PROGRAM SOURCE_DIR VERSION
 set -uo pipefail
 prefix=$1 built=$2 source=$3 version=$4
@@ -41,6 +42,29 @@ done <<'TABLE'
 plik.dan|plik.dan
 -platform|-platform
 --help=yes|--help
+--pdf|--pdf
+--pdf arkusz.pdf|--pdf
+TABLE
+
+# --pdf without a display, from a folder without data: the sheet is written where the program was
+# started (the file named relative to it), although the program reads its data elsewhere.
+mkdir -p "$work/sheet" "$work/runtime"
+chmod 700 "$work/runtime"
+# A session's runtime folder, as a desktop gives one (else Qt notes its absence on stderr).
+export XDG_RUNTIME_DIR=$work/runtime
+out=$(cd "$work/sheet" && nodisplay "$installed" --pdf arkusz.pdf "M10x1,25-6H/6g" 2>"$work/err"); rc=$?
+[ "$rc" -eq 0 ] && [ -z "$out" ] && [ ! -s "$work/err" ] && [ -s "$work/sheet/arkusz.pdf" ] &&
+    [ ! -e "$prefix/share/tarnex/arkusz.pdf" ] ||
+    fail "--pdf: status $rc, stdout '$out', stderr '$(cat "$work/err")', files: $(ls "$work/sheet")"
+# Refused: a designation no family has (2), a file in a missing folder (1); one line, no file.
+while IFS='|' read -r file designation status; do
+    out=$(cd "$work/sheet" && nodisplay "$installed" --pdf "$file" "$designation" 2>"$work/err"); rc=$?
+    lines=$(wc -l <"$work/err")
+    [ "$rc" -eq "$status" ] && [ -z "$out" ] && [ "$lines" -eq 1 ] && [ ! -e "$work/sheet/$file" ] ||
+        fail "--pdf $file $designation: status $rc, stdout '$out', stderr ($lines lines): $(cat "$work/err")"
+done <<'TABLE'
+inny.pdf|M10x7|2
+brak/inny.pdf|M10|1
 TABLE
 
 # No window can be made (no display, a display that is not there, a platform plugin that does not

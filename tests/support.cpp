@@ -1,6 +1,8 @@
 #include "support.h"
 
 #include "ui/info.h"
+#include "ui/sheet.h"
+#include "ui/szczegoly.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 #include <cstring>
@@ -50,6 +53,99 @@ void ResetCore()
 {
     ResetNumbers();
     errorbox::SetBoxFunction(UnexpectedBox);
+}
+
+namespace {
+
+// A decimal text ("8,994", "-38") in units of its `decimals`-th place.
+qint64 Units(const QString& text, int decimals)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    QString digits = text;
+    int have = 0;
+    if (comma >= 0) {
+        have = static_cast<int>(text.size() - comma - 1);
+        digits.remove(comma, 1);
+    }
+    qint64 value = digits.toLongLong();
+    for (; have < decimals; ++have)
+        value *= 10;
+    return value;
+}
+
+} // namespace
+
+QString LimitsTableMismatch(QString* rows)
+{
+    if (Form3 == nullptr)
+        return QStringLiteral("no details window");
+    const QTableView* table = Form3->LimitsTable;
+    const QStringList lines = Form3->ReportText().split(QLatin1Char('\n'));
+    // The report's unit is that of its first diameter.
+    const QString first = lines.filter(QRegularExpression(QStringLiteral("^d = "))).value(0);
+    const bool inches = first.endsWith(QStringLiteral(" [in]"));
+    const int decimals = inches ? 4 : 3;
+    const QString unit = inches ? QStringLiteral(" [in]") : QStringLiteral(" [mm]");
+    auto cell = [table](int row, int column) {
+        return table->model()->index(row, column).data(sheet::kPlainRole).toString();
+    };
+    QString shape;
+    bool screw = true;
+    int limitCells = 0;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        if (table->columnSpan(r, 0) > 1) {
+            shape += QLatin1Char('|');
+            if (!lines.contains(cell(r, 0)))
+                return QStringLiteral("heading %1 not in the report").arg(cell(r, 0));
+            screw = cell(r, 0).startsWith(QStringLiteral("Śruba"));
+            continue;
+        }
+        const QString symbol = cell(r, 0);
+        shape += (shape.endsWith(QLatin1Char('|')) ? QString() : QStringLiteral(" ")) + symbol;
+        // The nut's diameters are the basic profile's (D = d, D2 = d2, D1 = d1) where the family
+        // gives no basic value of their own (the trapezoidal D1 and D4).
+        const QString nominal = QStringLiteral(" = ") + cell(r, 1) + unit;
+        if (!lines.contains(symbol + nominal) && !lines.contains(symbol.toLower() + nominal))
+            return QStringLiteral("nominal %1 = %2 not in the report").arg(symbol, cell(r, 1));
+        for (const auto& [column, bound] : {std::pair{2, "max"}, std::pair{3, "min"}}) {
+            if (cell(r, column).isEmpty())
+                continue;
+            ++limitCells;
+            const QString line =
+                symbol + QLatin1Char(' ') + QLatin1String(bound) + QStringLiteral(" = ") + cell(r, column) + unit;
+            if (!lines.contains(line))
+                return QStringLiteral("%1 not in the report").arg(line);
+        }
+        const QString max = cell(r, 2), min = cell(r, 3);
+        const QString tolerance = max.isEmpty() || min.isEmpty()
+                                      ? QString()
+                                      : QString::number(Units(max, decimals) - Units(min, decimals));
+        if (cell(r, 4) != tolerance)
+            return QStringLiteral("%1 tolerance %2, not %3").arg(symbol, cell(r, 4), tolerance);
+        const QString limit = screw ? max : min;
+        const qint64 d = Units(limit, decimals) - Units(cell(r, 1), decimals);
+        const QString deviation =
+            limit.isEmpty() ? QString() : (d > 0 ? QStringLiteral("+") : QString()) + QString::number(d);
+        if (cell(r, 5) != deviation)
+            return QStringLiteral("%1 deviation %2, not %3").arg(symbol, cell(r, 5), deviation);
+    }
+    if (rows != nullptr)
+        *rows = shape;
+    static const QRegularExpression limitLine(QStringLiteral("^[dD][0-9]? (max|min) = "));
+    const qsizetype limitLines = lines.filter(limitLine).size();
+    if (limitCells != limitLines)
+        return QStringLiteral("%1 limits in the table, %2 in the report").arg(limitCells).arg(limitLines);
+    QStringList others;
+    for (const QString& line : lines)
+        if (!limitLine.match(line).hasMatch() && !line.startsWith(QStringLiteral("Śruba")) &&
+            !line.startsWith(QStringLiteral("Nakrętka")))
+            others.append(line);
+    QStringList shown = Form3->Content->text().split(QLatin1Char('\n'));
+    if (!Form3->Notes->text().isEmpty())
+        shown += Form3->Notes->text().split(QLatin1Char('\n'));
+    if (shown != others)
+        return QStringLiteral("the lines around the table:\n%1\nnot\n%2").arg(shown.join('\n'), others.join('\n'));
+    return {};
 }
 
 Window::Window()

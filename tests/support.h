@@ -40,6 +40,13 @@ private:
 // BoxRecorder fail the test function instead of waiting for a click.
 void ResetCore();
 
+// Where the details window's limits table and the lines around it differ from its report
+// (ReportText()): each heading, nominal, max and min cell is one of the report's lines, the
+// tolerance and the deviation are the differences of the cells, every limit line of the report
+// has its cell, and the other lines stand above and below the table in order. Empty when they
+// agree; `rows` gets the table's rows ("|d d2 d3|D D2 D1", a heading as "|").
+QString LimitsTableMismatch(QString* rows = nullptr);
+
 // A main window created as the program creates it (FormCreate included), shown offscreen, and
 // destroyed with the fixture.
 class Window {

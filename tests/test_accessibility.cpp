@@ -8,6 +8,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/info.h"
+#include "ui/znajdz.h"
 #include "ui/szczegoly.h"
 
 #include <QAccessible>
@@ -174,6 +175,23 @@ void ChooseOtherClasses(const Window&, QWidget*)
     }
 }
 
+QWidget* FindWindow(const Window& w)
+{
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+    return Form4;
+}
+
+void FindAndMeasure(const Window&, QWidget*)
+{
+    QTest::keyClicks(Form4->DesignationEdit, QStringLiteral("M10"));
+    QTest::keyClick(Form4->DesignationEdit, Qt::Key_Return);
+    QTest::keyClicks(Form4->MeasuredDiameter, QStringLiteral("6,3"));
+    QTest::keyClicks(Form4->MeasuredPitch, QStringLiteral("20"));
+    Form4->PitchInTpi->setFocus();
+    QTest::keyClick(Form4->PitchInTpi, Qt::Key_Space);
+    QTest::keyClick(Form4->MeasuredPitch, Qt::Key_Return);
+}
+
 } // namespace
 
 void TestAccessibility::windowsInTheTree_data()
@@ -192,7 +210,8 @@ void TestAccessibility::windowsInTheTree_data()
                        QStringLiteral("RadioButton4=milimetry"),     QStringLiteral("ComboBox1=Rozmiar"),
                        QStringLiteral("ListBox1=Skok"),              QStringLiteral("CheckBox1=Tylko 1 szereg"),
                        QStringLiteral("CheckBox2=Wymiar dowolny"),   QStringLiteral("CheckBox3=Zawsze na wierzchu"),
-                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…")};
+                       QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…"),
+                       QStringLiteral("FindThreadButton=Znajdź…")};
     // Its title is "info"; it is named by the caption it shows.
     QTest::newRow("about box")
         << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
@@ -202,9 +221,22 @@ void TestAccessibility::windowsInTheTree_data()
         << Opener(DetailsWindow) << Filler(ChooseOtherClasses) << int(QAccessible::Dialog)
         << QStringLiteral("Szczegóły gwintu")
         << QStringList{QStringLiteral("ExternalClass=Śruba:"), QStringLiteral("InternalClass=Nakrętka:"),
-                       QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("Quality=Jakość:"),
-                       QStringLiteral("EngagementGroup=Długość skręcenia:"),
+                       QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("PrintButton=Drukuj…"),
+                       QStringLiteral("PdfButton=Zapisz PDF…"), QStringLiteral("LimitsTable=Wymiary graniczne"),
+                       QStringLiteral("Quality=Jakość:"), QStringLiteral("EngagementGroup=Długość skręcenia:"),
                        QStringLiteral("EngagementLength=Długość skręcenia LE:")};
+    // The fields are named by their labels, whatever they hold.
+    QTest::newRow("find window")
+        << Opener(FindWindow) << Filler(FindAndMeasure) << int(QAccessible::Dialog) << QStringLiteral("Znajdź gwint")
+        << QStringList{QStringLiteral("DesignationEdit=Oznaczenie:"),
+                       QStringLiteral("FindButton=Pokaż"),
+                       QStringLiteral("MeasuredDiameter=Średnica zmierzona [mm]"),
+                       QStringLiteral("MeasuredPitch=Skok"),
+                       QStringLiteral("PitchInTpi=zwojów na cal"),
+                       QStringLiteral("ExternalThread=śruba (średnica zewnętrzna)"),
+                       QStringLiteral("InternalThread=nakrętka (średnica otworu)"),
+                       QStringLiteral("SearchButton=Szukaj"),
+                       QStringLiteral("Candidates=Pasujące gwinty")};
 }
 
 void TestAccessibility::windowsInTheTree()
@@ -289,7 +321,7 @@ void TestAccessibility::everyControlIsNamed()
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
-        QCOMPARE(named, 46);
+        QCOMPARE(named, 47);
     }
 
     w.Click(w->SpeedButton1);
@@ -408,7 +440,7 @@ void TestAccessibility::focusOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("pitchChosen");
     QTest::addColumn<QStringList>("order");
-    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 DetailsButton CheckBox3 SpeedButton1");
+    const QString tail = QStringLiteral("ComboBox1 ListBox1 CheckBox1 CheckBox2 FindThreadButton DetailsButton CheckBox3 SpeedButton1");
     QTest::newRow("metric") << 0 << false << QStringList(QStringLiteral("PageControl1 ") + tail);
     // Tab enters a pair of radio buttons at the checked one; the arrows move within the pair.
     QTest::newRow("trapezoidal: its radio buttons after the tabs")
@@ -418,9 +450,9 @@ void TestAccessibility::focusOrder_data()
     QTest::newRow("inch, pitch chosen") << 2 << true
                                         << QStringList(QStringLiteral("PageControl1 RadioButton3 ") + tail);
     // No pitch list and disabled check boxes.
-    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
+    QTest::newRow("pipe") << 3 << false << QStringList(QStringLiteral("PageControl1 ComboBox1 FindThreadButton DetailsButton CheckBox3 SpeedButton1"));
     QTest::newRow("tubes") << 4 << false
-                           << QStringList(QStringLiteral("PageControl1 ComboBox1 DetailsButton CheckBox3 SpeedButton1"));
+                           << QStringList(QStringLiteral("PageControl1 ComboBox1 FindThreadButton DetailsButton CheckBox3 SpeedButton1"));
 }
 
 void TestAccessibility::focusOrder()

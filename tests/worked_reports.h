@@ -20,7 +20,8 @@ inline void AddReports()
     QTest::addColumn<QString>("nut");
     QTest::addColumn<QStringList>("expected"); // lines of the report, in order
     QTest::newRow("M10 6g/6H") << 0 << "10" << "1,5" << false << "6g" << "6H"
-                               << QStringList{"M10-6H/6g",          "d = 10,000 [mm]",     "d2 = 9,026 [mm]",
+                               << QStringList{"M10-6H/6g",          "M10-6g",              "M10-6H",
+                                              "d = 10,000 [mm]",     "d2 = 9,026 [mm]",
                                               "d1 = 8,376 [mm]",    "d3 = 8,160 [mm]",     "P = 1,500 [mm]",
                                               "H = 1,299 [mm]",     "h3 = 0,920 [mm]",     "H1 = 0,812 [mm]",
                                               "Długość skręcenia N: 5 ... 15 [mm]",
@@ -34,7 +35,8 @@ inline void AddReports()
                                               "M bez poprawki na kąt wzniosu linii śrubowej",
                                               "poprawka na kąt wzniosu: +0,0018 [mm]"};
     QTest::newRow("Tr 20x4 7e/7H") << 1 << "20" << "4" << false << "7e" << "7H"
-                                   << QStringList{"Tr 20×4-7H/7e",       "d = 20,000 [mm]",      "d2 = 18,000 [mm]",
+                                   << QStringList{"Tr 20×4-7H/7e",       "Tr 20×4-7e",           "Tr 20×4-7H",
+                                                  "d = 20,000 [mm]",      "d2 = 18,000 [mm]",
                                                   "d3 = 15,500 [mm]",    "D1 = 16,000 [mm]",     "D4 = 20,500 [mm]",
                                                   "P = 4,000 [mm]",      "H = 7,464 [mm]",       "H1 = 2,000 [mm]",
                                                   "h3 = 2,250 [mm]",     "Śruba 7e: wg tablic",  "d max = 20,000 [mm]",
@@ -62,7 +64,8 @@ inline void AddReports()
                                                      "D min = 0,2500 [in]",  "D1 min = 0,196 [in]",
                                                      "D1 max = 0,207 [in]",  "D2 min = 0,2175 [in]",
                                                      "D2 max = 0,2224 [in]", "As = 0,03182 [in^2]",
-                                                     "Wiertło = 0,2010 [in] (#7)", "w = 0,0289 [in]",
+                                                     "Wiertło = 0,2010 [in] (#7)",
+                                                     "Wiertło w mm = 5,105 (wiertło 5,1)", "w = 0,0289 [in]",
                                                      "M max = 0,2597 [in]",  "M min = 0,2560 [in]",
                                                      "M max z poprawką = 0,2598 [in]", "M min z poprawką = 0,2561 [in]",
                                                      "M bez poprawki na kąt wzniosu linii śrubowej",
@@ -81,7 +84,8 @@ inline void AddReports()
                                                               "D min = 6,350 [mm]",  "D1 min = 4,978 [mm]",
                                                               "D1 max = 5,258 [mm]", "D2 min = 5,524 [mm]",
                                                               "D2 max = 5,649 [mm]", "As = 20,5 [mm^2]",
-                                                              "Wiertło = 5,105 [mm] (#7)", "w = 0,733 [mm]",
+                                                              "Wiertło = 5,105 [mm] (#7)",
+                                                              "Wiertło w mm = 5,105 (wiertło 5,1)", "w = 0,733 [mm]",
                                                               "M max = 6,596 [mm]",  "M min = 6,502 [mm]",
                                                               "M max z poprawką = 6,599 [mm]", "M min z poprawką = 6,505 [mm]",
                                                               "M bez poprawki na kąt wzniosu linii śrubowej",

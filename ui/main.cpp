@@ -11,8 +11,10 @@
 #include "ui/info.h"
 #include "ui/picture.h"
 #include "ui/szczegoly.h"
+#include "ui/znajdz.h"
 
 #include <QHash>
+#include <QShortcut>
 #include <QWindow>
 
 #include <iterator>
@@ -99,6 +101,7 @@ constexpr ControlRow kLayout[] = {
     {"StaticText12", Kind::StaticText, nullptr, 264, 264, 120, 17, "Normy związane:", nullptr},
     // In the free strip above the drawing, flush with its right edge.
     {"DetailsButton", Kind::PushButton, nullptr, 526, 1, 88, 22, "Szczegóły…", nullptr},
+    {"FindThreadButton", Kind::PushButton, nullptr, 434, 1, 88, 22, "Znajdź…", nullptr},
 };
 
 QString Text(const char* utf8)
@@ -222,6 +225,7 @@ void TForm1::CreateControls()
     TARNEX_BIND(Label14);
     TARNEX_BIND(SpeedButton1);
     TARNEX_BIND(DetailsButton);
+    TARNEX_BIND(FindThreadButton);
 #undef TARNEX_BIND
 
     StaticText1->setFont(artwork::SeparatorFont());
@@ -236,8 +240,9 @@ void TForm1::CreateControls()
 
     // Focus order of the form's children; the radio buttons follow their page control. The
     // about button comes last, so that the keyboard reaches the about box too.
-    QWidget* order[] = {PageControl1, RadioButton1, RadioButton2, RadioButton3,  RadioButton4, ComboBox1,
-                        ListBox1,     CheckBox1,    CheckBox2,    DetailsButton, CheckBox3,    SpeedButton1};
+    QWidget* order[] = {PageControl1,  RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                        ComboBox1,     ListBox1,     CheckBox1,    CheckBox2,    FindThreadButton,
+                        DetailsButton, CheckBox3,    SpeedButton1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The window's first focus goes to the tabs, not to the first control that Qt finds.
@@ -279,6 +284,10 @@ void TForm1::ConnectHandlers()
     onChecked(RadioButton4, &TForm1::RadioButton4Click);
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(SpeedButton1); }));
     connect(DetailsButton, &QPushButton::clicked, this, Guarded([this] { DetailsButtonClick(DetailsButton); }));
+    connect(FindThreadButton, &QPushButton::clicked, this,
+            Guarded([this] { FindThreadButtonClick(FindThreadButton); }));
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
+            Guarded([this] { FindThreadButtonClick(this); }));
     szczegoly::InstallKeys(this);
 }
 
@@ -596,4 +605,9 @@ QStringList TForm1::ResultLines() const
 void TForm1::DetailsButtonClick(QObject*)
 {
     TForm3::Open();
+}
+
+void TForm1::FindThreadButtonClick(QObject*)
+{
+    TForm4::Open();
 }

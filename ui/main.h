@@ -67,6 +67,7 @@ public:
     QLabel* Label14 = nullptr;
     TSpeedButton* SpeedButton1 = nullptr;
     QPushButton* DetailsButton = nullptr;
+    QPushButton* FindThreadButton = nullptr;
 
     // Handlers; the sender is ignored.
     void FormCreate(QObject* Sender);
@@ -85,6 +86,8 @@ public:
     void SpeedButton1Click(QObject* Sender);
     // Opens the details window, or raises it (also Ctrl+D).
     void DetailsButtonClick(QObject* Sender);
+    // Opens the find window, or raises it (also Ctrl+F).
+    void FindThreadButtonClick(QObject* Sender);
 
     // The family of the active page; nullptr only while no page is active.
     const family::Descriptor* ActiveFamily() const;

@@ -1,16 +1,26 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
+#include "core/sysfile.h"
 #include "ui/artwork.h"
+#include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/sheet.h"
+#include "ui/windowhints.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -28,6 +38,8 @@ namespace {
 struct Shown {
     const details::Family* family;
     details::Thread thread;
+    // Classes a found designation gave, taken at the window's next refresh.
+    QString screwClass, nutClass;
 };
 
 std::optional<Shown> g_shown;
@@ -49,11 +61,6 @@ details::Report ReportOf(const details::Family& d, const details::Thread& thread
                          const QString& nutClass)
 {
     return d.ReportOf ? d.ReportOf(thread, screwClass, nutClass) : details::Report{};
-}
-
-details::Report ReportOf(const Shown& shown, const QString& screwClass, const QString& nutClass)
-{
-    return ReportOf(*shown.family, shown.thread, screwClass, nutClass);
 }
 
 // Which thread a length of engagement was given for: a new one takes its series' own again.
@@ -79,33 +86,61 @@ QString ClassOf(const QComboBox* box)
     return box->currentData().toString();
 }
 
+details::Writer InchWriter(const details::Thread& t)
+{
+    return details::Writer(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
+}
+
+details::Report ReportOf(const Shown& shown, const QString& screwClass, const QString& nutClass)
+{
+    const details::Family& d = *shown.family;
+    return d.ReportOf ? d.ReportOf(shown.thread, screwClass, nutClass) : details::Report{};
+}
+
 // The designation without classes, as the main window's copy starts.
 QString PlainDesignation(const Shown& shown)
 {
     return ReportOf(shown, QString(), QString()).designation.value(0);
 }
 
-// The classes the standard recommends are bold, its third choices also in parentheses. The
-// items go in as one insertion: one at a time, the box would answer each.
-void SetItems(QComboBox* box, const QStringList& items, const QString& keep, const QString& fallback,
+// Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
+// the note beside it says when the user's class gave way. The classes the standard recommends
+// are bold, its third choices also in parentheses.
+void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QString& wanted, const QString& fallback,
               const details::Marks& marks = {})
 {
-    box->clear();
-    auto* model = qobject_cast<QStandardItemModel*>(box->model());
-    QFont bold = box->font();
-    bold.setBold(true);
-    QList<QStandardItem*> rows;
-    rows.reserve(items.size());
-    for (const QString& cls : items) {
-        auto* item = new QStandardItem(marks.third.contains(cls) ? QLatin1Char('(') + cls + QLatin1Char(')') : cls);
-        item->setData(cls, Qt::UserRole);
-        if (marks.recommended.contains(cls))
-            item->setFont(bold);
-        rows.append(item);
+    // The same classes and marks as shown: only the choice may change (refilling would repaint
+    // the box). Refilled, the items go in as one insertion: one at a time, the box would answer each.
+    QStringList shown, texts;
+    for (int i = 0; i < box->count(); ++i)
+        shown.append(box->itemText(i));
+    for (const QString& cls : items)
+        texts.append(marks.third.contains(cls) ? QLatin1Char('(') + cls + QLatin1Char(')') : cls);
+    bool sameMarks = shown == texts;
+    for (int i = 0; sameMarks && i < box->count(); ++i)
+        sameMarks = box->itemData(i, Qt::FontRole).isValid() == marks.recommended.contains(items[i]);
+    if (!sameMarks) {
+        box->clear();
+        auto* model = qobject_cast<QStandardItemModel*>(box->model());
+        QFont bold = box->font();
+        bold.setBold(true);
+        QList<QStandardItem*> rows;
+        rows.reserve(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            auto* item = new QStandardItem(texts[i]);
+            item->setData(items[i], Qt::UserRole);
+            if (marks.recommended.contains(items[i]))
+                item->setFont(bold);
+            rows.append(item);
+        }
+        model->invisibleRootItem()->appendRows(rows);
     }
-    model->invisibleRootItem()->appendRows(rows);
-    box->setCurrentIndex(box->findData(items.contains(keep) ? keep : fallback));
+    const bool offered = items.contains(wanted);
+    box->setCurrentIndex(box->findData(offered ? wanted : fallback));
     box->setEnabled(!items.isEmpty());
+    note->setText(!items.isEmpty() && !wanted.isEmpty() && !offered
+                      ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
+                      : QString());
 }
 
 // Ctrl+C and Ctrl+D of the main window, ahead of what its controls make of them: the size
@@ -173,12 +208,32 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     InternalClass = new QComboBox(this);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
+    ExternalNote = new QLabel(this);
+    ExternalNote->setObjectName(QStringLiteral("ExternalNote"));
+    InternalNote = new QLabel(this);
+    InternalNote->setObjectName(QStringLiteral("InternalNote"));
     CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    Content = new QLabel(this);
-    Content->setObjectName(QStringLiteral("Content"));
-    Content->setTextFormat(Qt::PlainText);
-    Content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PrintButton = new QPushButton(QStringLiteral("Drukuj…"), this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PdfButton = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+    PdfButton->setObjectName(QStringLiteral("PdfButton"));
+    for (QPushButton* button : {CopyButton, PrintButton, PdfButton})
+        button->setAutoDefault(false);
+    auto makeLines = [this](const char* name) {
+        auto* label = new sheet::LinesLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    Content = makeLines("Content");
+    Notes = makeLines("Notes");
+    LimitsTable = new sheet::LimitsView(this);
+    LimitsTable->setObjectName(QStringLiteral("LimitsTable"));
+    Zones = new sheet::ZonesView(this);
+    Zones->setObjectName(QStringLiteral("Zones"));
+
     auto* quality = new QLabel(QStringLiteral("Jakość:"), this);
     Quality = new QComboBox(this);
     Quality->setObjectName(QStringLiteral("Quality"));
@@ -194,11 +249,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* length = new QLabel(QStringLiteral("Długość skręcenia LE:"), this);
     EngagementLength = new QLineEdit(this);
     EngagementLength->setObjectName(QStringLiteral("EngagementLength"));
+    EngagementLength->setFixedWidth(90);
     length->setBuddy(EngagementLength);
     EngagementLengthError = new QLabel(kBadLength, this);
     EngagementLengthError->setObjectName(QStringLiteral("EngagementLengthError"));
     EngagementLengthError->hide();
-
     // Wide enough for the longest class, bold in its parentheses, whatever the items shown first
     // (the box's own adjusting policies would make its popup at once, which costs more than the
     // rest of the window).
@@ -211,14 +266,28 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
         const QSize text(metrics.horizontalAdvance(QLatin1String(widest)), metrics.height());
         box->setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
     }
+
     auto* classes = new QHBoxLayout;
     classes->addWidget(external);
     classes->addWidget(ExternalClass);
+    classes->addWidget(ExternalNote);
     classes->addSpacing(8);
     classes->addWidget(internal);
     classes->addWidget(InternalClass);
+    classes->addWidget(InternalNote);
     classes->addStretch();
-    classes->addWidget(CopyButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PdfButton);
+    buttons->addStretch();
+    // The controls keep a layout; the sheet below them is placed by Arrange, so that new text
+    // costs no layout of the whole window.
+    controls_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(controls_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(classes);
     // One row of engagement: the metric page's two boxes or the inch page's field, each shown
     // with its buddy only for the family that takes it; a refused length is named under its field.
     auto* engagementRow = new QGridLayout;
@@ -229,13 +298,19 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
         engagementRow->addWidget(widget, 0, column++);
     engagementRow->addWidget(EngagementLengthError, 1, column - 1, 1, 2);
     engagementRow->setColumnStretch(column, 1);
-    EngagementLength->setFixedWidth(90);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(classes);
     layout->addLayout(engagementRow);
-    layout->addWidget(Content, 1);
-    // Room for the longest report (an inch thread in millimetres), so the window keeps its size.
-    setFixedSize(340, 560);
+    layout->addLayout(buttons);
+    // Room for the longest report (an inch thread in millimetres), so the window keeps its size;
+    // narrow enough to stand beside the main window on a 1024 px screen.
+    setFixedSize(390, 700);
+    setTabOrder(ExternalClass, InternalClass);
+    setTabOrder(InternalClass, Quality);
+    setTabOrder(Quality, EngagementGroup);
+    setTabOrder(EngagementGroup, EngagementLength);
+    setTabOrder(EngagementLength, LimitsTable);
+    setTabOrder(LimitsTable, CopyButton);
+    setTabOrder(CopyButton, PrintButton);
+    setTabOrder(PrintButton, PdfButton);
 
     using guard::Guarded;
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyButtonClick(CopyButton); }));
@@ -245,8 +320,22 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(EngagementGroup, &QComboBox::activated, this, Guarded([this] { EngagementGroupChange(EngagementGroup); }));
     connect(EngagementLength, &QLineEdit::editingFinished, this,
             Guarded([this] { EngagementLengthChange(EngagementLength); }));
+    connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
+    connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, Guarded([this] { PrintButtonClick(this); }));
+    // Escape closes the window and gives the keys back to the main window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] {
+                close();
+                if (Form1 != nullptr) {
+                    Form1->activateWindow();
+                    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                        Form1->raise();
+                }
+            }));
 }
 
 TForm3::~TForm3()
@@ -257,7 +346,9 @@ TForm3::~TForm3()
 
 QString TForm3::ReportText() const
 {
-    return Content->text();
+    if (report_.designation.isEmpty() && report_.lines.isEmpty())
+        return kPrompt;
+    return (report_.designation + report_.lines).join(QLatin1Char('\n'));
 }
 
 void TForm3::CopyButtonClick(QObject*)
@@ -267,12 +358,26 @@ void TForm3::CopyButtonClick(QObject*)
 
 void TForm3::ExternalClassChange(QObject*)
 {
+    ExternalClassChosen();
     Refresh();
 }
 
 void TForm3::InternalClassChange(QObject*)
 {
+    InternalClassChosen();
     Refresh();
+}
+
+void TForm3::ExternalClassChosen()
+{
+    if (g_shown)
+        chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+}
+
+void TForm3::InternalClassChosen()
+{
+    if (g_shown)
+        chosen_[g_shown->family].nut = ClassOf(InternalClass);
 }
 
 void TForm3::QualityChange(QObject*)
@@ -294,67 +399,29 @@ void TForm3::EngagementLengthChange(QObject*)
     // A bad text is refused under the field; the last good length stays in force.
     const std::optional<double> typed = ReadLength(EngagementLength->text());
     EngagementLengthError->setVisible(!typed);
+    Arrange();
     if (!typed)
         return;
     const details::Thread& t = g_shown->thread;
     const double inches = t.millimetres ? *typed / 25.4 : *typed;
     // The series' own length, as the field shows it, stays the default.
-    const details::Writer w(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
+    const details::Writer w = InchWriter(t);
     const bool assumed = w.Length(static_cast<long double>(inches)) == w.Length(g_shown->family->EngagementLength(t));
     length_ = assumed ? std::nullopt : std::optional<double>(inches);
     lengthThread_ = ThreadKey(*g_shown);
-    ShowReport();
+    Refresh();
 }
 
 void TForm3::TakeRecommendedClasses()
 {
-    if (!g_shown || !g_shown->family->Recommend) {
-        Refresh();
-        return;
+    if (g_shown && g_shown->family->Recommend) {
+        // Each side's new class is the user's choice for the family, as one picked by hand.
+        const details::Thread t = ChosenThread();
+        Chosen& chosen = chosen_[g_shown->family];
+        chosen.screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
+        chosen.nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
     }
-    const details::Thread t = ChosenThread();
-    const QString screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
-    const QString nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
-    const details::Classes classes = ClassesOf(*g_shown->family, t);
-    const details::Marks marks = MarksOf(*g_shown->family, t);
-    SetItems(ExternalClass, classes.screw, screw, classes.screwDefault, marks);
-    SetItems(InternalClass, classes.nut, nut, classes.nutDefault, marks);
-    ShowReport();
-}
-
-void TForm3::ShowEngagement(bool rewriteLength)
-{
-    const details::Family* family = g_shown ? g_shown->family : nullptr;
-    const bool groups = family && family->Recommend;
-    const bool length = family && family->EngagementLength;
-    Quality->setVisible(groups);
-    EngagementGroup->setVisible(groups);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->buddy() == Quality || label->buddy() == EngagementGroup)
-            label->setVisible(groups);
-        else if (label->buddy() == EngagementLength)
-            label->setVisible(length);
-    }
-    EngagementLength->setVisible(length);
-    if (!length) {
-        EngagementLengthError->hide();
-        return;
-    }
-    // A new thread takes its series' length again.
-    const QString key = ThreadKey(*g_shown);
-    if (key != lengthThread_) {
-        length_.reset();
-        lengthThread_ = key;
-        EngagementLengthError->hide();
-    }
-    if (rewriteLength) {
-        const details::Thread& t = g_shown->thread;
-        const details::Writer w(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
-        const long double inches = length_ ? *length_ : family->EngagementLength(t);
-        // The number without its unit, which the page's unit buttons give.
-        EngagementLength->setText(w.Length(inches).section(QLatin1Char(' '), 0, 0));
-        EngagementLengthError->hide();
-    }
+    Refresh();
 }
 
 details::Thread TForm3::ChosenThread() const
@@ -366,33 +433,174 @@ details::Thread TForm3::ChosenThread() const
     return t;
 }
 
-void TForm3::ShowReport()
+void TForm3::ShowEngagement(bool rewriteLength)
 {
-    const details::Report report =
-        ReportOf(*g_shown->family, ChosenThread(), ClassOf(ExternalClass), ClassOf(InternalClass));
-    Content->setText((report.designation + report.lines).join(QLatin1Char('\n')));
+    const details::Family* family = g_shown ? g_shown->family : nullptr;
+    const bool groups = family && family->Recommend;
+    const bool length = family && family->EngagementLength;
+    const bool wasShown = !Quality->isHidden() || !EngagementLength->isHidden() || !EngagementLengthError->isHidden();
+    Quality->setVisible(groups);
+    EngagementGroup->setVisible(groups);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == Quality || label->buddy() == EngagementGroup)
+            label->setVisible(groups);
+        else if (label->buddy() == EngagementLength)
+            label->setVisible(length);
+    }
+    EngagementLength->setVisible(length);
+    if (!length) {
+        EngagementLengthError->hide();
+    } else {
+        // A new thread takes its series' length again.
+        const QString key = ThreadKey(*g_shown);
+        if (key != lengthThread_) {
+            length_.reset();
+            lengthThread_ = key;
+            EngagementLengthError->hide();
+        }
+        if (rewriteLength) {
+            const details::Thread& t = g_shown->thread;
+            const long double inches = length_ ? *length_ : family->EngagementLength(t);
+            // The number without its unit, which the page's unit buttons give.
+            EngagementLength->setText(InchWriter(t).Length(inches).section(QLatin1Char(' '), 0, 0));
+            EngagementLengthError->hide();
+        }
+    }
+    const bool nowShown = !Quality->isHidden() || !EngagementLength->isHidden() || !EngagementLengthError->isHidden();
+    if (wasShown != nowShown)
+        Arrange();
 }
 
 void TForm3::Refresh()
 {
-    ShowEngagement(true);
+    ShowEngagement(!EngagementLength->hasFocus());
     if (!g_shown) {
-        SetItems(ExternalClass, {}, {}, {});
-        SetItems(InternalClass, {}, {}, {});
-        Content->setText(kPrompt);
+        SetItems(ExternalClass, ExternalNote, {}, {}, {});
+        SetItems(InternalClass, InternalNote, {}, {}, {});
+        ShowReport({});
         return;
     }
-    // A class the user chose stays while the next thread offers it.
     const details::Thread t = ChosenThread();
     const details::Classes classes = ClassesOf(*g_shown->family, t);
-    const QString screw = ClassOf(ExternalClass);
-    const QString nut = ClassOf(InternalClass);
-    const bool sameFamily = shownFamily_ == g_shown->family;
+    // Classes of a found designation are the user's choice for the family from now on.
+    Chosen& chosen = chosen_[g_shown->family];
+    if (!g_shown->screwClass.isEmpty())
+        chosen.screw = g_shown->screwClass;
+    if (!g_shown->nutClass.isEmpty())
+        chosen.nut = g_shown->nutClass;
+    g_shown->screwClass.clear();
+    g_shown->nutClass.clear();
     const details::Marks marks = MarksOf(*g_shown->family, t);
-    SetItems(ExternalClass, classes.screw, sameFamily ? screw : QString(), classes.screwDefault, marks);
-    SetItems(InternalClass, classes.nut, sameFamily ? nut : QString(), classes.nutDefault, marks);
-    shownFamily_ = g_shown->family;
-    ShowReport();
+    SetItems(ExternalClass, ExternalNote, classes.screw, chosen.screw, classes.screwDefault, marks);
+    SetItems(InternalClass, InternalNote, classes.nut, chosen.nut, classes.nutDefault, marks);
+    ShowReport(ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass)));
+}
+
+void TForm3::ShowReport(const details::Report& report)
+{
+    // The same thread again (its pitch clicked again): nothing to redraw.
+    if (report == report_ && LimitsTable->isHidden() == report.limits.Empty() && !Content->text().isEmpty())
+        return;
+    report_ = report;
+    const details::LimitTable& table = report.limits;
+    const bool none = report.designation.isEmpty() && report.lines.isEmpty();
+    const QStringList before = table.Empty() ? report.lines : report.lines.mid(0, table.first);
+    const QStringList after = table.Empty() ? QStringList() : report.lines.mid(table.first + table.count);
+    Content->setText(none ? kPrompt : (report.designation + before).join(QLatin1Char('\n')));
+    Notes->setText(after.join(QLatin1Char('\n')));
+    LimitsTable->Show(table);
+    LimitsTable->setVisible(!table.Empty());
+    Zones->Show(table);
+    Zones->setVisible(!none);
+    Arrange();
+    PrintButton->setEnabled(!none);
+    PdfButton->setEnabled(!none);
+}
+
+void TForm3::Arrange()
+{
+    const int margin = 9, gap = 4, width = this->width() - 2 * margin;
+    // A label's lines are laid out on whole pixels: each as tall as the line spacing rounded up.
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(Content->font()).lineSpacing()));
+    auto linesOf = [](const QLabel* label) {
+        return label->text().isEmpty() ? 0 : static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
+    };
+    int y = margin;
+    const int controls = controls_->sizeHint().height();
+    controls_->setGeometry(margin, y, width, controls);
+    y += controls + gap;
+    for (QWidget* part :
+         {static_cast<QWidget*>(Content), static_cast<QWidget*>(LimitsTable), static_cast<QWidget*>(Notes)}) {
+        if (part->isHidden())
+            continue;
+        auto* label = qobject_cast<QLabel*>(part);
+        const int height = label ? linesOf(label) * line : part->height();
+        part->setGeometry(margin, y, width, height);
+        y += height + gap;
+    }
+    Zones->setGeometry(margin, y, width, std::max(0, this->height() - margin - y));
+}
+
+void TForm3::PrintButtonClick(QObject*)
+{
+    if (!PrintButton->isEnabled())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(report_.designation.value(0));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    // The sheet is laid out in points.
+    const QRectF page = printer.pageRect(QPrinter::Point);
+    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
+    sheet::PaintPage(painter, page.size(), sheet::FromMainWindow(report_));
+}
+
+void TForm3::PdfButtonClick(QObject*)
+{
+    if (!PdfButton->isEnabled())
+        return;
+    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("PdfDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(sheet::ProposedFileName(report_));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { guard::Run([&] { SavePdf(file); }); });
+    dialog->open();
+}
+
+bool TForm3::SavePdf(const QString& file)
+{
+    const int failure = sheet::WritePdf(file, sheet::FromMainWindow(report_));
+    if (failure != 0)
+        errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
+                                    QStringLiteral(": ") + sysfile::ErrorText(failure));
+    return failure == 0;
+}
+
+void TForm3::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A move the program did not make is the user's: the window stays where it was put.
+    if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
+        movedByUser_ = true;
+}
+
+void TForm3::Place()
+{
+    if (Form1 == nullptr || movedByUser_)
+        return;
+    const QScreen* screen = Form1->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    placed_ = windowhints::Beside(Form1->frameGeometry(), Form1->geometry(), size(), available);
+    placing_ = true;
+    move(placed_);
+    placing_ = false;
 }
 
 void TForm3::showEvent(QShowEvent* event)
@@ -403,13 +611,11 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::Open()
 {
-    if (Form3 == nullptr) {
+    if (Form3 == nullptr)
         Form3 = new TForm3(Form1);
-        if (Form1) {
-            const QRect main = Form1->frameGeometry();
-            Form3->move(main.right() + 8, main.top());
-        }
-    }
+    // Shown, it catches up with the main window (showEvent).
+    if (!Form3->isVisible())
+        Form3->Place();
     Form3->show();
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -428,12 +634,23 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
     case family::Effect::Kind::None: g_shown.reset(); break;
     case family::Effect::Kind::Thread:
         if (family)
-            g_shown = Shown{family, effect.thread};
+            g_shown = Shown{family, effect.thread, {}, {}};
         else
             g_shown.reset();
         break;
     }
     if (Form3 != nullptr && Form3->isVisible())
+        Form3->Refresh();
+}
+
+void TakeClasses(const QString& screwClass, const QString& nutClass)
+{
+    if (!g_shown)
+        return;
+    g_shown->screwClass = screwClass;
+    g_shown->nutClass = nutClass;
+    // A window already made shows them now; else they wait for its first showing.
+    if (Form3 != nullptr)
         Form3->Refresh();
 }
 

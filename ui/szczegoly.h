@@ -3,10 +3,11 @@
 // drill, stress area, the check over three wires and a designation to paste. One window,
 // modeless, made on first use; it follows what the main window has computed.
 
+#include "core/details.h"
 #include "core/engagement.h"
-#include "families/family.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,12 @@
 
 #include <optional>
 
+#include "families/family.h"
+
+namespace sheet {
+class LimitsView;
+class ZonesView;
+} // namespace sheet
 class TForm1;
 
 class TForm3 : public QWidget {
@@ -26,7 +33,17 @@ public:
     QComboBox* ExternalClass = nullptr;
     QComboBox* InternalClass = nullptr;
     QPushButton* CopyButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* PdfButton = nullptr;
+    // The report's lines above the limits table (the designation and the basic values), and
+    // below it (stress area, drill, wires).
     QLabel* Content = nullptr;
+    QLabel* Notes = nullptr;
+    sheet::LimitsView* LimitsTable = nullptr;
+    sheet::ZonesView* Zones = nullptr;
+    // Beside a class box: the class the user chose where this thread does not offer it.
+    QLabel* ExternalNote = nullptr;
+    QLabel* InternalNote = nullptr;
     // Metric threads: the quality wanted and the group of the length of engagement, which pick
     // the recommended classes. Inch threads: the length of engagement in the page's unit, and
     // the line that refuses a text that is not one.
@@ -44,6 +61,14 @@ public:
     void QualityChange(QObject* Sender);
     void EngagementGroupChange(QObject* Sender);
     void EngagementLengthChange(QObject* Sender);
+    // The system's print dialog, then the sheet on the printer chosen.
+    void PrintButtonClick(QObject* Sender);
+    // A file dialog proposing the designation as the name; the sheet is written when accepted.
+    void PdfButtonClick(QObject* Sender);
+    // Writes the sheet of the thread shown; a failure gets one box naming the file and the reason.
+    bool SavePdf(const QString& file);
+    // What the window shows now, for the sheet.
+    const details::Report& ShownReport() const { return report_; }
 
     // Shows the thread the main window has computed last, or the prompt.
     void Refresh();
@@ -52,24 +77,39 @@ public:
     static void Open();
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
     // Closed, the window does not follow the main window: shown again, it catches up.
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowReport(const details::Report& report);
     // The quality or group changed: each side takes the class recommended for its position.
     void TakeRecommendedClasses();
     void ShowEngagement(bool rewriteLength);
-    void ShowReport();
     // The thread shown, with the quality, group and length chosen here.
     details::Thread ChosenThread() const;
+    // Places the report's parts below the controls, each as tall as it needs.
+    void Arrange();
+    void Place();
+    void ExternalClassChosen();
+    void InternalClassChosen();
 
-    // The family of the thread shown last: a class the user chose stays only within it.
-    const details::Family* shownFamily_ = nullptr;
+    // The classes the user chose last, per family: a thread that does not offer one shows its
+    // fallback, and the next thread that offers it shows it again.
+    struct Chosen {
+        QString screw, nut;
+    };
+    QHash<const details::Family*, Chosen> chosen_;
+    details::Report report_;
     engagement::Quality quality_ = engagement::Quality::Medium;
     engagement::Group group_ = engagement::Group::N;
     // The length of engagement given [in], for the thread it was given for.
     std::optional<double> length_;
     QString lengthThread_;
+    QWidget* controls_ = nullptr;
+    QPoint placed_;
+    bool placing_ = false;
+    bool movedByUser_ = false;
 };
 
 // The details window; nullptr until it is first opened.
@@ -80,6 +120,10 @@ namespace szczegoly {
 // The main window's one hook: called after each of its handlers with what the handler did to
 // the thread (a thread it computed, none, or the last one kept) and the active page's family.
 void MainWindowChanged(const family::Effect& effect, const details::Family* family);
+
+// The classes a found designation gave, for the thread the main window computed last: the
+// details window chooses them, now or when it is first shown (empty: that side as it is).
+void TakeClasses(const QString& screwClass, const QString& nutClass);
 
 // The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
 // the result rows, unless the size text has a selection, which it copies as usual.

@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -79,6 +80,42 @@ QPoint CentredOver(const QRect& mainFrame, const QRect& mainClient, const QSize&
     const QSize frame = box + (mainFrame.size() - mainClient.size());
     return QPoint(qMax(0, mainFrame.left() + (mainFrame.width() - frame.width()) / 2),
                   qMax(0, mainFrame.top() + (mainFrame.height() - frame.height()) / 2));
+}
+
+QPoint Beside(const QRect& mainFrame, const QRect& mainClient, const QSize& box, const QRect& available)
+{
+    const QSize frame = box + (mainFrame.size() - mainClient.size());
+    const int gap = 4;
+    auto clampX = [&](int x) {
+        return std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
+    };
+    auto clampY = [&](int y) {
+        return std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+    };
+    const int roomRight = available.right() - mainFrame.right() - gap;
+    const int roomLeft = mainFrame.left() - available.left() - gap;
+    const int roomBelow = available.bottom() - mainFrame.bottom() - gap;
+    const bool tallEnough = frame.height() <= available.height();
+    const bool wideEnough = frame.width() <= available.width();
+    if (tallEnough && roomRight >= frame.width())
+        return {mainFrame.right() + 1 + gap, clampY(mainFrame.top())};
+    if (tallEnough && roomLeft >= frame.width())
+        return {mainFrame.left() - gap - frame.width(), clampY(mainFrame.top())};
+    if (wideEnough && roomBelow >= frame.height())
+        return {clampX(mainFrame.left()), mainFrame.bottom() + 1 + gap};
+    // No side has room: the one with the most, overlapping the main window's body at worst.
+    QPoint place;
+    const int most = std::max({roomRight * frame.height(), roomLeft * frame.height(), roomBelow * frame.width()});
+    if (most == roomRight * frame.height())
+        place = {clampX(mainFrame.right() + 1 + gap), clampY(mainFrame.top())};
+    else if (most == roomLeft * frame.height())
+        place = {clampX(mainFrame.left() - gap - frame.width()), clampY(mainFrame.top())};
+    else
+        place = {clampX(mainFrame.left()), clampY(mainFrame.bottom() + 1 + gap)};
+    const QRect titleBar(mainFrame.topLeft(), QPoint(mainFrame.right(), mainClient.top() - 1));
+    if (QRect(place, frame).intersects(titleBar))
+        place.setY(std::max(place.y(), mainClient.top()));
+    return place;
 }
 
 } // namespace windowhints

@@ -27,4 +27,10 @@ void AskNoCaptionButtons(QWidget* window);
 // box is not framed until it is first shown). Negative places are raised to 0.
 QPoint CentredOver(const QRect& mainFrame, const QRect& mainClient, const QSize& box);
 
+// Where a window of client size `box` goes beside the main window, inside the screen's
+// `available` area: right of it where that has room, else left, else below; with room nowhere,
+// the side with the most, kept inside the area and clear of the main window's title bar. The
+// box's frame is taken to be the main window's, as above; the place is that of the frame.
+QPoint Beside(const QRect& mainFrame, const QRect& mainClient, const QSize& box, const QRect& available);
+
 } // namespace windowhints

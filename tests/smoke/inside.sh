@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs inside Xvfb; see run.sh. Each screenshot is checked, not only kept.
-# usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE EXPECTED_FOLDER
+# usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE EXPECTED_FOLDER [placement]
+# With "placement", only the details window is opened once, beside the main window, and kept
+# as a screenshot of the whole screen.
 set -euo pipefail
-exe=$1 work=$2 out=$3 scale=$4 expected=$5 folder=$6
+exe=$1 work=$2 out=$3 scale=$4 expected=$5 folder=$6 mode=${7:-pages}
 export QT_QPA_PLATFORM=xcb
 (cd "$work" && exec env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_SCALE_FACTOR="$scale" "$exe") &
 pid=$!
@@ -33,8 +35,53 @@ fi
 region() { echo "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))"; }
 differing() { compare -metric AE -extract "$(region "${@:3}")" "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
 
+# A window's place and size on the screen: X Y WIDTH HEIGHT.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# The details window lies on the screen and leaves the main window wholly uncovered.
+check_placement() { # DETAILS_ID WHAT
+    local mx my mw mh dx dy dw dh sw sh
+    read -r mx my mw mh <<<"$(geometry "$id")"
+    read -r dx dy dw dh <<<"$(geometry "$1")"
+    read -r _ _ sw sh <<<"$(geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')")"
+    if [ $((dx)) -lt $((mx + mw)) ] && [ $((mx)) -lt $((dx + dw)) ] &&
+        [ $((dy)) -lt $((my + mh)) ] && [ $((my)) -lt $((dy + dh)) ]; then
+        echo "FAIL: $2: the details window ($dw x $dh at $dx,$dy) covers the main window ($mw x $mh at $mx,$my)"
+        exit 1
+    fi
+    if [ "$dx" -lt 0 ] || [ "$dy" -lt 0 ] || [ $((dx + dw)) -gt "$sw" ] || [ $((dy + dh)) -gt "$sh" ]; then
+        echo "FAIL: $2: the details window ($dw x $dh at $dx,$dy) is not wholly on the $sw x $sh screen"
+        exit 1
+    fi
+}
+find_details() {
+    # The title's Polish letters stay out of the pattern: xdotool matches bytes where no
+    # UTF-8 locale is installed.
+    xdotool search --onlyvisible --name '^Szczeg.* gwintu$' 2>/dev/null | head -n 1 || true
+}
+
 xdotool windowfocus --sync "$id" 2>/dev/null || true
 sleep 0.5
+if [ "$mode" = placement ]; then
+    # M14x2 picked with the mouse and keys (as below), then Ctrl+D.
+    xdotool mousemove --window "$id" $((50 * scale)) $((122 * scale)) click 1
+    sleep 0.4
+    xdotool key Down Return
+    sleep 0.4
+    xdotool mousemove --window "$id" $((130 * scale)) $((118 * scale)) click 1
+    sleep 0.4
+    xdotool key --window "$id" ctrl+d
+    sleep 0.8
+    details=$(find_details)
+    [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window"; exit 1; }
+    read -r _ _ sw sh <<<"$(geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')")"
+    check_placement "$details" "at ${sw}x$sh"
+    import -window root "$out/placement-${sw}x$sh.png"
+    echo "placement at ${sw}x$sh in $out"
+    exit 0
+fi
 for page in 0 1 2 3 4; do
     shot=$out/page$page.png
     if [ "$page" -gt 0 ]; then
@@ -75,30 +122,73 @@ tab_point() { # PAGE ACTIVE -> x y in the window
     [ "${row_of[$1]}" = "${row_of[$2]}" ] || y=50
     echo "${x[$1]} $y"
 }
+# Each details window is kept whole (the sheet) and with the screen around it (its place).
+active=4
+for page in 0 1 2 3 4; do
+    read -r tx ty <<<"$(tab_point "$page" "$active")"
+    xdotool mousemove --window "$id" $((tx * scale)) $((ty * scale)) click 1
+    active=$page
+    sleep 0.5
+    xdotool mousemove --window "$id" $((50 * scale)) $((122 * scale)) click 1
+    sleep 0.4
+    xdotool key Down Return
+    sleep 0.4
+    if [ "$page" -le 2 ]; then
+        xdotool mousemove --window "$id" $((130 * scale)) $((118 * scale)) click 1
+        sleep 0.4
+    fi
+    xdotool key --window "$id" ctrl+d
+    sleep 0.6
+    details=$(find_details)
+    [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window on page $page"; exit 1; }
+    check_placement "$details" "page $page at scale $scale"
+    import -window root "$out/details$page.png"
+    import -window "$details" "$out/sheet$page.png"
+    # The sheet shows a table and, but for the tubes, the coloured tolerance zones.
+    colours=$(convert "$out/sheet$page.png" -format '%k' info:)
+    [ "$colours" -gt 16 ] || { echo "FAIL: the sheet of page $page shows nearly nothing ($colours colours)"; exit 1; }
+    xdotool windowfocus "$id" 2>/dev/null || true
+    sleep 0.3
+done
+# The find window: Ctrl+F in the main window, a designation typed and Enter (the main window
+# shows the trapezoidal nut), then a measurement typed by Tab and keys and Enter (the list of
+# candidates). Neither window may cover the main window's title bar.
 if [ "$scale" = 1 ]; then
-    active=4
-    for page in 0 1 2 3 4; do
-        read -r tx ty <<<"$(tab_point "$page" "$active")"
-        xdotool mousemove --window "$id" "$tx" "$ty" click 1
-        active=$page
-        sleep 0.5
-        xdotool mousemove --window "$id" 50 122 click 1
-        sleep 0.4
-        xdotool key Down Return
-        sleep 0.4
-        if [ "$page" -le 2 ]; then
-            xdotool mousemove --window "$id" 130 118 click 1
-            sleep 0.4
-        fi
-        xdotool key --window "$id" ctrl+d
-        sleep 0.6
-        # The title's Polish letters stay out of the pattern: xdotool matches bytes where no
-        # UTF-8 locale is installed.
-        details=$(xdotool search --onlyvisible --name '^Szczeg.* gwintu$' 2>/dev/null | head -n 1 || true)
-        [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window on page $page"; exit 1; }
-        import -window root "$out/details$page.png"
-        xdotool windowfocus "$id" 2>/dev/null || true
-        sleep 0.3
-    done
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 0.3
+    import -window "$id" "$out/before_find.png"
+    xdotool key --window "$id" ctrl+f
+    sleep 0.6
+    find=$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true)
+    [ -n "$find" ] || { echo "FAIL: Ctrl+F opened no find window"; exit 1; }
+    main_top=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
+    find_top=$(xwininfo -id "$find" | awk '/Absolute upper-left Y:/ {print $4}')
+    [ "$find_top" -ge "$main_top" ] || { echo "FAIL: the find window covers the main window's title bar"; exit 1; }
+    # The keys go to the window with the input focus: wait until the find window has it. A busy
+    # display may repeat the F of Ctrl+F into the new field: the field is emptied first.
+    xdotool windowfocus --sync "$find" 2>/dev/null || true
+    sleep 0.3
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 20 'Tr 40x7-7H'
+    xdotool key Return
+    sleep 0.6
+    import -window root "$out/find_designation.png"
+    import -window "$id" "$out/after_find.png"
+    changed=$(differing "$out/before_find.png" "$out/after_find.png" 8 40 249 169)
+    [ "${changed%.*}" -gt 50 ] 2>/dev/null || { echo "FAIL: the designation found did not show in the main window"; exit 1; }
+    xdotool key Tab Tab
+    xdotool type --delay 20 '9,48'
+    xdotool key Tab
+    xdotool type --delay 20 '1,25'
+    xdotool key Return
+    sleep 0.6
+    import -window root "$out/find_measured.png"
+    import -window "$find" "$out/find_window.png"
+    colours=$(convert "$out/find_window.png" -format '%k' info:)
+    [ "$colours" -gt 2 ] || { echo "FAIL: the find window shows nothing"; exit 1; }
+    xdotool key Escape
+    sleep 0.4
+    [ -z "$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true)" ] ||
+        { echo "FAIL: Escape left the find window open"; exit 1; }
 fi
 echo "screenshots at scale $scale in $out"

@@ -5,6 +5,7 @@
 
 #include "ui/info.h"
 #include "ui/szczegoly.h"
+#include "ui/znajdz.h"
 
 #include <QPointer>
 #include <QTest>
@@ -123,6 +124,7 @@ private slots:
     void aboutBoxAsksNoCaptionButtons();
     void ownWindowsStayAboveMainWindowOnTop_data();
     void ownWindowsStayAboveMainWindowOnTop();
+    void findWindowClearOfTitleBar();
     void aboutBoxCentredByOuterSizes();
     void aboutBoxClosedByWindowManager();
 };
@@ -153,6 +155,10 @@ void TestX11Windows::ownWindowsStayAboveMainWindowOnTop_data()
         w.Click(w->DetailsButton);
         return Form3 && QTest::qWaitForWindowExposed(Form3) ? Form3 : nullptr;
     });
+    QTest::newRow("find window") << Opener([](const Window& w) -> QWidget* {
+        w.Click(w->FindThreadButton);
+        return Form4 && QTest::qWaitForWindowExposed(Form4) ? Form4 : nullptr;
+    });
 }
 
 void TestX11Windows::ownWindowsStayAboveMainWindowOnTop()
@@ -175,6 +181,26 @@ void TestX11Windows::ownWindowsStayAboveMainWindowOnTop()
     QTest::qWait(200);
     QVERIFY2(StackingPlace(own) > StackingPlace(w.get()),
              qPrintable(QStringLiteral("own %1, main %2").arg(StackingPlace(own)).arg(StackingPlace(w.get()))));
+}
+
+// The find window, framed by the window manager, leaves the main window's title bar free,
+// with the details window open beside the main window or not.
+void TestX11Windows::findWindowClearOfTitleBar()
+{
+    if (!HasWindowManager())
+        QSKIP("no window manager on this display to frame the windows");
+    support::WorkDir dir;
+    Window w;
+    QVERIFY(QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); }));
+    const QRect main = w->frameGeometry();
+    const QRect titleBar(main.left(), main.top(), main.width(), w->geometry().top() - main.top());
+    QVERIFY(titleBar.height() > 0);
+    w.Click(w->DetailsButton);
+    w.Click(w->FindThreadButton);
+    QVERIFY(Form4 && QTest::qWaitForWindowExposed(Form4));
+    QVERIFY(QTest::qWaitFor([&] { return Form4->frameGeometry() != Form4->geometry(); }));
+    QVERIFY2(!Form4->frameGeometry().intersects(titleBar),
+             qPrintable(QStringLiteral("find window at %1,%2").arg(Form4->frameGeometry().left()).arg(Form4->frameGeometry().top())));
 }
 
 void TestX11Windows::aboutBoxCentredByOuterSizes()

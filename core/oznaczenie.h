@@ -1,0 +1,53 @@
+#pragma once
+// Reading a thread's designation as drawings, catalogues and the program itself write it, and
+// the numbers of a measured part, into plain values. Which sizes and pitches exist is the
+// families' business: this reads the words only.
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+namespace oznaczenie {
+
+// The families in page order.
+enum class Kind { Metric = 0, Trapezoidal = 1, Inch = 2, PipeG = 3, Conduit = 4 };
+
+struct Designation {
+    Kind kind = Kind::Metric;
+    // The size as the family's size list writes it ("10", "12,5" for metric, "1/4", "1 1/8",
+    // "Nr 10" for inch, "G 1/2", "Pg 13,5"), and the size as typed ("M 10", "#10", "PG 13.5").
+    QString size;
+    QString written;
+    // A bare whole number of inches ("1-8", "1-64"): the same number as a numbered size ("Nr 1");
+    // which of the two is meant follows from whose list holds the thread.
+    QString numbered;
+    // The size as a number where it is one: millimetres (metric, trapezoidal), inches (inch
+    // sizes but the numbered ones), the nominal size of G and Pg.
+    std::optional<double> number;
+    std::optional<double> pitch; // [mm], metric and trapezoidal; none: the coarse pitch
+    std::optional<double> tpi;   // inch
+    QString series;              // "UNC", "UNF", "UNEF", "UN", "UNS"; empty: from the size's list
+    QString screwClass, nutClass;
+    QChar length; // length-of-engagement group 'S', 'N' or 'L' when given
+};
+
+// A designation, or the part of the text from where it could not be read.
+struct Reading {
+    std::optional<Designation> designation;
+    QString unread;
+};
+Reading Read(const QString& text);
+
+// The refusal's line: "Nie rozpoznano oznaczenia: " and the part named.
+QString Refusal(const QString& part);
+
+// A measured length: digits with one decimal comma or point, greater than zero and not beyond
+// 10 000 (no sign, no exponent). Empty for anything else.
+std::optional<double> ReadLength(const QString& text);
+
+// A measured pitch in millimetres: a length as above, or threads per inch when `tpi`, or a
+// length over a whole number of pitches, "12,5/10" (millimetres, whichever the unit).
+std::optional<double> ReadPitch(const QString& text, bool tpi);
+
+} // namespace oznaczenie

@@ -1,0 +1,66 @@
+#pragma once
+// Finding a thread of the catalogue: by its designation, or from what was measured on a part.
+// Plain functions of the families' data files; the find window and the command line use them.
+
+#include "core/details.h"
+#include "core/dopasowanie.h"
+#include "core/oznaczenie.h"
+#include "families/family.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace szukaj {
+
+// A thread as a user chooses it in the main window.
+struct Choice {
+    int page = 0;
+    QString size;                       // the listed size, or the text typed in free-size mode
+    bool freeSize = false;              // free-size mode with a pitch of its list
+    int pitchRow = -1;                  // the row of the pitch list; -1 on the pages without one
+    std::optional<family::Pitch> pitch; // that row's item
+    // Trapezoidal: 0 the screw, 1 the nut; none leaves the radio buttons as they are.
+    std::optional<int> option;
+    // The classes the designation gave; empty where it gave none.
+    QString screwClass, nutClass;
+};
+
+// Binds each family's file variable to its file name where none is bound yet (the main window
+// binds them at start-up): for a search without the window.
+void BindFiles();
+
+// The thread of a choice as the details window receives it, from the family's catalogue.
+details::Thread ThreadOf(const Choice& choice);
+
+// A designation found, or the one line that refuses it.
+struct Found {
+    std::optional<Choice> choice;
+    QString message;
+};
+
+// Reads a designation and finds its thread among the families' sizes and pitches. The data
+// files must be bound (BindFiles); a file that cannot be read throws.
+Found Find(const QString& designation);
+
+// Every thread of every family with its limits of size for the default classes (see
+// dopasowanie for the rule), and the choice that shows each one. The candidates' designations
+// are left empty: writing one costs a whole report, so only the threads that match get theirs.
+struct Catalogue {
+    std::vector<dopasowanie::Candidate> candidates;
+    std::vector<Choice> choices; // one per candidate
+};
+Catalogue Candidates();
+
+// The designation as the details window writes it, without classes ("M12×1,25", "G 1/2").
+QString DesignationOf(const Choice& choice);
+
+// The texts of a measurement's fields read into a measurement, or the line that refuses them.
+struct MeasurementReading {
+    std::optional<dopasowanie::Measurement> measurement;
+    QString message;
+};
+MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal);
+
+} // namespace szukaj

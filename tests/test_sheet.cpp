@@ -1,0 +1,597 @@
+// The details window as a sheet: its limits table, the tolerance-zone picture, the PDF written
+// through the window's file dialog, its failures, the classes kept per family, the keys, and
+// where the window opens.
+
+#include "support.h"
+
+#include "ui/sheet.h"
+#include "ui/szczegoly.h"
+#include "ui/windowhints.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using support::Window;
+
+namespace {
+
+void OpenDetails(const Window& w)
+{
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+}
+
+void ChooseClass(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text + QStringLiteral(" is not offered")));
+    box->setFocus();
+    while (box->currentIndex() != target)
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// The details window made the active one (the offscreen platform activates only a window it
+// has exposed).
+void ActivateDetails()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    Form3->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Form3);
+}
+
+// The thread of a row: its page, size, pitch (empty on the pipe pages) and the inch unit.
+void ShowThread(const Window& w, int page, const QString& size, const QString& pitch, bool millimetres)
+{
+    w.SwitchPage(page);
+    w.ChooseSize(size);
+    if (!pitch.isEmpty())
+        w.ClickPitch(pitch);
+    if (millimetres)
+        w.Click(w->RadioButton4);
+}
+
+QString PdfText(const QString& file)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(run.readAllStandardOutput()).simplified();
+}
+
+// Saves through the window's own dialog: the button, the proposed name, the path typed, Enter.
+// Returns the name the dialog proposed.
+QString SaveThroughDialog(const QString& path, const QString& folder, const std::function<void()>& beforeEnter = {})
+{
+    // Qt's own dialog on the offscreen platform says this once.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    QTest::mouseClick(Form3->PdfButton, Qt::LeftButton);
+    auto* dialog = Form3->findChild<QFileDialog*>(QStringLiteral("PdfDialog"));
+    if (dialog == nullptr || !dialog->isVisible())
+        return QStringLiteral("<no dialog>");
+    // Away from the home folder, which the dialog cannot watch while the test runs as nobody.
+    dialog->setDirectory(folder);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr)
+        return QStringLiteral("<no name field>");
+    const QString proposed = name->text();
+    // The path is put in whole: typed key by key, the field's completer would list the folders.
+    name->setText(path);
+    if (beforeEnter)
+        beforeEnter();
+    QTest::keyClick(name, Qt::Key_Return);
+    return proposed;
+}
+
+// The built program in the working directory, with a runtime folder of its own, as a desktop
+// session gives it (else Qt notes its absence on standard error).
+void StartProgram(QProcess& run, const QTemporaryDir& runtime, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral(TARNEX_BINARY_DIR "/tarnex"), arguments);
+}
+
+} // namespace
+
+class TestSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { support::ResetCore(); }
+
+    void tableEqualsTheReport_data();
+    void tableEqualsTheReport();
+    void tableCopiesTabSeparated();
+    void zonesToScale();
+    void pdfOfEachFamily_data();
+    void pdfOfEachFamily();
+    void pdfFromTheCommandLineFails_data();
+    void pdfFromTheCommandLineFails();
+    void pdfFailures_data();
+    void pdfFailures();
+    void printDialog();
+    void classesKeptPerFamily();
+    void escapeAndKeys();
+    void placement_data();
+    void placement();
+    void userPlaceKept();
+};
+
+// The table against its report for each family's kind of rows (the comparison itself, for
+// every thread and class, is in test_details' everyThreadAndClass).
+void TestSheet::tableEqualsTheReport_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("millimetres");
+    QTest::addColumn<QString>("expectedRows"); // symbols of the table's rows, headings as "|"
+    QTest::newRow("metric") << 0 << "10" << "1,5" << false << "|d d2 d3|D D2 D1";
+    QTest::newRow("trapezoidal") << 1 << "20" << "4" << false << "|d d2 d3|D2 D1 D4";
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << false << "|d d2 d3|D D2 D1";
+    QTest::newRow("inch in millimetres") << 2 << "1/4" << "20 UNC" << true << "|d d2 d3|D D2 D1";
+    QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false << "|d d2 d1|D D2 D1";
+}
+
+void TestSheet::tableEqualsTheReport()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, millimetres);
+    QFETCH(QString, expectedRows);
+    support::WorkDir dir;
+    Window w;
+    ShowThread(w, page, size, pitch, millimetres);
+    OpenDetails(w);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    QString rows;
+    const QString mismatch = support::LimitsTableMismatch(&rows);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(rows, expectedRows);
+    // Each part whole, one below the other, inside the window.
+    int bottom = Form3->PdfButton->mapTo(Form3, QPoint(0, Form3->PdfButton->height())).y();
+    for (QWidget* part : {static_cast<QWidget*>(Form3->Content), static_cast<QWidget*>(Form3->LimitsTable),
+                          static_cast<QWidget*>(Form3->Notes), static_cast<QWidget*>(Form3->Zones)}) {
+        QVERIFY2(part->y() >= bottom, qPrintable(part->objectName()));
+        if (auto* label = qobject_cast<QLabel*>(part))
+            QVERIFY2(label->height() >= label->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1 is %2 px for %3 px of text")
+                                    .arg(part->objectName())
+                                    .arg(part->height())
+                                    .arg(label->sizeHint().height())));
+        bottom = part->geometry().bottom();
+    }
+    QVERIFY(bottom < Form3->height());
+    // The table shows every row without scrolling.
+    QTableView* table = Form3->LimitsTable;
+    const int last = table->model()->rowCount() - 1;
+    QVERIFY(table->rowViewportPosition(0) == 0);
+    QVERIFY(table->rowViewportPosition(last) + table->rowHeight(last) <= table->viewport()->height());
+    QVERIFY(Form3->Zones->height() > 120);
+}
+
+void TestSheet::tableCopiesTabSeparated()
+{
+    support::WorkDir dir;
+    Window w;
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    OpenDetails(w);
+    ActivateDetails();
+    QTableView* table = Form3->LimitsTable;
+    // By keys alone: Tab from the last box above it (the group of engagement on a metric
+    // thread) into the table, then a block chosen with Shift.
+    Form3->EngagementGroup->setFocus();
+    QTest::keyClick(Form3->EngagementGroup, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    // From the first cell: down to d, right to its max, then a block of two by two.
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(table, key);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_Right, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("9,968\t9,732\n8,994\t8,862\n"));
+    // Everything: the headings first, alignment padding left out.
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.value(0), QStringLiteral("\tnominalny [mm]\tmax [mm]\tmin [mm]\tT [µm]\tes, EI [µm]"));
+    QCOMPARE(copied.value(1), QStringLiteral("Śruba 6g: wg tablic\t\t\t\t\t"));
+    QCOMPARE(copied.value(3), QStringLiteral("d2\t9,026\t8,994\t8,862\t132\t-32"));
+    QCOMPARE(copied.value(5), QStringLiteral("Nakrętka 6H: wg tablic\t\t\t\t\t"));
+    QCOMPARE(copied.value(6), QStringLiteral("D\t10,000\t\t10,000\t\t0"));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2007)));
+    // "Kopiuj" still copies the report.
+    QTest::mouseClick(Form3->CopyButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+}
+
+// The bars to one scale and on their side of the zero line: M10 6g/6H has Td2 = 132 and
+// TD2 = 180 (es = -32, EI = 0), so the nut's pitch zone is 180/132 of the screw's and starts on
+// the zero line. Drawn at twice the pixels, as on a screen of scale 2, and read in pixels.
+void TestSheet::zonesToScale()
+{
+    support::WorkDir dir;
+    Window w;
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    OpenDetails(w);
+    QCOMPARE(Form3->Zones->accessibleDescription(),
+             QStringLiteral("Pola tolerancji względem linii zerowej [µm]: D 6H: od 0, bez drugiej granicy; "
+                            "d 6g: od −32 do −268; D2 6H: od 0 do +180; d2 6g: od −32 do −164; "
+                            "D1 6H: od 0 do +300; d3 6g: od −32 do −222"));
+    QImage image(QSize(380, 240) * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        sheet::PaintZones(painter, QRectF(0, 0, 380, 240), Form3->ShownReport().limits);
+    }
+    // The tallest run of one fill colour in each pixel column, and where it starts.
+    auto run = [&](QRgb colour, int fromX, int toX) {
+        int best = 0, top = -1;
+        for (int x = fromX; x < toX; ++x) {
+            int length = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                length = image.pixel(x, y) == colour ? length + 1 : 0;
+                if (length > best)
+                    best = length, top = y - length + 1;
+            }
+        }
+        return std::pair{best, top};
+    };
+    const QRgb nut = qRgb(150, 190, 230), screw = qRgb(240, 190, 120);
+    // The middle of three columns: pitch diameters.
+    const int third = image.width() / 3;
+    const auto [nutHeight, nutTop] = run(nut, third, 2 * third);
+    const auto [screwHeight, screwTop] = run(screw, third, 2 * third);
+    QVERIFY(nutHeight > 20 && screwHeight > 20);
+    QVERIFY2(std::abs(nutHeight * 132.0 / screwHeight - 180.0) < 180.0 * 0.04,
+             qPrintable(QStringLiteral("%1 against %2").arg(nutHeight).arg(screwHeight)));
+    // The nut's zone sits on the zero line, the screw's 32 below it.
+    const int zero = nutTop + nutHeight;
+    QVERIFY(screwTop > zero);
+    // Within the two bars' outlines (a pixel or two each, some 4 µm at this scale).
+    QVERIFY2(std::abs((screwTop - zero) * 132.0 / screwHeight - 32.0) < 7,
+             qPrintable(QStringLiteral("%1 px from the zero line at %2 px for 132 µm").arg(screwTop - zero).arg(screwHeight)));
+}
+
+void TestSheet::pdfOfEachFamily_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("millimetres");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("designation"); // for --pdf; empty where it cannot say the unit
+    QTest::newRow("metric") << 0 << "12" << "1,25" << false << "M12x1,25-6H-6g.pdf" << "M12x1,25-6H/6g";
+    QTest::newRow("trapezoidal") << 1 << "20" << "4" << false << "Tr 20x4-7H-7e.pdf" << "Tr 20x4-7H/7e";
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << false << "1-4-20 UNC-2A.pdf" << "1/4-20 UNC-2A";
+    QTest::newRow("inch in millimetres") << 2 << "1/2" << "13 UNC" << true << "1-2-13 UNC-2A.pdf" << "";
+    QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false << "G 1-2 A.pdf" << "G 1/2 A";
+    QTest::newRow("tubes") << 4 << "Pg 21" << "" << false << "Pg 21.pdf" << "Pg 21";
+}
+
+// The PDF of the thread the windows show: its text holds every value of the report, the main
+// window's rows and the page's standards; its page is kept as an image beside the screenshots.
+void TestSheet::pdfOfEachFamily()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, millimetres);
+    QFETCH(QString, proposed);
+    QFETCH(QString, designation);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    ShowThread(w, page, size, pitch, millimetres);
+    OpenDetails(w);
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+    QCOMPARE(SaveThroughDialog(file, out.path()), proposed);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("arkusz.pdf")});
+    const QString text = PdfText(file);
+    QVERIFY2(!text.isEmpty(), "pdftotext read no text");
+    // The limits are in the table, as numbers under their headings; every other line is whole.
+    static const QRegularExpression limit(QStringLiteral("^[dD][0-9]? (max|min) = ([0-9,]+) \\["));
+    for (const QString& line : Form3->ReportText().split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch found = limit.match(line);
+        const QString value = found.hasMatch() ? found.captured(2) : line.simplified();
+        QVERIFY2(text.contains(value), qPrintable(line + QStringLiteral(" -> ") + value));
+    }
+    for (const QString& row : szczegoly::MainWindowText().split(QLatin1Char('\n')))
+        QVERIFY2(text.contains(row.simplified()), qPrintable(row));
+    for (const QString& standard : w.Standards())
+        for (const QString& part : standard.split(QLatin1Char('\n')))
+            QVERIFY2(text.contains(part.simplified()), qPrintable(part));
+    QVERIFY(text.contains(QDate::currentDate().toString(Qt::ISODate)));
+    // One page, and an image on it (the profile drawing).
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    QVERIFY(images.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(images.readAllStandardOutput()).split('\n').size() > 3);
+    // The page as an image, to be looked at.
+    const QString shots = QStringLiteral(TARNEX_BINARY_DIR "/screenshots");
+    QDir().mkpath(shots);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"), file,
+                  shots + QStringLiteral("/sheet-") + QString(QTest::currentDataTag()).replace(' ', '-')});
+    QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
+
+    // The same sheet from the command line, for the designation of the same thread.
+    if (designation.isEmpty())
+        return;
+    const QString fromCommandLine = out.filePath(QStringLiteral("wiersz.pdf"));
+    QProcess run;
+    QTemporaryDir runtime;
+    StartProgram(run, runtime, {QStringLiteral("--pdf"), fromCommandLine, designation});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(PdfText(fromCommandLine), text);
+}
+
+// A designation the reader refuses (status 2) or a file that cannot be written (status 1):
+// one line on standard error, no file.
+void TestSheet::pdfFromTheCommandLineFails_data()
+{
+    QTest::addColumn<QString>("file"); // under the temporary folder
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: Nie rozpoznano oznaczenia: M10×7";
+    QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
+    QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
+}
+
+void TestSheet::pdfFromTheCommandLineFails()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, designation);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    support::WorkDir dir;
+    QTemporaryDir out;
+    const QString path = out.filePath(file);
+    QProcess run;
+    QTemporaryDir runtime;
+    StartProgram(run, runtime, {QStringLiteral("--pdf"), path, designation});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), status);
+    const QStringList lines = QString::fromUtf8(run.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    if (line.contains(QStringLiteral("%1")))
+        line = line.arg(path, support::SystemText(ENOENT));
+    if (!line.isEmpty())
+        QCOMPARE(lines.first(), line);
+    QCOMPARE(run.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSheet::pdfFailures_data()
+{
+    QTest::addColumn<QString>("folder"); // under the temporary folder
+    QTest::addColumn<int>("code");
+    QTest::newRow("folder without write permission") << "zamkniety" << EACCES;
+    QTest::newRow("folder missing") << "brak/podfolder" << ENOENT;
+    // The file grows past what the system allows, as on a full disk: the write fails midway.
+    QTest::newRow("write fails midway") << "limit" << EFBIG;
+}
+
+// One box naming the file and the system's reason, and nothing left behind.
+void TestSheet::pdfFailures()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, code);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    OpenDetails(w);
+    QTemporaryDir out;
+    const QString path = out.filePath(folder);
+    if (code != ENOENT)
+        QVERIFY(QDir().mkpath(path));
+    const QString file = path + QStringLiteral("/arkusz.pdf");
+
+    // Root writes anywhere: the write is then made as nobody. The limits hold from the Enter
+    // that accepts the dialog until it has been handled.
+    const uid_t previous = ::geteuid();
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto undo = [&] {
+        if (::geteuid() != previous && ::seteuid(previous) != 0)
+            qFatal("cannot return to the test's own user");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    };
+    auto restore = qScopeGuard(undo);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (code == EACCES) {
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0555) == 0);
+        if (previous == 0 && nobody == nullptr)
+            QSKIP("running as root without the user nobody");
+        QVERIFY(::chmod(QFile::encodeName(out.path()).constData(), 0755) == 0);
+    }
+    auto limitWrites = [&] {
+        if (code == EACCES && previous == 0)
+            QVERIFY(::seteuid(nobody->pw_uid) == 0);
+        if (code == EFBIG) {
+            // The signal would end the test: the write returns the error instead.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 1000;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        }
+    };
+    QVERIFY(!SaveThroughDialog(file, out.path(), limitWrites).startsWith(QLatin1Char('<')));
+    undo();
+
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Nie można zapisać pliku ") + file + QStringLiteral(": ") +
+                                        support::SystemText(code)});
+    if (code != ENOENT)
+        QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+// Ctrl+P opens the system's print dialog for the sheet; cancelled, nothing happens.
+void TestSheet::printDialog()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    OpenDetails(w);
+    ActivateDetails();
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        seen = dialog != nullptr && dialog->objectName() == QLatin1String("PrintDialog");
+        if (QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    });
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(seen);
+    QCOMPARE(boxes.Texts(), QStringList());
+}
+
+// A class the user chose is kept per family: shown where offered, its fallback (with a note)
+// where not, and again on the next thread that offers it; error boxes do not reset it.
+void TestSheet::classesKeptPerFamily()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    OpenDetails(w);
+    // M1,6x0,2 offers 4H alone; M3 then gets its own default, not the forced 4H.
+    ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,35"), false);
+    ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,2"), false);
+    QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("4H"));
+    ShowThread(w, 0, QStringLiteral("3"), QStringLiteral("0,5"), false);
+    QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("6H"));
+    QCOMPARE(Form3->InternalNote->text(), QString());
+
+    // 8g chosen on M10 gives way on M2 (not offered there) and comes back on M10.
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    ChooseClass(Form3->ExternalClass, QStringLiteral("8g"));
+    ShowThread(w, 0, QStringLiteral("2"), QStringLiteral("0,4"), false);
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6g"));
+    QCOMPARE(Form3->ExternalNote->text(), QStringLiteral("(brak 8g dla tego gwintu)"));
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,25"), false);
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8g"));
+    QCOMPARE(Form3->ExternalNote->text(), QString());
+
+    // Another family has its own choice and leaves the metric one alone; an error box too.
+    ShowThread(w, 1, QStringLiteral("20"), QStringLiteral("4"), false);
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("7e"));
+    ChooseClass(Form3->ExternalClass, QStringLiteral("8e"));
+    w.SwitchPage(0);
+    w.ChooseSize(QStringLiteral("5,5"));
+    w.ClickPitch(QStringLiteral("-"));
+    QCOMPARE(boxes.Texts().size(), 1);
+    ShowThread(w, 0, QStringLiteral("12"), QStringLiteral("1,5"), false);
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8g"));
+    QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("6H"));
+    ShowThread(w, 1, QStringLiteral("40"), QStringLiteral("7"), false);
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8e"));
+}
+
+void TestSheet::escapeAndKeys()
+{
+    support::WorkDir dir;
+    Window w;
+    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    OpenDetails(w);
+    ActivateDetails();
+    // Tab reaches every control of the sheet, in order.
+    Form3->ExternalClass->setFocus();
+    QList<QWidget*> order;
+    for (int i = 0; i < 8; ++i) {
+        order.append(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The metric thread's quality and group of engagement follow the classes they choose.
+    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->Quality, Form3->EngagementGroup,
+                                     Form3->LimitsTable, Form3->CopyButton, Form3->PrintButton, Form3->PdfButton}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!Form3->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(QApplication::activeWindow(), w.get());
+}
+
+void TestSheet::placement_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QPoint>("expected");
+    // The main window's frame adds 2 px on each side and a 20 px title: 620x366 inside.
+    QTest::newRow("right") << QRect(0, 0, 1280, 800) << QRect(0, 0, 624, 388) << QPoint(628, 0);
+    QTest::newRow("right, kept on the screen") << QRect(0, 0, 1280, 800) << QRect(100, 300, 624, 388)
+                                               << QPoint(728, 800 - 722);
+    QTest::newRow("left") << QRect(0, 0, 1280, 800) << QRect(650, 50, 624, 388) << QPoint(650 - 4 - 394, 50);
+    QTest::newRow("below a wide screen's main window") << QRect(0, 0, 1100, 1200) << QRect(300, 10, 624, 388)
+                                                       << QPoint(300, 10 + 388 + 4);
+    QTest::newRow("below, with a panel on top") << QRect(0, 30, 1000, 1200) << QRect(300, 40, 624, 388)
+                                                << QPoint(300, 40 + 388 + 4);
+    // No room anywhere: beside, overlapping the body at most, never the title bar.
+    QTest::newRow("no room: not over the title bar") << QRect(0, 0, 1024, 768) << QRect(200, 190, 624, 388)
+                                                     << QPoint(1024 - 394, 190 + 20);
+}
+
+void TestSheet::placement()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QPoint, expected);
+    const QRect client = mainFrame.adjusted(2, 20, -2, -2);
+    const QSize box(390, 700);
+    const QPoint place = windowhints::Beside(mainFrame, client, box, available);
+    QCOMPARE(place, expected);
+    const QRect frame(place, box + QSize(4, 22));
+    QVERIFY(available.contains(frame) || QString(QTest::currentDataTag()).startsWith(QLatin1String("no room")));
+    QVERIFY(!frame.intersects(QRect(mainFrame.topLeft(), QPoint(mainFrame.right(), client.top() - 1))));
+}
+
+// A window the user moved opens where it was put, also after the main window moved.
+void TestSheet::userPlaceKept()
+{
+    support::WorkDir dir;
+    Window w;
+    OpenDetails(w);
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    Form3->move(Form3->pos() + QPoint(-30, 40));
+    const QPoint put = Form3->pos();
+    Form3->close();
+    w->move(w->pos() + QPoint(0, 10));
+    OpenDetails(w);
+    QCOMPARE(Form3->pos(), put);
+}
+
+QTEST_MAIN(TestSheet)
+#include "test_sheet.moc"

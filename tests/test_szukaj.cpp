@@ -1,0 +1,533 @@
+// Finding a thread without the window: the designation reader on every form people write,
+// the finder on the real data files (every thread's own designation read back to the same
+// thread), the measurement reader, and the ranking of real parts' measurements.
+
+#include "support_core.h"
+
+#include "core/dopasowanie.h"
+#include "core/oznaczenie.h"
+#include "families/szukaj.h"
+#include "families/table.h"
+
+#include <QTest>
+
+#include <memory>
+
+using oznaczenie::Kind;
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestFind : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { support::ResetNumbers(); }
+
+    void readsDesignations_data();
+    void readsDesignations();
+    void refusesWhatItCannotRead_data();
+    void refusesWhatItCannotRead();
+    void findsTheThread_data();
+    void findsTheThread();
+    void refusesWhatTheFamiliesLack_data();
+    void refusesWhatTheFamiliesLack();
+    void everyDesignationReadsBack();
+    void readsMeasurements_data();
+    void readsMeasurements();
+    void matchingRule();
+    void candidateLimits_data();
+    void candidateLimits();
+    void realParts_data();
+    void realParts();
+
+private:
+    std::unique_ptr<support::WorkDir> dir_;
+};
+
+void TestFind::initTestCase()
+{
+    dir_ = std::make_unique<support::WorkDir>();
+    szukaj::BindFiles();
+}
+
+void TestFind::readsDesignations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("numbered");
+    QTest::addColumn<double>("number"); // 0: none
+    QTest::addColumn<double>("pitch");  // 0: none; threads per inch for inch threads
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("screw");
+    QTest::addColumn<QString>("nut");
+    QTest::addColumn<QString>("length");
+
+    const Kind M = Kind::Metric, T = Kind::Trapezoidal, I = Kind::Inch, G = Kind::PipeG, P = Kind::Conduit;
+    // clang-format off
+    QTest::newRow("M10")            << "M10"            << M << "10"   << "" << 10.0  << 0.0  << "" << ""     << ""   << "";
+    QTest::newRow("M10x1,25")       << "M10x1,25"       << M << "10"   << "" << 10.0  << 1.25 << "" << ""     << ""   << "";
+    QTest::newRow("times, point")   << "M10×1.25"       << M << "10"   << "" << 10.0  << 1.25 << "" << ""     << ""   << "";
+    QTest::newRow("blanks")         << " M 10 x 1,25 "  << M << "10"   << "" << 10.0  << 1.25 << "" << ""     << ""   << "";
+    QTest::newRow("any case")       << "m10X1.25"       << M << "10"   << "" << 10.0  << 1.25 << "" << ""     << ""   << "";
+    QTest::newRow("decimal size")   << "M1,4x0,3"       << M << "1,4"  << "" << 1.4   << 0.3  << "" << ""     << ""   << "";
+    QTest::newRow("screw class")    << "M10-6g"         << M << "10"   << "" << 10.0  << 0.0  << "" << "6g"   << ""   << "";
+    QTest::newRow("nut class")      << "M12×1,25-6H"    << M << "12"   << "" << 12.0  << 1.25 << "" << ""     << "6H" << "";
+    QTest::newRow("fit")            << "M10-6H/6g"      << M << "10"   << "" << 10.0  << 0.0  << "" << "6g"   << "6H" << "";
+    QTest::newRow("two grades")     << "M10 - 5g6g"     << M << "10"   << "" << 10.0  << 0.0  << "" << "5g6g" << ""   << "";
+    QTest::newRow("short group")    << "M10-6H/6g-S"    << M << "10"   << "" << 10.0  << 0.0  << "" << "6g"   << "6H" << "S";
+    QTest::newRow("long group")     << "M10x1-6g-L"     << M << "10"   << "" << 10.0  << 1.0  << "" << "6g"   << ""   << "L";
+    QTest::newRow("group alone")    << "M10-L"          << M << "10"   << "" << 10.0  << 0.0  << "" << ""     << ""   << "L";
+    QTest::newRow("Tr40x7")         << "Tr40x7"         << T << "40"   << "" << 40.0  << 7.0  << "" << ""     << ""   << "";
+    QTest::newRow("TR 40×7")        << "TR 40×7"        << T << "40"   << "" << 40.0  << 7.0  << "" << ""     << ""   << "";
+    QTest::newRow("Tr screw class") << "Tr 40x7-7e"     << T << "40"   << "" << 40.0  << 7.0  << "" << "7e"   << ""   << "";
+    QTest::newRow("Tr nut class")   << "Tr 40x7-7H"     << T << "40"   << "" << 40.0  << 7.0  << "" << ""     << "7H" << "";
+    QTest::newRow("Tr fit")         << "Tr 40×7-8H/8e"  << T << "40"   << "" << 40.0  << 7.0  << "" << "8e"   << "8H" << "";
+    QTest::newRow("UNC")            << "1/4-20 UNC"     << I << "1/4"  << "" << 0.25  << 20.0 << "UNC" << "" << ""  << "";
+    QTest::newRow("inch mark")      << "1/4\"-20 UNC-2A" << I << "1/4" << "" << 0.25  << 20.0 << "UNC" << "2A" << "" << "";
+    QTest::newRow("no series")      << "1/4-20"         << I << "1/4"  << "" << 0.25  << 20.0 << ""    << "" << ""  << "";
+    QTest::newRow("hash")           << "#10-24 UNC"     << I << "Nr 10" << "" << 0.0  << 24.0 << "UNC" << "" << ""  << "";
+    QTest::newRow("No.")            << "No. 10-24"      << I << "Nr 10" << "" << 0.0  << 24.0 << ""    << "" << ""  << "";
+    QTest::newRow("Nr, nut class")  << "Nr 10-24 UNC-2B" << I << "Nr 10" << "" << 0.0 << 24.0 << "UNC" << "" << "2B" << "";
+    QTest::newRow("bare number")    << "10-24 UNC"      << I << "10"   << "Nr 10" << 10.0 << 24.0 << "UNC" << "" << "" << "";
+    QTest::newRow("whole, fraction") << "1 1/8-7 UNC"   << I << "1 1/8" << "" << 1.125 << 7.0 << "UNC" << "" << "" << "";
+    QTest::newRow("UNF-3B")         << "3/8-24 UNF-3B"  << I << "3/8"  << "" << 0.375 << 24.0 << "UNF" << "" << "3B" << "";
+    QTest::newRow("one inch")       << "1-8 UNC"        << I << "1"    << "Nr 1" << 1.0 << 8.0 << "UNC" << "" << "" << "";
+    QTest::newRow("UN")             << "2-8 UN"         << I << "2"    << "Nr 2" << 2.0 << 8.0 << "UN" << "" << "" << "";
+    QTest::newRow("UNS, lower case") << "1/2-24 uns-2a" << I << "1/2"  << "" << 0.5   << 24.0 << "UNS" << "2A" << "" << "";
+    QTest::newRow("4,5 tpi")        << "2-4,5 UNC"      << I << "2"    << "Nr 2" << 2.0 << 4.5 << "UNC" << "" << "" << "";
+    QTest::newRow("number 0")       << "0-80 UNF"       << I << "0"    << "Nr 0" << 0.0 << 80.0 << "UNF" << "" << "" << "";
+    QTest::newRow("G1/2")           << "G1/2"           << G << "G 1/2" << "" << 0.5  << 0.0 << "" << ""  << "" << "";
+    QTest::newRow("G 1/2 A")        << "G 1/2 A"        << G << "G 1/2" << "" << 0.5  << 0.0 << "" << "A" << "" << "";
+    QTest::newRow("G 1 1/2 B")      << "G 1 1/2 B"      << G << "G 1 1/2" << "" << 1.5 << 0.0 << "" << "B" << "" << "";
+    QTest::newRow("g 3/4")          << "g 3/4"          << G << "G 3/4" << "" << 0.75 << 0.0 << "" << ""  << "" << "";
+    QTest::newRow("G 2")            << "G 2"            << G << "G 2"  << "" << 2.0   << 0.0 << "" << ""  << "" << "";
+    QTest::newRow("Pg 21")          << "Pg 21"          << P << "Pg 21" << "" << 21.0 << 0.0 << "" << ""  << "" << "";
+    QTest::newRow("PG21")           << "PG21"           << P << "Pg 21" << "" << 21.0 << 0.0 << "" << ""  << "" << "";
+    QTest::newRow("Pg 13,5")        << "Pg 13,5"        << P << "Pg 13,5" << "" << 13.5 << 0.0 << "" << "" << "" << "";
+    QTest::newRow("PG 13.5")        << "PG 13.5"        << P << "Pg 13,5" << "" << 13.5 << 0.0 << "" << "" << "" << "";
+    // clang-format on
+}
+
+void TestFind::readsDesignations()
+{
+    QFETCH(QString, text);
+    QFETCH(Kind, kind);
+    QFETCH(QString, size);
+    QFETCH(QString, numbered);
+    QFETCH(double, number);
+    QFETCH(double, pitch);
+    QFETCH(QString, series);
+    QFETCH(QString, screw);
+    QFETCH(QString, nut);
+    QFETCH(QString, length);
+
+    const oznaczenie::Reading r = oznaczenie::Read(text);
+    QVERIFY2(r.designation, qPrintable(r.unread));
+    const oznaczenie::Designation& d = *r.designation;
+    QCOMPARE(d.kind, kind);
+    QCOMPARE(d.size, size);
+    QCOMPARE(d.numbered, numbered);
+    QCOMPARE(d.number.value_or(0), number);
+    QCOMPARE(kind == Kind::Inch ? d.tpi.value_or(0) : d.pitch.value_or(0), pitch);
+    QCOMPARE(d.series, series);
+    QCOMPARE(d.screwClass, screw);
+    QCOMPARE(d.nutClass, nut);
+    QCOMPARE(d.length.isNull() ? QString() : QString(d.length), length);
+    // The size as typed is the part of the text that names it.
+    QVERIFY(!d.written.isEmpty() && text.contains(d.written));
+    QVERIFY(text.trimmed().startsWith(d.written));
+}
+
+void TestFind::refusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unread");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters") << "abc" << "abc";
+    QTest::newRow("metric letters") << "M10xa" << "xa";
+    QTest::newRow("two decimal points") << "M10x1.2.5" << "x1.2.5";
+    QTest::newRow("negative") << "M-10" << "M-10";
+    QTest::newRow("classes reversed") << "M10-6g/6H" << "-6g/6H";
+    QTest::newRow("unknown class") << "M10-6x" << "-6x";
+    QTest::newRow("left hand") << "Tr 40x7-LH" << "-LH";
+    QTest::newRow("trapezoidal needs a pitch") << "Tr 40" << "";
+    QTest::newRow("inch without pitch") << "1/4 UNC" << "UNC";
+    QTest::newRow("inch trailing") << "1/4-20 UNC-2A extra" << "extra";
+    QTest::newRow("unknown series") << "1/4-20 UNX" << "UNX";
+    QTest::newRow("unknown inch class") << "1/4-20 UNC-4A" << "-4A";
+    QTest::newRow("pipe letter") << "G 1/2 C" << "C";
+    QTest::newRow("huge") << "M1234567" << "M1234567";
+    QTest::newRow("conduit trailing") << "Pg 9 x" << "x";
+}
+
+void TestFind::refusesWhatItCannotRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unread);
+    const oznaczenie::Reading r = oznaczenie::Read(text);
+    QVERIFY(!r.designation);
+    QCOMPARE(r.unread, unread);
+    const szukaj::Found f = szukaj::Find(text);
+    QVERIFY(!f.choice);
+    QCOMPARE(f.message, "Nie rozpoznano oznaczenia: " + (unread.isEmpty() ? text.trimmed() : unread));
+}
+
+void TestFind::findsTheThread_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("freeSize");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<int>("option"); // -1: as it is
+    QTest::addColumn<QString>("screw");
+    QTest::addColumn<QString>("nut");
+    // clang-format off
+    QTest::newRow("coarse")             << "M10"          << 0 << "10"   << false << "1,5"    << -1 << ""   << "";
+    QTest::newRow("fine")               << "M12×1,25-6H"  << 0 << "12"   << false << "1,25"   << -1 << ""   << "6H";
+    QTest::newRow("coarse by its pitch") << "M10x1,5"     << 0 << "10"   << false << "1,5"    << -1 << ""   << "";
+    QTest::newRow("fit")                << "M10-6H/6g"    << 0 << "10"   << false << "1,5"    << -1 << "6g" << "6H";
+    QTest::newRow("free metric size")   << "M10,5x1,25"   << 0 << "10,5" << true  << "1,25"   << -1 << ""   << "";
+    QTest::newRow("pitch of free list") << "M10x0,6"      << 0 << "10"   << true  << "0,6"    << -1 << ""   << "";
+    QTest::newRow("trapezoidal")        << "Tr40x7"       << 1 << "40"   << false << "7"      << -1 << ""   << "";
+    QTest::newRow("trapezoidal screw")  << "Tr 40x7-7e"   << 1 << "40"   << false << "7"      << 0  << "7e" << "";
+    QTest::newRow("trapezoidal nut")    << "Tr 40x7-7H"   << 1 << "40"   << false << "7"      << 1  << ""   << "7H";
+    QTest::newRow("trapezoidal fit")    << "Tr 40x7-8H/8e" << 1 << "40"  << false << "7"      << -1 << "8e" << "8H";
+    QTest::newRow("free trapezoidal")   << "Tr 41x7"      << 1 << "41"   << true  << "7"      << -1 << ""   << "";
+    QTest::newRow("UNC")                << "1/4-20 UNC"   << 2 << "1/4"  << false << "20 UNC" << -1 << ""   << "";
+    QTest::newRow("series from list")   << "1/4-20"       << 2 << "1/4"  << false << "20 UNC" << -1 << ""   << "";
+    QTest::newRow("UNF, nut class")     << "3/8-24 UNF-3B" << 2 << "3/8" << false << "24 UNF" << -1 << ""   << "3B";
+    QTest::newRow("number by hash")     << "#10-24 UNC"   << 2 << "Nr 10" << false << "24 UNC" << -1 << ""  << "";
+    QTest::newRow("number by No.")      << "No. 10-24"    << 2 << "Nr 10" << false << "24 UNC" << -1 << ""  << "";
+    QTest::newRow("number, screw class") << "10-24 UNC-2A" << 2 << "Nr 10" << false << "24 UNC" << -1 << "2A" << "";
+    QTest::newRow("one inch")           << "1-8 UNC"      << 2 << "1"    << false << "8 UNC"  << -1 << ""   << "";
+    QTest::newRow("number 1")           << "1-64 UNC"     << 2 << "Nr 1" << false << "64 UNC" << -1 << ""   << "";
+    QTest::newRow("whole and fraction") << "1 1/8-7 UNC"  << 2 << "1 1/8" << false << "7 UNC" << -1 << ""   << "";
+    QTest::newRow("constant pitch")     << "2-8 UN"       << 2 << "2"    << false << "8 UN"   << -1 << ""   << "";
+    QTest::newRow("UN of a graded pitch") << "1-8 UN"     << 2 << "1"    << false << "8 UNC"  << -1 << ""   << "";
+    QTest::newRow("UNEF")               << "1/4-32 UNEF"  << 2 << "1/4"  << false << "32 UNEF" << -1 << ""  << "";
+    QTest::newRow("special thread")     << "1/4-24 UNS"   << 2 << "1/4"  << true  << "24"     << -1 << ""   << "";
+    QTest::newRow("free inch size")     << "1 1/32-10"    << 2 << "1 1/32" << true << "10"    << -1 << ""   << "";
+    QTest::newRow("G")                  << "G1/2"         << 3 << "G 1/2" << false << ""      << -1 << ""   << "";
+    QTest::newRow("G class A")          << "G 1/2 A"      << 3 << "G 1/2" << false << ""      << -1 << "A"  << "";
+    QTest::newRow("G 1 1/2 B")          << "G 1 1/2 B"    << 3 << "G 1 1/2" << false << ""    << -1 << "B"  << "";
+    QTest::newRow("g 3/4")              << "g 3/4"        << 3 << "G 3/4" << false << ""      << -1 << ""   << "";
+    QTest::newRow("Pg 21")              << "Pg 21"        << 4 << "Pg 21" << false << ""      << -1 << ""   << "";
+    QTest::newRow("PG 13.5")            << "PG 13.5"      << 4 << "Pg 13,5" << false << ""    << -1 << ""   << "";
+    // clang-format on
+}
+
+void TestFind::findsTheThread()
+{
+    QFETCH(QString, text);
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(bool, freeSize);
+    QFETCH(QString, pitch);
+    QFETCH(int, option);
+    QFETCH(QString, screw);
+    QFETCH(QString, nut);
+
+    const szukaj::Found f = szukaj::Find(text);
+    QVERIFY2(f.choice, qPrintable(f.message));
+    const szukaj::Choice& c = *f.choice;
+    QCOMPARE(c.page, page);
+    QCOMPARE(c.size, size);
+    QCOMPARE(c.freeSize, freeSize);
+    QCOMPARE(c.pitch ? c.pitch->text : QString(), pitch);
+    QCOMPARE(c.option.value_or(-1), option);
+    QCOMPARE(c.screwClass, screw);
+    QCOMPARE(c.nutClass, nut);
+    // The row is the list's own: the item there has the text.
+    if (!pitch.isEmpty())
+        QCOMPARE(family::OfPage(page)->catalogue.Pitches(size, freeSize).items.value(c.pitchRow).text, pitch);
+    QCOMPARE(proc::CurrentThread.d, 0.0); // the free-size check leaves the current thread alone
+}
+
+void TestFind::refusesWhatTheFamiliesLack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("metric size") << "M13" << "M13";
+    QTest::newRow("no coarse pitch") << "M5,5" << "M5,5";
+    QTest::newRow("metric pitch") << "M10x1,3" << "M10×1,3";
+    QTest::newRow("free size, pitch") << "M10,5x1,3" << "M10,5×1,3";
+    QTest::newRow("free size too small for its pitch") << "M1x8" << "M1×8";
+    QTest::newRow("class not offered") << "M1-6e" << "M1-6e";
+    QTest::newRow("trapezoidal pitch") << "Tr 40x11" << "Tr 40×11";
+    QTest::newRow("trapezoidal class") << "Tr 40x7-9e" << "Tr 40×7-9e";
+    QTest::newRow("inch series") << "1/4-20 UNF" << "1/4-20 UNF";
+    QTest::newRow("inch pitch") << "1/4-22" << "1/4-22";
+    QTest::newRow("number size") << "Nr 7-40" << "Nr 7";
+    QTest::newRow("number pitch") << "Nr 10-13" << "Nr 10-13";
+    QTest::newRow("pipe size") << "G 5/16" << "G 5/16";
+    QTest::newRow("conduit size") << "Pg 10" << "Pg 10";
+}
+
+void TestFind::refusesWhatTheFamiliesLack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const szukaj::Found f = szukaj::Find(text);
+    QVERIFY(!f.choice);
+    QCOMPARE(f.message, "Nie rozpoznano oznaczenia: " + named);
+}
+
+// Every listed thread, its designation without classes and with every class it offers (each
+// class at least once, paired with the other side's in turn), read back to the same thread.
+void TestFind::everyDesignationReadsBack()
+{
+    int read = 0;
+    for (int page = 0; page < static_cast<int>(family::All().size()); ++page) {
+        const family::Descriptor& f = *family::OfPage(page);
+        const details::Family& family = f.details;
+        for (const QString& size : f.catalogue.Sizes(false)) {
+            const QList<family::Pitch> items =
+                f.catalogue.Pitches ? f.catalogue.Pitches(size, false).items : QList<family::Pitch>{};
+            const int rows = static_cast<int>(items.size());
+            for (int row = rows > 0 ? 0 : -1; row < rows; ++row) {
+                const std::optional<family::Pitch> pitch =
+                    row >= 0 ? std::optional<family::Pitch>(items[row]) : std::nullopt;
+                if (pitch && pitch->value == 0)
+                    continue;
+                const details::Thread thread = family::ListedThread(f, size, pitch, 0).thread;
+                const details::Classes classes = family.ClassesOf ? family.ClassesOf(thread) : details::Classes{};
+                QList<std::pair<QString, QString>> pairs = {{QString(), QString()}};
+                const qsizetype n = std::max(classes.screw.size(), classes.nut.size());
+                for (qsizetype i = 0; i < n; ++i)
+                    pairs.append({classes.screw.value(i % std::max<qsizetype>(classes.screw.size(), 1)),
+                                  classes.nut.value(i % std::max<qsizetype>(classes.nut.size(), 1))});
+                for (const auto& [screw, nut] : pairs) {
+                    const QStringList lines = family.ReportOf(thread, screw, nut).designation;
+                    for (qsizetype line = 0; line < lines.size(); ++line) {
+                        const QString& text = lines[line];
+                        const szukaj::Found f = szukaj::Find(text);
+                        ++read;
+                        if (!f.choice) {
+                            support::Fail(text + ": " + f.message, {});
+                            return;
+                        }
+                        const szukaj::Choice& c = *f.choice;
+                        // Inch and pipe lines name one side's class each; one line alone names none.
+                        QString wantScrew = screw, wantNut = nut;
+                        if (page == 2) { // "…-2A" then "…-2B"
+                            wantScrew = line == 0 && lines.size() > 1 ? screw : QString();
+                            wantNut = line == 1 ? nut : QString();
+                        }
+                        // The fit, then each part's own: "Tr 20×4-7e" names the screw, "…-7H" the nut.
+                        std::optional<int> wantOption;
+                        if ((page == 0 || page == 1) && line > 0) {
+                            wantScrew = line == 1 ? screw : QString();
+                            wantNut = line == 2 ? nut : QString();
+                            if (page == 1)
+                                wantOption = line == 1 ? 0 : 1;
+                        }
+                        if (page == 3) { // "G 1/2 A" then "G 1/2"
+                            wantScrew = line == 0 && lines.size() > 1 ? screw : QString();
+                            wantNut.clear();
+                        }
+                        if (lines.size() == 1 && (page == 2 || page == 3))
+                            wantScrew.clear();
+                        const bool same = c.page == page && c.size == size && !c.freeSize &&
+                                          c.pitchRow == row && c.screwClass == wantScrew && c.nutClass == wantNut &&
+                                          c.option == wantOption;
+                        if (!same) {
+                            support::Fail(QStringLiteral("%1 read back as page %2, size %3, row %4, classes %5/%6")
+                                              .arg(text)
+                                              .arg(c.page)
+                                              .arg(c.size)
+                                              .arg(c.pitchRow)
+                                              .arg(c.screwClass, c.nutClass),
+                                          {});
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(read > 2000);
+}
+
+void TestFind::readsMeasurements_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("tpi");
+    QTest::addColumn<double>("d");
+    QTest::addColumn<double>("P"); // 0: none
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    QTest::newRow("comma")             << "9,85"  << "1,5"    << false << 9.85  << 1.5         << "";
+    QTest::newRow("point")             << "9.85"  << "1.5"    << false << 9.85  << 1.5         << "";
+    QTest::newRow("threads per inch")  << "6,3"   << "20"     << true  << 6.3   << 25.4 / 20   << "";
+    QTest::newRow("over ten pitches")  << "9,9"   << "12,5/10" << false << 9.9  << 1.25        << "";
+    QTest::newRow("over pitches, tpi box") << "9,9" << "12,5/10" << true << 9.9 << 1.25        << "";
+    QTest::newRow("diameter alone")    << " 20 "  << ""       << false << 20.0  << 0.0         << "";
+    QTest::newRow("empty")             << ""      << ""       << false << 0.0   << 0.0         << "Podaj zmierzoną średnicę";
+    QTest::newRow("only a pitch")      << ""      << "1,5"    << false << 0.0   << 0.0         << "Podaj zmierzoną średnicę";
+    QTest::newRow("letters")           << "abc"   << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: abc";
+    QTest::newRow("two decimal points") << "9,8,5" << ""      << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 9,8,5";
+    QTest::newRow("negative")          << "-10"   << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: -10";
+    QTest::newRow("zero")              << "0"     << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 0";
+    QTest::newRow("exponent")          << "1e400" << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 1e400";
+    QTest::newRow("huge")              << "99999999" << ""    << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 99999999";
+    QTest::newRow("pitch letters")     << "10"    << "x"      << false << 0.0   << 0.0         << "Nie rozpoznano skoku: x";
+    QTest::newRow("pitch zero")        << "10"    << "0"      << true  << 0.0   << 0.0         << "Nie rozpoznano skoku: 0";
+    QTest::newRow("pitch negative")    << "10"    << "-1,5"   << false << 0.0   << 0.0         << "Nie rozpoznano skoku: -1,5";
+    QTest::newRow("pitch two points")  << "10"    << "1.2.5"  << false << 0.0   << 0.0         << "Nie rozpoznano skoku: 1.2.5";
+    QTest::newRow("over zero pitches") << "10"    << "12,5/0" << false << 0.0   << 0.0         << "Nie rozpoznano skoku: 12,5/0";
+    QTest::newRow("over no length")    << "10"    << "/10"    << false << 0.0   << 0.0         << "Nie rozpoznano skoku: /10";
+    // clang-format on
+}
+
+void TestFind::readsMeasurements()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, pitch);
+    QFETCH(bool, tpi);
+    QFETCH(double, d);
+    QFETCH(double, P);
+    QFETCH(QString, message);
+    const szukaj::MeasurementReading r = szukaj::ReadMeasurement(diameter, pitch, tpi, false);
+    QCOMPARE(r.message, message);
+    QCOMPARE(r.measurement.has_value(), message.isEmpty());
+    if (r.measurement) {
+        QCOMPARE(r.measurement->diameter, d);
+        QCOMPARE(r.measurement->pitch.value_or(0), P);
+    }
+}
+
+// The rule on a fixture of three threads, one without limits of its own.
+void TestFind::matchingRule()
+{
+    using dopasowanie::Candidate;
+    const Candidate kinds[] = {
+        {"A", 10, 1.5, {9.732, 9.968}, {8.376, 8.676}},
+        {"B", 10, 1.25, {9.760, 9.972}, {8.647, 8.912}},
+        {"C", 10.2, 1.51, dopasowanie::AroundNominal(10.2), dopasowanie::AroundNominal(8.5)},
+    };
+    const auto names = [&](double diameter, std::optional<double> pitch, bool internal) {
+        QStringList out;
+        for (const dopasowanie::Match& m : dopasowanie::Rank(kinds, {diameter, pitch, internal}))
+            out.append(kinds[m.index].designation);
+        return out.join(QLatin1Char(' '));
+    };
+    // Inside every window: the exact pitch first, then the one within 1 %; 1,25 is 17 % off.
+    QCOMPARE(names(9.9, 1.5, false), QStringLiteral("A C"));
+    QCOMPARE(names(9.9, 1.51, false), QStringLiteral("C A"));
+    // Without a pitch: inside the limits first, then the nearer to them.
+    QCOMPARE(names(9.75, std::nullopt, false), QStringLiteral("A B C"));
+    // A worn screw down to 0,3 below d min, not below that and never above d max.
+    QCOMPARE(names(9.432, 1.5, false), QStringLiteral("A"));
+    QCOMPARE(names(9.431, 1.5, false), QString());
+    QCOMPARE(names(9.969, 1.5, false), QStringLiteral("C"));
+    // The limit itself counts as inside.
+    QCOMPARE(dopasowanie::Rank(kinds, {9.968, 1.5, false}).at(0).diameterOff, 0.0);
+    // A worn nut up to 0,3 above D1 max, never below D1 min; the deviation from the limit.
+    QCOMPARE(names(8.976, 1.5, true), QStringLiteral("A"));
+    QCOMPARE(names(8.375, 1.5, true), QStringLiteral("C"));
+    const auto worn = dopasowanie::Rank(kinds, {8.8, 1.5, true});
+    QCOMPARE(worn.size(), std::size_t(2));
+    QVERIFY(worn[0].worn);
+    QVERIFY(qAbs(worn[0].diameterOff - 0.124) < 1e-9);
+    QVERIFY(qAbs(*worn[0].pitchOff) < 1e-12);
+    // A pitch 1 % off agrees, more does not.
+    QCOMPARE(names(9.9, 1.5 * 1.01, false), QStringLiteral("C A"));
+    QCOMPARE(names(9.9, 1.5 * 1.0102, false), QStringLiteral("C"));
+}
+
+// The limits of the default classes, from the standards' worked examples, in millimetres.
+void TestFind::candidateLimits_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<double>("P");
+    QTest::addColumn<double>("dmax");
+    QTest::addColumn<double>("dmin");
+    QTest::addColumn<double>("D1min");
+    QTest::addColumn<double>("D1max");
+    // clang-format off
+    QTest::newRow("M10 6g/6H")        << "M10"        << 1.5       << 9.968          << 9.732          << 8.376          << 8.676;
+    QTest::newRow("Tr 20x4 7e/7H")    << "Tr 20×4"    << 4.0       << 20.000         << 19.700         << 16.000         << 16.375;
+    QTest::newRow("1/4-20 UNC 2A/2B") << "1/4-20 UNC" << 25.4 / 20 << 0.2489 * 25.4  << 0.2408 * 25.4  << 0.196 * 25.4   << 0.207 * 25.4;
+    QTest::newRow("G 1/2 A")          << "G 1/2"      << 25.4 / 14 << 20.955         << 20.671         << 18.631         << 19.172;
+    // No limits in the standard: nominal -0,3 ... +0,1.
+    QTest::newRow("Pg 9")             << "Pg 9"       << 25.4 / 18 << 15.2 + 0.1     << 15.2 - 0.3     << 13.86 - 0.3    << 13.86 + 0.1;
+    // clang-format on
+}
+
+void TestFind::candidateLimits()
+{
+    QFETCH(QString, designation);
+    QFETCH(double, P);
+    QFETCH(double, dmax);
+    QFETCH(double, dmin);
+    QFETCH(double, D1min);
+    QFETCH(double, D1max);
+    static const szukaj::Catalogue all = szukaj::Candidates();
+    const szukaj::Found found = szukaj::Find(designation);
+    QVERIFY(found.choice);
+    int index = -1;
+    for (std::size_t i = 0; i < all.choices.size(); ++i)
+        if (all.choices[i].page == found.choice->page && all.choices[i].size == found.choice->size &&
+            all.choices[i].pitchRow == found.choice->pitchRow)
+            index = static_cast<int>(i);
+    QVERIFY(index >= 0);
+    QCOMPARE(szukaj::DesignationOf(all.choices[index]), designation);
+    const dopasowanie::Candidate& c = all.candidates[index];
+    const auto near = [](double a, double b) { return qAbs(a - b) < 1e-9; };
+    QVERIFY(near(c.P, P));
+    QVERIFY2(near(c.screw.max, dmax) && near(c.screw.min, dmin),
+             qPrintable(QStringLiteral("%1 … %2").arg(c.screw.min, 0, 'f', 6).arg(c.screw.max, 0, 'f', 6)));
+    QVERIFY2(near(c.nut.min, D1min) && near(c.nut.max, D1max),
+             qPrintable(QStringLiteral("%1 … %2").arg(c.nut.min, 0, 'f', 6).arg(c.nut.max, 0, 'f', 6)));
+}
+
+void TestFind::realParts_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("tpi");
+    QTest::addColumn<bool>("internal");
+    QTest::addColumn<QString>("first");
+    // clang-format off
+    QTest::newRow("new M8 screw")            << "7,92"  << "1,25"  << false << false << "M8";
+    QTest::newRow("worn M8 screw")           << "7,55"  << "1,25"  << false << false << "M8";
+    QTest::newRow("M10 nut")                 << "8,5"   << "1,5"   << false << true  << "M10";
+    QTest::newRow("worn M20 nut")            << "17,9"  << "25/10" << false << true  << "M20";
+    QTest::newRow("fine M12 screw")          << "11,9"  << "1,25"  << false << false << "M12×1,25";
+    QTest::newRow("G 1/2 fitting")           << "20,9"  << "14"    << true  << false << "G 1/2";
+    QTest::newRow("G 1/2 socket")            << "18,8"  << "14"    << true  << true  << "G 1/2";
+    QTest::newRow("Pg 9 gland")              << "15,1"  << "18"    << true  << false << "Pg 9";
+    QTest::newRow("leadscrew")               << "19,85" << "4"     << false << false << "Tr 20×4";
+    QTest::newRow("imperial bolt, mm pitch") << "7,85"  << "1,41"  << false << false << "5/16-18 UNC";
+    QTest::newRow("number-size screw")       << "4,75"  << "24"    << true  << false << "Nr 10-24 UNC";
+    QTest::newRow("inch nut")                << "5,1"   << "20"    << true  << true  << "1/4-20 UNC";
+    // Pairs a caliper cannot tell apart, each with its own pitch.
+    QTest::newRow("M10x1,25 of the pair")    << "9,48"  << "1,25"  << false << false << "M10×1,25";
+    QTest::newRow("3/8-24 UNF of the pair")  << "9,48"  << "24"    << true  << false << "3/8-24 UNF";
+    QTest::newRow("M6 of the pair")          << "5,95"  << "1"     << false << false << "M6";
+    QTest::newRow("1/4-20 UNC of the pair")  << "5,95"  << "20"    << true  << false << "1/4-20 UNC";
+    QTest::newRow("G 1/8 of the pair")       << "9,7"   << "28"    << true  << false << "G 1/8";
+    QTest::newRow("M10x1 of the pair")       << "9,7"   << "1"     << false << false << "M10×1";
+    // clang-format on
+}
+
+void TestFind::realParts()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, pitch);
+    QFETCH(bool, tpi);
+    QFETCH(bool, internal);
+    QFETCH(QString, first);
+    static const szukaj::Catalogue all = szukaj::Candidates();
+    const szukaj::MeasurementReading r = szukaj::ReadMeasurement(diameter, pitch, tpi, internal);
+    QVERIFY(r.measurement);
+    const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *r.measurement);
+    QVERIFY(!ranked.empty());
+    QCOMPARE(szukaj::DesignationOf(all.choices[ranked[0].index]), first);
+}
+
+QTEST_GUILESS_MAIN(TestFind)
+#include "test_szukaj.moc"

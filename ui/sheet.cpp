@@ -1,0 +1,798 @@
+#include "ui/sheet.h"
+
+#include "core/separator.h"
+#include "core/sysfile.h"
+#include "ui/main.h"
+#include "ui/szczegoly.h"
+
+#include <QAbstractTableModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sheet {
+
+namespace {
+
+using details::LimitRow;
+using details::LimitSide;
+using details::LimitTable;
+
+// U+2007, as wide as a digit: pads shorter decimals so a column aligns on its comma.
+const QChar kFigureSpace(0x2007);
+
+QString Signed(std::int64_t value)
+{
+    return value > 0 ? QLatin1Char('+') + QString::number(value) : QString::number(value);
+}
+
+int DecimalsOf(const QString& text)
+{
+    const qsizetype comma = text.indexOf(separator::Decimal());
+    return comma < 0 ? 0 : static_cast<int>(text.size() - comma - 1);
+}
+
+QString UnitOf(bool inches)
+{
+    return inches ? QStringLiteral("[in]") : QStringLiteral("[mm]");
+}
+
+QString SmallUnitOf(bool inches)
+{
+    return inches ? QStringLiteral("[0,0001 in]") : QStringLiteral("[µm]");
+}
+
+} // namespace
+
+QStringList ColumnHeadings(const LimitTable& table)
+{
+    const QString unit = UnitOf(table.inches);
+    const QString small = SmallUnitOf(table.inches);
+    return {QString(),
+            QStringLiteral("nominalny ") + unit,
+            QStringLiteral("max ") + unit,
+            QStringLiteral("min ") + unit,
+            QStringLiteral("T ") + small,
+            QStringLiteral("es, EI ") + small};
+}
+
+QString CellText(const LimitSide& side, const LimitRow& row, int column, bool inches)
+{
+    auto length = [](const std::optional<details::Decimal>& v) {
+        return v ? tolerance::Format(*v, separator::Decimal()) : QString();
+    };
+    auto number = [](const std::optional<std::int64_t>& v) { return v ? Signed(*v) : QString(); };
+    switch (column) {
+    case kSymbol: return row.symbol;
+    case kNominal: return length(row.nominal);
+    case kMax: return length(row.max);
+    case kMin: return length(row.min);
+    case kTolerance: {
+        const auto t = LimitTable::Tolerance(row, inches);
+        return t ? QString::number(*t) : QString();
+    }
+    case kDeviation: return number(LimitTable::Deviation(row, side.screw, inches));
+    default: return {};
+    }
+}
+
+// -------------------------------------------------------------------------------------------------
+
+// The table's cells, made again from the limits at each change in one reset, so the view
+// lays itself out and repaints once.
+class LimitsModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Show(const LimitTable& table, const QFont& font)
+    {
+        // The same rows with other values change in place, so that what holds on to the cells
+        // (the selection, the cells' accessible interfaces) stays valid; other rows reset.
+        const bool sameRows = SameRows(table);
+        if (!sameRows)
+            beginResetModel();
+        table_ = table;
+        rows_.clear();
+        headings_ = ColumnHeadings(table);
+        // The unit under the heading keeps the columns narrow.
+        for (QString& heading : headings_)
+            if (const qsizetype unit = heading.indexOf(QStringLiteral(" [")); unit >= 0)
+                heading[unit] = QLatin1Char('\n');
+        // Each numeric column is padded to its longest decimals, so right alignment is on the comma.
+        std::fill(std::begin(decimals_), std::end(decimals_), 0);
+        for (qsizetype s = 0; s < table.sides.size(); ++s) {
+            rows_.append({s, -1});
+            for (qsizetype r = 0; r < table.sides[s].rows.size(); ++r) {
+                rows_.append({s, r});
+                for (int c = kNominal; c < kColumns; ++c)
+                    decimals_[c] = std::max(
+                        decimals_[c], DecimalsOf(CellText(table.sides[s], table.sides[s].rows[r], c, table.inches)));
+            }
+        }
+        bold_ = font;
+        bold_.setBold(true);
+        if (!sameRows)
+            endResetModel();
+        else if (!rows_.isEmpty())
+            emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, kColumns - 1));
+    }
+
+    bool SameRows(const LimitTable& table) const
+    {
+        if (table.sides.size() != table_.sides.size())
+            return false;
+        for (qsizetype s = 0; s < table.sides.size(); ++s) {
+            const QList<LimitRow>& now = table.sides[s].rows;
+            const QList<LimitRow>& shown = table_.sides[s].rows;
+            if (now.size() != shown.size())
+                return false;
+            for (qsizetype r = 0; r < now.size(); ++r)
+                if (now[r].symbol != shown[r].symbol)
+                    return false;
+        }
+        return true;
+    }
+
+    bool IsHeading(int row) const { return row >= 0 && row < rows_.size() && rows_[row].second < 0; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows_.size())
+            return {};
+        const auto [s, r] = rows_[index.row()];
+        const LimitSide& side = table_.sides[s];
+        const int c = index.column();
+        if (r < 0) {
+            if (role == Qt::FontRole)
+                return bold_;
+            if (c == 0 && (role == Qt::DisplayRole || role == kPlainRole))
+                return side.heading + QStringLiteral(": ") + tolerance::SourceText(side.source);
+            return {};
+        }
+        const QString plain = CellText(side, side.rows[r], c, table_.inches);
+        switch (role) {
+        case kPlainRole: return plain;
+        case Qt::DisplayRole: {
+            if (c == kSymbol || plain.isEmpty())
+                return plain;
+            const int missing = decimals_[c] - DecimalsOf(plain);
+            return missing > 0 ? plain + QString(missing + (DecimalsOf(plain) == 0 ? 1 : 0), kFigureSpace) : plain;
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(c == kSymbol ? Qt::AlignLeft | Qt::AlignVCenter
+                                                    : Qt::AlignRight | Qt::AlignVCenter);
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size())
+            return headings_[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    LimitTable table_;
+    QList<std::pair<qsizetype, qsizetype>> rows_; // side, row (-1: the side's heading)
+    QStringList headings_;
+    int decimals_[kColumns] = {};
+    QFont bold_;
+};
+
+namespace {
+
+// Draws a cell's text as prepared once: the figures recur from thread to thread, and shaping
+// them again at each repaint was most of an update's time.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            const QVariant fontData = index.data(Qt::FontRole);
+            const QFont font = fontData.isValid() ? fontData.value<QFont>() : option.font;
+            const QString key = font.bold() ? QLatin1Char('b') + text : QLatin1Char('n') + text;
+            if (cache_.size() > 4000)
+                cache_.clear();
+            auto found = cache_.find(key);
+            if (found == cache_.end()) {
+                QStaticText prepared(text);
+                prepared.setTextFormat(Qt::PlainText);
+                prepared.prepare(QTransform(), font);
+                found = cache_.insert(key, prepared);
+            }
+            const QSizeF size = found->size();
+            const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            const qreal x = right ? option.rect.right() - 3 - size.width() : option.rect.left() + 3;
+            const qreal y = option.rect.top() + (option.rect.height() - size.height()) / 2;
+            painter->save();
+            painter->setFont(font);
+            painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->drawStaticText(QPointF(x, y), *found);
+            painter->restore();
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget* widget = option.widget;
+            (widget ? widget->style() : QApplication::style())
+                ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    mutable QHash<QString, QStaticText> cache_;
+};
+
+} // namespace
+
+LimitsView::LimitsView(QWidget* parent) : QTableView(parent), model_(new LimitsModel(this))
+{
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The symbols are short: a fixed first column spares measuring its cells at each change.
+    horizontalHeader()->setSectionResizeMode(kSymbol, QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("D2")) + 10);
+    setColumnWidth(kSymbol, fontMetrics().horizontalAdvance(QStringLiteral("D2")) + 10);
+    horizontalHeader()->setHighlightSections(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAccessibleName(QStringLiteral("Wymiary graniczne"));
+}
+
+void LimitsView::Show(const LimitTable& table)
+{
+    table_ = table;
+    const bool sameRows = model_->SameRows(table);
+    model_->Show(table, font());
+    if (!sameRows) {
+        clearSpans();
+        for (int r = 0; r < model_->rowCount(); ++r)
+            if (model_->IsHeading(r))
+                setSpan(r, 0, 1, kColumns);
+    }
+    // Tall enough for every row: the table never scrolls.
+    if (model_->rowCount() != shownRows_) {
+        shownRows_ = model_->rowCount();
+        const int header = horizontalHeader()->sizeHint().height();
+        setFixedHeight(header + shownRows_ * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    }
+}
+
+QString LimitsView::SelectionText() const
+{
+    const QModelIndexList chosen = selectedIndexes();
+    if (chosen.isEmpty())
+        return {};
+    int top = model_->rowCount(), bottom = -1, left = kColumns, right = -1;
+    for (const QModelIndex& index : chosen) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QStringList lines;
+    if (top == 0 && bottom == model_->rowCount() - 1)
+        lines.append(ColumnHeadings(table_).mid(left, right - left + 1).join(QLatin1Char('\t')));
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c) {
+            const QModelIndex cell = model_->index(r, c);
+            cells.append(selectionModel()->isSelected(cell) ? cell.data(kPlainRole).toString() : QString());
+        }
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool LimitsView::event(QEvent* event)
+{
+    // The window's own Ctrl+C copies the report; inside the table it copies the cells.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void LimitsView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        const QString text = SelectionText();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// -------------------------------------------------------------------------------------------------
+
+void LinesLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    const qreal step = std::ceil(QFontMetricsF(font()).lineSpacing());
+    if (shaped_.size() > 2000)
+        shaped_.clear();
+    qreal y = contentsRect().top();
+    for (const QString& line : lines) {
+        auto found = shaped_.find(line);
+        if (found == shaped_.end()) {
+            QStaticText prepared(line);
+            prepared.setTextFormat(Qt::PlainText);
+            prepared.prepare(QTransform(), font());
+            found = shaped_.insert(line, prepared);
+        }
+        painter.drawStaticText(QPointF(contentsRect().left(), y), *found);
+        y += step;
+    }
+}
+
+namespace {
+
+// One zone: where it lies against the zero line, in micrometres or ten-thousandths. A limit
+// the standard leaves open has no far end.
+struct Zone {
+    QString label;  // "6g", or "d" where the side has no class
+    QString symbol; // "d2"
+    std::int64_t near = 0;
+    std::optional<std::int64_t> far;
+};
+
+struct ZoneColumn {
+    QString title; // "d2, D2"
+    std::optional<Zone> nut, screw;
+};
+
+QString ClassOf(const QString& heading)
+{
+    const qsizetype blank = heading.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : heading.mid(blank + 1);
+}
+
+std::optional<Zone> ZoneOf(const LimitSide& side, const QStringList& symbols, bool inches)
+{
+    for (const LimitRow& row : side.rows) {
+        if (!symbols.contains(row.symbol))
+            continue;
+        const auto deviation = LimitTable::Deviation(row, side.screw, inches);
+        if (!deviation)
+            return std::nullopt;
+        Zone z{ClassOf(side.heading), row.symbol, *deviation, std::nullopt};
+        if (const auto t = LimitTable::Tolerance(row, inches))
+            z.far = side.screw ? *deviation - *t : *deviation + *t;
+        return z;
+    }
+    return std::nullopt;
+}
+
+QList<ZoneColumn> ColumnsOf(const LimitTable& table)
+{
+    const LimitSide* screw = nullptr;
+    const LimitSide* nut = nullptr;
+    for (const LimitSide& side : table.sides)
+        (side.screw ? screw : nut) = &side;
+    struct Group {
+        QStringList screw, nut;
+    };
+    const Group groups[] = {{{"d"}, {"D", "D4"}}, {{"d2"}, {"D2"}}, {{"d3", "d1"}, {"D1"}}};
+    QList<ZoneColumn> columns;
+    for (const Group& g : groups) {
+        ZoneColumn c;
+        if (screw)
+            c.screw = ZoneOf(*screw, g.screw, table.inches);
+        if (nut)
+            c.nut = ZoneOf(*nut, g.nut, table.inches);
+        QStringList names;
+        if (c.screw)
+            names.append(c.screw->symbol);
+        if (c.nut)
+            names.append(c.nut->symbol);
+        c.title = names.join(QStringLiteral(", "));
+        if (c.screw || c.nut)
+            columns.append(c);
+    }
+    return columns;
+}
+
+QString Minus(std::int64_t value)
+{
+    // The typographic minus in the picture, as drawings print it.
+    return value < 0 ? QChar(0x2212) + QString::number(-value) : Signed(value);
+}
+
+} // namespace
+
+void PaintZones(QPainter& painter, const QRectF& area, const LimitTable& table)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QFontMetricsF fm(painter.font(), painter.device());
+    const qreal line = fm.height();
+    const QList<ZoneColumn> columns = ColumnsOf(table);
+    const QColor ink = Qt::black;
+
+    // The scale: every end of every zone, and room for the open ones beyond the farthest end.
+    std::int64_t top = 0, bottom = 0, widest = 1;
+    for (const ZoneColumn& c : columns)
+        for (const std::optional<Zone>& z : {c.nut, c.screw}) {
+            if (!z)
+                continue;
+            top = std::max({top, z->near, z->far.value_or(z->near)});
+            bottom = std::min({bottom, z->near, z->far.value_or(z->near)});
+            if (z->far)
+                widest = std::max(widest, static_cast<std::int64_t>(std::llabs(*z->far - z->near)));
+        }
+    const std::int64_t open = std::max<std::int64_t>(widest / 2, 1);
+    for (const ZoneColumn& c : columns) {
+        if (c.nut && !c.nut->far)
+            top = std::max(top, c.nut->near + open);
+        if (c.screw && !c.screw->far)
+            bottom = std::min(bottom, c.screw->near - open);
+    }
+    if (top == bottom)
+        top = 1, bottom = -1;
+
+    const QRectF plot = area.adjusted(fm.horizontalAdvance(QStringLiteral("0")) + 8, line * 1.4, -4, -line * 1.6);
+    auto y = [&](std::int64_t v) {
+        return plot.top() + plot.height() * static_cast<qreal>(top - v) / static_cast<qreal>(top - bottom);
+    };
+    const qreal zero = y(0);
+
+    painter.setPen(QPen(ink, 0));
+    painter.drawText(QRectF(area.left() + 2, area.top(), area.width() - 4, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Pola tolerancji ") + SmallUnitOf(table.inches) +
+                         QStringLiteral("; linia zerowa 0: zarys nominalny"));
+    // The zero line: the basic profile's diameters.
+    painter.setPen(QPen(ink, 0, Qt::DashLine));
+    painter.drawLine(QPointF(plot.left() - 2, zero), QPointF(area.right() - 2, zero));
+    painter.setPen(QPen(ink, 0));
+    painter.drawText(QRectF(area.left() + 2, zero - line / 2, plot.left() - area.left() - 4, line),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    if (columns.isEmpty()) {
+        painter.restore();
+        return;
+    }
+
+    const qreal columnWidth = plot.width() / static_cast<qreal>(columns.size());
+    const qreal bar = std::min<qreal>(columnWidth * 0.18, line * 2.2);
+    const QColor nutFill(150, 190, 230), screwFill(240, 190, 120);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const ZoneColumn& c = columns[i];
+        const qreal centre = plot.left() + columnWidth * (static_cast<qreal>(i) + 0.5);
+        painter.setPen(QPen(ink, 0));
+        painter.drawText(QRectF(centre - columnWidth / 2, area.bottom() - line * 1.3, columnWidth, line),
+                         Qt::AlignCenter, c.title);
+        auto draw = [&](const Zone& z, qreal left, bool nut, const QColor& fill) {
+            const qreal yNear = y(z.near);
+            const qreal yFar = z.far ? y(*z.far) : (nut ? plot.top() : plot.bottom());
+            const QRectF rect(QPointF(left, std::min(yNear, yFar)), QPointF(left + bar, std::max(yNear, yFar)));
+            if (z.far) {
+                painter.fillRect(rect, fill);
+                painter.setPen(QPen(ink, 0));
+                painter.drawRect(rect);
+            } else {
+                // An open zone: the standard gives this diameter one limit only.
+                QLinearGradient fade(0, yNear, 0, yFar);
+                fade.setColorAt(0, fill);
+                fade.setColorAt(1, Qt::white);
+                painter.fillRect(rect, fade);
+                painter.setPen(QPen(ink, 0));
+                painter.drawLine(QPointF(rect.left(), yNear), QPointF(rect.right(), yNear));
+                painter.setPen(QPen(ink, 0, Qt::DotLine));
+                painter.drawLine(rect.topLeft(), rect.bottomLeft());
+                painter.drawLine(rect.topRight(), rect.bottomRight());
+            }
+            painter.setPen(QPen(ink, 0));
+            // The class inside or beside the bar, the two ends' values beside it.
+            const bool outward = nut;
+            const qreal textLeft = outward ? rect.right() + 3 : rect.left() - 3 - columnWidth * 0.3;
+            const Qt::Alignment side = outward ? Qt::AlignLeft : Qt::AlignRight;
+            const QRectF labelBox(textLeft, 0, columnWidth * 0.3, line);
+            painter.drawText(labelBox.translated(0, yNear - (nut ? line : 0)), side | Qt::AlignVCenter, Minus(z.near));
+            if (z.far)
+                painter.drawText(labelBox.translated(0, yFar - (nut ? 0 : line)), side | Qt::AlignVCenter,
+                                 Minus(*z.far));
+            const QRectF classBox(rect.left() - bar, (rect.top() + rect.bottom()) / 2 - line / 2, bar * 3, line);
+            QFont bold = painter.font();
+            bold.setBold(true);
+            painter.save();
+            painter.setFont(bold);
+            painter.drawText(classBox, Qt::AlignCenter, z.label);
+            painter.restore();
+        };
+        if (c.nut)
+            draw(*c.nut, centre + 1, true, nutFill);
+        if (c.screw)
+            draw(*c.screw, centre - bar - 1, false, screwFill);
+    }
+    painter.restore();
+}
+
+QString ZonesDescription(const LimitTable& table)
+{
+    const QList<ZoneColumn> columns = ColumnsOf(table);
+    if (columns.isEmpty())
+        return QStringLiteral("Zarys nominalny bez pól tolerancji");
+    QStringList parts;
+    for (const ZoneColumn& c : columns)
+        for (const std::optional<Zone>& z : {c.nut, c.screw}) {
+            if (!z)
+                continue;
+            QString text = z->symbol + (z->label.isEmpty() ? QString() : QLatin1Char(' ') + z->label) +
+                           QStringLiteral(": od ") + Minus(z->near);
+            text += z->far ? QStringLiteral(" do ") + Minus(*z->far) : QStringLiteral(", bez drugiej granicy");
+            parts.append(text);
+        }
+    return QStringLiteral("Pola tolerancji względem linii zerowej ") + SmallUnitOf(table.inches) +
+           QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
+ZonesView::ZonesView(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Pola tolerancji"));
+    setMinimumHeight(150);
+}
+
+void ZonesView::Show(const LimitTable& table)
+{
+    table_ = table;
+    setAccessibleDescription(ZonesDescription(table));
+    update();
+}
+
+void ZonesView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PaintZones(painter, QRectF(rect()), table_);
+}
+
+// -------------------------------------------------------------------------------------------------
+
+Content FromMainWindow(const details::Report& report)
+{
+    Content c;
+    c.report = report;
+    c.date = QDate::currentDate();
+    const TForm1* form = Form1;
+    if (form == nullptr)
+        return c;
+    c.profile = form->Image1->Picture();
+    // The rows as Ctrl+C of the main window copies them, after its designation line.
+    const QStringList rows = szczegoly::MainWindowText().split(QLatin1Char('\n')).mid(1);
+    for (const QString& row : rows) {
+        const qsizetype eq = row.indexOf(QStringLiteral(" = "));
+        if (eq >= 0)
+            c.mainValues.append({row.left(eq + 3), row.mid(eq + 3)});
+        else
+            c.mainValues.append({row, QString()});
+    }
+    for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
+        c.standards.append(label->text());
+    return c;
+}
+
+QString ProposedFileName(const details::Report& report)
+{
+    QString name = report.designation.value(0);
+    name.replace(QChar(0x00D7), QLatin1Char('x')).replace(QLatin1Char('/'), QLatin1Char('-'));
+    return (name.isEmpty() ? QStringLiteral("gwint") : name) + QStringLiteral(".pdf");
+}
+
+namespace {
+
+QFont PageFont(qreal points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Lines of text from `top` in `box`, each in its own row; returns the bottom.
+qreal Lines(QPainter& painter, const QRectF& box, qreal top, const QStringList& lines)
+{
+    const qreal height = QFontMetricsF(painter.font(), painter.device()).height();
+    for (const QString& text : lines) {
+        painter.drawText(QRectF(box.left(), top, box.width(), height), Qt::AlignLeft | Qt::AlignVCenter, text);
+        top += height;
+    }
+    return top;
+}
+
+// The limits table as it is in the window, with ruled rows.
+qreal PaintTable(QPainter& painter, const QRectF& box, qreal top, const LimitTable& table)
+{
+    const QFontMetricsF fm(painter.font(), painter.device());
+    const qreal height = fm.height() * 1.25;
+    const QStringList headings = ColumnHeadings(table);
+    const qreal first = box.width() * 0.16;
+    const qreal other = (box.width() - first) / (kColumns - 1);
+    auto cell = [&](int column, qreal y) {
+        const qreal left = column == 0 ? box.left() : box.left() + first + other * (column - 1);
+        return QRectF(left + 3, y, (column == 0 ? first : other) - 6, height);
+    };
+    painter.setPen(QPen(Qt::black, 0));
+    for (int c = 1; c < kColumns; ++c)
+        painter.drawText(cell(c, top), Qt::AlignRight | Qt::AlignVCenter, headings[c]);
+    top += height;
+    painter.drawLine(QPointF(box.left(), top), QPointF(box.right(), top));
+    for (const LimitSide& side : table.sides) {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.save();
+        painter.setFont(bold);
+        painter.drawText(QRectF(box.left() + 3, top, box.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                         side.heading + QStringLiteral(": ") + tolerance::SourceText(side.source));
+        painter.restore();
+        top += height;
+        // Right-aligned on the comma: shorter decimals end where the longest would.
+        int decimals[kColumns] = {};
+        for (const LimitRow& row : side.rows)
+            for (int c = kNominal; c < kColumns; ++c)
+                decimals[c] = std::max(decimals[c], DecimalsOf(CellText(side, row, c, table.inches)));
+        for (const LimitRow& row : side.rows) {
+            for (int c = 0; c < kColumns; ++c) {
+                const QString text = CellText(side, row, c, table.inches);
+                if (c == kSymbol) {
+                    painter.drawText(cell(c, top), Qt::AlignLeft | Qt::AlignVCenter, text);
+                    continue;
+                }
+                const int missing = text.isEmpty() ? 0 : decimals[c] - DecimalsOf(text);
+                const qreal pad = missing > 0
+                                      ? fm.horizontalAdvance(QStringLiteral("0")) * missing +
+                                            (DecimalsOf(text) == 0 ? fm.horizontalAdvance(QStringLiteral(",")) : 0)
+                                      : 0;
+                painter.drawText(cell(c, top).adjusted(0, 0, -pad, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+            }
+            top += height;
+            painter.setPen(QPen(QColor(180, 180, 180), 0));
+            painter.drawLine(QPointF(box.left(), top), QPointF(box.right(), top));
+            painter.setPen(QPen(Qt::black, 0));
+        }
+    }
+    return top;
+}
+
+} // namespace
+
+void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content)
+{
+    painter.save();
+    const qreal margin = 42;
+    const QRectF page(margin, margin, pageSize.width() - 2 * margin, pageSize.height() - 2 * margin);
+    const details::Report& report = content.report;
+    const LimitTable& table = report.limits;
+    painter.setPen(QPen(Qt::black, 0));
+
+    qreal top = page.top();
+    painter.setFont(PageFont(16, true));
+    top = Lines(painter, page, top, report.designation.mid(0, 1));
+    painter.setFont(PageFont(10));
+    top = Lines(painter, page, top, report.designation.mid(1));
+    top += 8;
+
+    // The profile drawing beside the main window's rows.
+    const qreal drawingWidth = page.width() * 0.55;
+    qreal besideBottom = top;
+    if (!content.profile.isNull()) {
+        const QSizeF size =
+            QSizeF(content.profile.size()).scaled(drawingWidth, page.height() * 0.3, Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(QPointF(page.left(), top), size), content.profile);
+        besideBottom = top + size.height();
+    }
+    painter.setFont(PageFont(9));
+    QStringList rows;
+    for (const auto& [caption, value] : content.mainValues)
+        rows.append(caption + value);
+    const QRectF right(page.left() + drawingWidth + 14, top, page.width() - drawingWidth - 14, page.height());
+    top = std::max(besideBottom, Lines(painter, right, top, rows)) + 10;
+
+    // The report's lines before the limits in two columns, the table, the zones, the rest.
+    const QStringList before = table.Empty() ? report.lines : report.lines.mid(0, table.first);
+    const QStringList after = table.Empty() ? QStringList() : report.lines.mid(table.first + table.count);
+    const qsizetype half = (before.size() + 1) / 2;
+    const QRectF leftHalf(page.left(), 0, page.width() / 2, 0), rightHalf(page.center().x(), 0, page.width() / 2, 0);
+    top =
+        std::max(Lines(painter, leftHalf, top, before.mid(0, half)), Lines(painter, rightHalf, top, before.mid(half)));
+    top += 8;
+    if (!table.Empty())
+        top = PaintTable(painter, page, top, table) + 10;
+    painter.setFont(PageFont(8));
+    const qreal zonesHeight = 170;
+    PaintZones(painter, QRectF(page.left(), top, page.width(), zonesHeight), table);
+    top += zonesHeight + 10;
+    painter.setFont(PageFont(9));
+    top = Lines(painter, page, top, after) + 10;
+
+    painter.setFont(PageFont(8));
+    // The standards as the main window lists them: each number beside its title.
+    const QRectF numbers(page.left(), 0, page.width() * 0.22, 0);
+    const QRectF titles(page.left() + page.width() * 0.22, 0, page.width() * 0.78, 0);
+    for (qsizetype i = 0; i < content.standards.size(); i += 2) {
+        if (content.standards[i].isEmpty())
+            continue;
+        const qreal start = top;
+        top = Lines(painter, numbers, start, {content.standards[i]});
+        top = std::max(top, Lines(painter, titles, start, content.standards.value(i + 1).split(QLatin1Char('\n'))));
+    }
+    painter.drawText(QRectF(page.left(), page.bottom() - 12, page.width(), 12), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Data: ") + content.date.toString(Qt::ISODate));
+    painter.restore();
+}
+
+int WritePdf(const QString& file, const Content& content)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        // One unit is one point, so the page is laid out in points on paper and in the file.
+        writer.setResolution(72);
+        writer.setTitle(content.report.designation.value(0));
+        writer.setCreator(QStringLiteral("Tarnex"));
+        QPainter painter(&writer);
+        PaintPage(painter, QSizeF(595, 842), content);
+    }
+    return sysfile::WriteWhole(file, bytes);
+}
+
+int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
+                   const QString& screwClass, const QString& nutClass)
+{
+    const details::Classes classes = family.ClassesOf ? family.ClassesOf(thread) : details::Classes{};
+    const QString screw = classes.screw.contains(screwClass) ? screwClass : classes.screwDefault;
+    const QString nut = classes.nut.contains(nutClass) ? nutClass : classes.nutDefault;
+    const details::Report report = family.ReportOf ? family.ReportOf(thread, screw, nut) : details::Report{};
+    return WritePdf(file, FromMainWindow(report));
+}
+
+} // namespace sheet

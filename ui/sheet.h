@@ -1,0 +1,119 @@
+#pragma once
+// The thread sheet: the limits as a table, the tolerance zones as a picture, and the one-page
+// A4 sheet that is printed or written as PDF. The details window shows the first two; the page
+// is painted from the same parts, so paper and screen agree.
+
+#include "core/details.h"
+
+#include <QDate>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QPair>
+#include <QStaticText>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+#include <QWidget>
+
+class QPainter;
+
+namespace sheet {
+
+// The limits table's columns: symbol, nominal, max, min, tolerance, fundamental deviation.
+enum Column { kSymbol, kNominal, kMax, kMin, kTolerance, kDeviation, kColumns };
+
+// The column headings in the table's unit ("max [mm]", "T [µm]").
+QStringList ColumnHeadings(const details::LimitTable& table);
+
+// A cell's text as copied (no alignment padding); empty where the standard gives no value.
+QString CellText(const details::LimitSide& side, const details::LimitRow& row, int column, bool inches);
+
+// The role of a cell's text as copied: the value without the padding that aligns it.
+constexpr int kPlainRole = Qt::UserRole;
+
+class LimitsModel;
+
+// The limits of screw and nut: a heading row per side, then one row per diameter. Cells can be
+// selected with mouse and keys; Ctrl+C copies them as tab-separated text.
+class LimitsView : public QTableView {
+    Q_OBJECT
+public:
+    explicit LimitsView(QWidget* parent);
+
+    void Show(const details::LimitTable& table);
+    // The selected cells as tab-separated lines; the headings first when every row is chosen.
+    QString SelectionText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    LimitsModel* model_;
+    details::LimitTable table_;
+    int shownRows_ = -1;
+};
+
+// Lines of plain text, drawn from their shapes kept between repaints: the report's lines change
+// a few figures at a time, and shaping every line again was a good part of an update.
+class LinesLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    mutable QHash<QString, QStaticText> shaped_;
+};
+
+// The tolerance zones against the zero line (the basic profile), to one scale: the nut's zones
+// above, the screw's below, for the major, pitch and minor diameters.
+void PaintZones(QPainter& painter, const QRectF& area, const details::LimitTable& table);
+// What the picture shows, as a sentence for assistive technology.
+QString ZonesDescription(const details::LimitTable& table);
+
+class ZonesView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZonesView(QWidget* parent);
+    void Show(const details::LimitTable& table);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    details::LimitTable table_;
+};
+
+// Everything one sheet shows.
+struct Content {
+    details::Report report;
+    QImage profile;                            // the main window's drawing of the page
+    QList<QPair<QString, QString>> mainValues; // the main window's result rows ("d = ", "10 [mm]")
+    QStringList standards;                     // number, title, number, title (empty: none)
+    QDate date;
+};
+
+// The sheet of the thread that the main window shows, with the report for the chosen classes.
+Content FromMainWindow(const details::Report& report);
+
+// The file name proposed for the sheet: its first designation, without characters a file name
+// cannot hold ("M10x1,25-6H-6g.pdf").
+QString ProposedFileName(const details::Report& report);
+
+// Paints the sheet on a page of `pageSize` points (A4 portrait: 595 x 842).
+void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content);
+
+// Writes the sheet as a one-page A4 PDF, whole or not at all: 0, or the system's error code.
+int WritePdf(const QString& file, const Content& content);
+
+// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
+// family's default), and the main window's rows as it shows them now; no window is needed.
+int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
+                   const QString& screwClass, const QString& nutClass);
+
+} // namespace sheet

@@ -1,0 +1,306 @@
+#include "ui/znajdz.h"
+
+#include "core/separator.h"
+#include "ui/artwork.h"
+#include "ui/guard.h"
+#include "ui/main.h"
+#include "ui/szczegoly.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+const QString kNothingFits = QStringLiteral("Żaden gwint nie pasuje do pomiaru");
+
+const QString kRule =
+    QStringLiteral("Pasuje średnica w granicach wymiaru (śruba: d min … d max, nakrętka: D1 min … D1 max; Pg: wymiar "
+                   "nominalny −0,3 … +0,1 mm) albo do 0,3 mm poniżej d min (zużyta śruba) lub powyżej D1 max (zużyta "
+                   "nakrętka); klasy 6g/6H, 7e/7H, 2A/2B, A. Skok zgodny do 1 %. Kolejność: najbliższy skok, potem "
+                   "odległość średnicy od granic.");
+
+// A length at `decimals` places without trailing zeros, with the system's decimal separator.
+QString Fixed(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.replace(QLatin1Char('.'), separator::Decimal()).replace(QLatin1Char('-'), QStringLiteral("−"));
+}
+
+QString Signed(double value, int decimals)
+{
+    const QString text = Fixed(value, decimals);
+    return value > 0 && text != QLatin1String("0") ? QLatin1Char('+') + text : text;
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(text);
+    return label;
+}
+
+template <class W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+// A dialog of the main window, as the details window is: kept above it by the window manager.
+TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Znajdź gwint"));
+    setWindowIcon(artwork::ProgramIcon());
+    setFont(artwork::WindowFont());
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* byName = new QGroupBox(QStringLiteral("Według oznaczenia"), this);
+    DesignationEdit = Named(new QLineEdit(byName), "DesignationEdit");
+    DesignationEdit->setPlaceholderText(QStringLiteral("np. M12×1,25-6H, 1/4-20 UNC, G 1/2 A"));
+    FindButton = Named(new QPushButton(QStringLiteral("Pokaż"), byName), "FindButton");
+    DesignationMessage = Named(new QLabel(byName), "DesignationMessage");
+    DesignationMessage->setTextFormat(Qt::PlainText);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(Caption(QStringLiteral("Oznaczenie:"), DesignationEdit, byName));
+    nameRow->addWidget(DesignationEdit, 1);
+    nameRow->addWidget(FindButton);
+    auto* nameLayout = new QVBoxLayout(byName);
+    nameLayout->addLayout(nameRow);
+    nameLayout->addWidget(DesignationMessage);
+
+    auto* byMeasure = new QGroupBox(QStringLiteral("Według pomiaru"), this);
+    MeasuredDiameter = Named(new QLineEdit(byMeasure), "MeasuredDiameter");
+    MeasuredPitch = Named(new QLineEdit(byMeasure), "MeasuredPitch");
+    MeasuredPitch->setToolTip(QStringLiteral("skok w mm, zwoje na cal albo długość/liczba skoków w mm, np. 12,5/10"));
+    PitchInTpi = Named(new QCheckBox(QStringLiteral("zwojów na cal"), byMeasure), "PitchInTpi");
+    ExternalThread =
+        Named(new QRadioButton(QStringLiteral("śruba (średnica zewnętrzna)"), byMeasure), "ExternalThread");
+    InternalThread = Named(new QRadioButton(QStringLiteral("nakrętka (średnica otworu)"), byMeasure), "InternalThread");
+    ExternalThread->setChecked(true);
+    SearchButton = Named(new QPushButton(QStringLiteral("Szukaj"), byMeasure), "SearchButton");
+    Candidates = Named(new QTreeWidget(byMeasure), "Candidates");
+    Candidates->setRootIsDecorated(false);
+    Candidates->setUniformRowHeights(true);
+    Candidates->setAllColumnsShowFocus(true);
+    Candidates->setHeaderLabels({QStringLiteral("Oznaczenie"), QStringLiteral("d [mm]"), QStringLiteral("P [mm]"),
+                                 QStringLiteral("Δd [mm]"), QStringLiteral("ΔP [mm]")});
+    Candidates->header()->setStretchLastSection(false);
+    Candidates->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 5; ++column)
+        Candidates->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    Candidates->setAccessibleName(QStringLiteral("Pasujące gwinty"));
+    MeasurementMessage = Named(new QLabel(byMeasure), "MeasurementMessage");
+    MeasurementMessage->setTextFormat(Qt::PlainText);
+    RuleText = Named(new QLabel(kRule, byMeasure), "RuleText");
+    RuleText->setWordWrap(true);
+    RuleText->setTextFormat(Qt::PlainText);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(Caption(QStringLiteral("Średnica zmierzona [mm]"), MeasuredDiameter, byMeasure), 0, 0);
+    fields->addWidget(MeasuredDiameter, 0, 1);
+    fields->addWidget(ExternalThread, 0, 2);
+    fields->addWidget(Caption(QStringLiteral("Skok"), MeasuredPitch, byMeasure), 1, 0);
+    fields->addWidget(MeasuredPitch, 1, 1);
+    fields->addWidget(InternalThread, 1, 2);
+    fields->addWidget(PitchInTpi, 2, 1);
+    fields->addWidget(SearchButton, 2, 2, Qt::AlignRight);
+    auto* measureLayout = new QVBoxLayout(byMeasure);
+    measureLayout->addLayout(fields);
+    measureLayout->addWidget(Candidates, 1);
+    measureLayout->addWidget(MeasurementMessage);
+    measureLayout->addWidget(RuleText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(byName);
+    layout->addWidget(byMeasure, 1);
+    setFixedSize(480, 470);
+
+    setTabOrder(DesignationEdit, FindButton);
+    setTabOrder(FindButton, MeasuredDiameter);
+    setTabOrder(MeasuredDiameter, MeasuredPitch);
+    setTabOrder(MeasuredPitch, PitchInTpi);
+    setTabOrder(PitchInTpi, ExternalThread);
+    setTabOrder(ExternalThread, SearchButton);
+    setTabOrder(SearchButton, Candidates);
+
+    using guard::Guarded;
+    connect(FindButton, &QPushButton::clicked, this, Guarded([this] { FindButtonClick(FindButton); }));
+    connect(DesignationEdit, &QLineEdit::returnPressed, this, Guarded([this] { FindButtonClick(DesignationEdit); }));
+    connect(SearchButton, &QPushButton::clicked, this, Guarded([this] { SearchButtonClick(SearchButton); }));
+    for (QLineEdit* field : {MeasuredDiameter, MeasuredPitch})
+        connect(field, &QLineEdit::returnPressed, this, Guarded([this, field] { SearchButtonClick(field); }));
+    // Enter on a row, or a double click.
+    connect(Candidates, &QTreeWidget::activated, this, Guarded([this] { CandidatesActivate(Candidates); }));
+}
+
+TForm4::~TForm4()
+{
+    if (Form4 == this)
+        Form4 = nullptr;
+}
+
+void TForm4::FindButtonClick(QObject*)
+{
+    const szukaj::Found found = szukaj::Find(DesignationEdit->text());
+    if (!found.choice) {
+        DesignationMessage->setText(found.message);
+        return;
+    }
+    DesignationMessage->clear();
+    znajdz::ShowInMainWindow(*found.choice);
+}
+
+void TForm4::SearchButtonClick(QObject*)
+{
+    const szukaj::MeasurementReading reading = szukaj::ReadMeasurement(
+        MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked());
+    // Bad input keeps the list of the last measurement.
+    if (!reading.measurement) {
+        MeasurementMessage->setText(reading.message);
+        return;
+    }
+    const szukaj::Catalogue all = szukaj::Candidates();
+    const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
+    Candidates->clear();
+    shown_.clear();
+    for (const dopasowanie::Match& m : ranked) {
+        const dopasowanie::Candidate& c = all.candidates[m.index];
+        const szukaj::Choice& choice = all.choices[m.index];
+        auto* row = new QTreeWidgetItem(Candidates);
+        row->setText(0, szukaj::DesignationOf(choice));
+        row->setText(1, Fixed(c.d, 3));
+        row->setText(2, Fixed(c.P, 4));
+        row->setText(3, Signed(m.diameterOff, 3) + (m.worn ? QStringLiteral(" zużyty") : QString()));
+        row->setText(4, m.pitchOff ? Signed(*m.pitchOff, 4) : QString());
+        for (int column = 1; column < 5; ++column)
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        shown_.push_back(choice);
+    }
+    if (ranked.empty()) {
+        MeasurementMessage->setText(kNothingFits);
+        return;
+    }
+    MeasurementMessage->setText(ranked.size() == 1 ? QStringLiteral("1 pasujący gwint")
+                                                   : QStringLiteral("Pasujące gwinty: %1").arg(ranked.size()));
+    Candidates->setCurrentItem(Candidates->topLevelItem(0));
+}
+
+void TForm4::CandidatesActivate(QObject*)
+{
+    const int row = Candidates->indexOfTopLevelItem(Candidates->currentItem());
+    if (row >= 0 && row < static_cast<int>(shown_.size()))
+        znajdz::ShowInMainWindow(shown_[static_cast<std::size_t>(row)]);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window and hands the keyboard back to the main window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        if (Form1) {
+            Form1->activateWindow();
+            Form1->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm4::Open()
+{
+    if (Form4 == nullptr) {
+        Form4 = new TForm4(Form1);
+        if (Form1) {
+            // Beside the main window where the screen has room, a little lower than the
+            // details window that opens there, so that its title stays in sight; else below
+            // the main window as far as the screen allows. Never over the main window's title.
+            const QRect main = Form1->frameGeometry();
+            const QScreen* screen = Form1->screen();
+            const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+            const QSize frame = Form4->frameGeometry().size().expandedTo(Form4->size() + QSize(2, 30));
+            QPoint at(main.right() + 8, main.top() + 40);
+            if (at.x() + frame.width() > room.right()) {
+                at = QPoint(main.left(), main.bottom() + 8);
+                if (at.y() + frame.height() > room.bottom())
+                    at.setY(std::max(Form1->geometry().top(), room.bottom() - frame.height()));
+                if (at.x() + frame.width() > room.right())
+                    at.setX(std::max(room.left(), room.right() - frame.width()));
+            }
+            Form4->move(at);
+        }
+    }
+    Form4->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Form4->raise();
+    Form4->activateWindow();
+    Form4->DesignationEdit->setFocus(Qt::OtherFocusReason);
+}
+
+namespace znajdz {
+
+void ShowInMainWindow(const szukaj::Choice& c)
+{
+    TForm1* form = Form1;
+    if (form == nullptr)
+        return;
+    // Each step is the control's own signal, as the user's gesture raises it, so that every
+    // handler, label and the details window follow as for the user.
+    if (form->PageControl1->ActivePageIndex() != c.page) {
+        form->PageControl1->SetActivePageIndex(c.page);
+        emit form->PageControl1->Change();
+    }
+    const bool pitchList = c.pitchRow >= 0;
+    if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
+        form->CheckBox2->click();
+    if (c.freeSize) {
+        QLineEdit* editor = form->ComboBox1->lineEdit();
+        if (editor == nullptr)
+            return;
+        editor->setText(c.size);
+        emit editor->textEdited(c.size);
+    } else {
+        if (form->ComboBox1->findText(c.size) < 0 && form->CheckBox1->isChecked() && form->CheckBox1->isEnabled())
+            form->CheckBox1->click();
+        const int index = form->ComboBox1->findText(c.size);
+        if (index < 0)
+            return; // the data file changed under the search
+        form->ComboBox1->setCurrentIndex(index);
+        emit form->ComboBox1->activated(index);
+    }
+    if (pitchList) {
+        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitch->text)
+            return;
+        form->ListBox1->setCurrentRow(c.pitchRow);
+        emit form->ListBox1->Click();
+    }
+    if (c.option) {
+        QRadioButton* button = *c.option == 0 ? form->RadioButton1 : form->RadioButton2;
+        if (!button->isChecked())
+            button->click();
+    }
+    szczegoly::TakeClasses(c.screwClass, c.nutClass);
+}
+
+} // namespace znajdz

@@ -1,0 +1,64 @@
+#pragma once
+// The find window: a thread by the designation on a drawing, or from what was measured on a
+// part, shown in the main window as if the user had chosen it. One window, modeless, made on
+// first use (Ctrl+F or the main window's "Znajdź…").
+
+#include "families/szukaj.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <vector>
+
+class TForm4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent);
+    ~TForm4() override;
+
+    QLineEdit* DesignationEdit = nullptr;
+    QPushButton* FindButton = nullptr;
+    QLabel* DesignationMessage = nullptr;
+    QLineEdit* MeasuredDiameter = nullptr;
+    QLineEdit* MeasuredPitch = nullptr;
+    QCheckBox* PitchInTpi = nullptr;
+    QRadioButton* ExternalThread = nullptr;
+    QRadioButton* InternalThread = nullptr;
+    QPushButton* SearchButton = nullptr;
+    QTreeWidget* Candidates = nullptr;
+    QLabel* MeasurementMessage = nullptr;
+    QLabel* RuleText = nullptr;
+
+    // The designation typed: its thread in the main window, or the line that refuses it.
+    void FindButtonClick(QObject* Sender);
+    // The measurement typed: the threads that fit it, best first, or the line that says why none.
+    void SearchButtonClick(QObject* Sender);
+    // The candidate's thread in the main window.
+    void CandidatesActivate(QObject* Sender);
+
+    // Creates the window on first use, else shows and raises it.
+    static void Open();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::vector<szukaj::Choice> shown_; // the candidates' threads, row by row
+};
+
+// The find window; nullptr until it is first opened.
+extern TForm4* Form4;
+
+namespace znajdz {
+
+// Drives the main window's own handlers as the user would to show the thread: the page, the
+// series filter off where it hides the size, free-size mode, the size, the pitch, the radio
+// button; then hands the classes to the details window.
+void ShowInMainWindow(const szukaj::Choice& choice);
+
+} // namespace znajdz
