@@ -182,6 +182,8 @@ Found WithClasses(Found found, const Designation& d)
     }
     c.screwClass = d.screwClass;
     c.nutClass = d.nutClass;
+    if (d.kind == Kind::Metric)
+        c.group = d.length.isNull() ? QLatin1Char('N') : d.length;
     // A nut's class alone means the nut; a screw's alone the screw.
     if (d.kind == Kind::Trapezoidal && d.screwClass.isEmpty() != d.nutClass.isEmpty())
         c.option = d.nutClass.isEmpty() ? 0 : 1;

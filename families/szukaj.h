@@ -25,6 +25,9 @@ struct Choice {
     std::optional<int> option;
     // The classes the designation gave; empty where it gave none.
     QString screwClass, nutClass;
+    // Metric: the group of the length of engagement, 'S' or 'L' as written, else 'N' (which
+    // ISO 965-1 leaves unwritten); none elsewhere.
+    QChar group;
 };
 
 // Binds each family's file variable to its file name where none is bound yet (the main window

@@ -78,6 +78,7 @@ private slots:
     void showsAsTheUserChooses_data();
     void showsAsTheUserChooses();
     void detailsTakeTheClasses();
+    void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
     void measurementListsCandidates();
@@ -209,6 +210,30 @@ void TestFindWindow::showsAsTheUserChooses()
     QCOMPARE(found, State(w));
     QVERIFY(!w->Label1->text().isEmpty());
     QCOMPARE(w->RadioButton4->isChecked(), true); // the inch page's unit as it was
+}
+
+void TestFindWindow::detailsTakeTheGroupOfEngagement()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Find(f, QStringLiteral("M20×2-5H/5g6g-S"));
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(Form3 && Form3->isVisible());
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("S"));
+    QVERIFY2(Form3->ReportText().startsWith(QStringLiteral("M20×2-5H/5g6g-S\n")), qPrintable(Form3->ReportText()));
+    QVERIFY(Form3->ReportText().contains(QStringLiteral("\nDługość skręcenia S: do 8 [mm]\n")));
+    Find(f, QStringLiteral("M6-7H/7g6g-L"));
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M6-7H/7g6g-L\n")));
+    // ISO 965-1 leaves N unwritten: a designation without a group is normal engagement.
+    Find(f, QStringLiteral("M10-6H/6g"));
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M10-6H/6g\n")));
+    // Threads without groups leave the metric choice as it is.
+    Find(f, QStringLiteral("M10-6H/6g-L"));
+    Find(f, QStringLiteral("Tr 40x7-7H"));
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
 }
 
 void TestFindWindow::detailsTakeTheClasses()

@@ -38,8 +38,10 @@ namespace {
 struct Shown {
     const details::Family* family;
     details::Thread thread;
-    // Classes a found designation gave, taken at the window's next refresh.
+    // Classes and the group of engagement a found designation gave, taken at the window's next
+    // refresh.
     QString screwClass, nutClass;
+    QChar group;
 };
 
 std::optional<Shown> g_shown;
@@ -480,6 +482,13 @@ void TForm3::Refresh()
         ShowReport({});
         return;
     }
+    // A found designation's group of engagement is chosen as the user would choose it.
+    if (const qsizetype found = engagement::GroupTexts().indexOf(QString(g_shown->group));
+        found >= 0 && g_shown->family->Recommend) {
+        group_ = static_cast<engagement::Group>(found);
+        EngagementGroup->setCurrentIndex(static_cast<int>(found));
+    }
+    g_shown->group = QChar();
     const details::Thread t = ChosenThread();
     const details::Classes classes = ClassesOf(*g_shown->family, t);
     // Classes of a found designation are the user's choice for the family from now on.
@@ -634,7 +643,7 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
     case family::Effect::Kind::None: g_shown.reset(); break;
     case family::Effect::Kind::Thread:
         if (family)
-            g_shown = Shown{family, effect.thread, {}, {}};
+            g_shown = Shown{family, effect.thread, {}, {}, {}};
         else
             g_shown.reset();
         break;
@@ -643,12 +652,13 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
         Form3->Refresh();
 }
 
-void TakeClasses(const QString& screwClass, const QString& nutClass)
+void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group)
 {
     if (!g_shown)
         return;
     g_shown->screwClass = screwClass;
     g_shown->nutClass = nutClass;
+    g_shown->group = group;
     // A window already made shows them now; else they wait for its first showing.
     if (Form3 != nullptr)
         Form3->Refresh();

@@ -123,7 +123,8 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
 
 // The classes a found designation gave, for the thread the main window computed last: the
 // details window chooses them, now or when it is first shown (empty: that side as it is).
-void TakeClasses(const QString& screwClass, const QString& nutClass);
+// A metric designation's group of engagement ('S', 'N', 'L') is chosen with them (none: as it is).
+void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group = {});
 
 // The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
 // the result rows, unless the size text has a selection, which it copies as usual.

@@ -300,7 +300,7 @@ void ShowInMainWindow(const szukaj::Choice& c)
         if (!button->isChecked())
             button->click();
     }
-    szczegoly::TakeClasses(c.screwClass, c.nutClass);
+    szczegoly::TakeClasses(c.screwClass, c.nutClass, c.group);
 }
 
 } // namespace znajdz
