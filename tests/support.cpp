@@ -75,6 +75,16 @@ qint64 Units(const QString& text, int decimals)
 
 } // namespace
 
+void ChooseItem(QComboBox* box, int target, const QString& what)
+{
+    QVERIFY2(target >= 0 && target < box->count(), qPrintable(what + QStringLiteral(" is not offered")));
+    box->setFocus();
+    for (int keys = 0; box->currentIndex() != target && keys < box->count(); ++keys)
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    QVERIFY2(box->currentIndex() == target,
+             qPrintable(QStringLiteral("%1 could not be chosen: the box shows %2").arg(what, box->currentText())));
+}
+
 QString LimitsTableMismatch(QString* rows)
 {
     if (Form3 == nullptr)

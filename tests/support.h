@@ -7,6 +7,7 @@
 #include "ui/main.h"
 
 #include <QByteArray>
+#include <QComboBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -46,6 +47,11 @@ void ResetCore();
 // has its cell, and the other lines stand above and below the table in order. Empty when they
 // agree; `rows` gets the table's rows ("|d d2 d3|D D2 D1", a heading as "|").
 QString LimitsTableMismatch(QString* rows = nullptr);
+
+// Picks item `target` of a closed combo box with Down and Up, as a user does, so the box
+// announces the choice. At most one key per item: a box that snaps back fails the test function
+// at the caller's line, naming `what`.
+void ChooseItem(QComboBox* box, int target, const QString& what);
 
 // A main window created as the program creates it (FormCreate included), shown offscreen, and
 // destroyed with the fixture.

@@ -21,17 +21,10 @@ void OpenDetails(const Window& w)
     QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
 }
 
-// A class picked with the keyboard on the closed box, which announces the user's choice. A box
-// that does not move towards it (it snaps back) fails the row, naming the class.
+// A class picked with the keyboard on the closed box, which announces the user's choice.
 void ChooseClass(QComboBox* box, const QString& text)
 {
-    const int target = box->findText(text);
-    QVERIFY2(target >= 0, qPrintable(text + QStringLiteral(" is not offered")));
-    box->setFocus();
-    for (int keys = 0; box->currentIndex() != target && keys < box->count(); ++keys)
-        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-    QVERIFY2(box->currentIndex() == target,
-             qPrintable(QStringLiteral("class %1 could not be chosen: the box shows %2").arg(text, box->currentText())));
+    support::ChooseItem(box, box->findText(text), QStringLiteral("class ") + text);
 }
 
 QStringList Lines()

@@ -85,19 +85,10 @@ void OpenDetails(const Window& w)
     QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
 }
 
-// An item picked with the keyboard on the closed box, which announces the user's choice.
-void ChooseIndex(QComboBox* box, int target)
-{
-    box->setFocus();
-    while (box->currentIndex() != target)
-        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-}
-
+// A class picked with the keyboard on the closed box, which announces the user's choice.
 void ChooseClass(QComboBox* box, const QString& cls)
 {
-    const int target = box->findData(cls);
-    QVERIFY2(target >= 0, qPrintable(cls + QStringLiteral(" is not offered")));
-    ChooseIndex(box, target);
+    support::ChooseItem(box, box->findData(cls), QStringLiteral("class ") + cls);
 }
 
 // One key on the closed box to any of its three items, Home, End or one step, so that no item

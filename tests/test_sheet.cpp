@@ -40,11 +40,7 @@ void OpenDetails(const Window& w)
 
 void ChooseClass(QComboBox* box, const QString& text)
 {
-    const int target = box->findText(text);
-    QVERIFY2(target >= 0, qPrintable(text + QStringLiteral(" is not offered")));
-    box->setFocus();
-    while (box->currentIndex() != target)
-        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    support::ChooseItem(box, box->findText(text), QStringLiteral("class ") + text);
 }
 
 // The details window made the active one (the offscreen platform activates only a window it
