@@ -2,8 +2,6 @@
 
 #include "core/separator.h"
 #include "core/sysfile.h"
-#include "ui/main.h"
-#include "ui/szczegoly.h"
 
 #include <QAbstractTableModel>
 #include <QAccessible>
@@ -594,29 +592,6 @@ void ZonesView::paintEvent(QPaintEvent*)
 
 // -------------------------------------------------------------------------------------------------
 
-Content FromMainWindow(const details::Report& report)
-{
-    Content c;
-    c.report = report;
-    c.date = QDate::currentDate();
-    const TForm1* form = Form1;
-    if (form == nullptr)
-        return c;
-    c.profile = form->Image1->Picture();
-    // The rows as Ctrl+C of the main window copies them, after its designation line.
-    const QStringList rows = szczegoly::MainWindowText().split(QLatin1Char('\n')).mid(1);
-    for (const QString& row : rows) {
-        const qsizetype eq = row.indexOf(QStringLiteral(" = "));
-        if (eq >= 0)
-            c.mainValues.append({row.left(eq + 3), row.mid(eq + 3)});
-        else
-            c.mainValues.append({row, QString()});
-    }
-    for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
-        c.standards.append(label->text());
-    return c;
-}
-
 QString ProposedFileName(const details::Report& report)
 {
     QString name = report.designation.value(0);
@@ -783,16 +758,6 @@ int WritePdf(const QString& file, const Content& content)
         PaintPage(painter, QSizeF(595, 842), content);
     }
     return sysfile::WriteWhole(file, bytes);
-}
-
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass)
-{
-    const details::Classes classes = family.ClassesOf ? family.ClassesOf(thread) : details::Classes{};
-    const QString screw = classes.screw.contains(screwClass) ? screwClass : classes.screwDefault;
-    const QString nut = classes.nut.contains(nutClass) ? nutClass : classes.nutDefault;
-    const details::Report report = family.ReportOf ? family.ReportOf(thread, screw, nut) : details::Report{};
-    return WritePdf(file, FromMainWindow(report));
 }
 
 } // namespace sheet

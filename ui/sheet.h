@@ -98,9 +98,6 @@ struct Content {
     QDate date;
 };
 
-// The sheet of the thread that the main window shows, with the report for the chosen classes.
-Content FromMainWindow(const details::Report& report);
-
 // The file name proposed for the sheet: its first designation, without characters a file name
 // cannot hold ("M10x1,25-6H-6g.pdf").
 QString ProposedFileName(const details::Report& report);
@@ -110,10 +107,5 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
 
 // Writes the sheet as a one-page A4 PDF, whole or not at all: 0, or the system's error code.
 int WritePdf(const QString& file, const Content& content);
-
-// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
-// family's default), and the main window's rows as it shows them now; no window is needed.
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass);
 
 } // namespace sheet

@@ -565,7 +565,7 @@ void TForm3::PrintButtonClick(QObject*)
     // The sheet is laid out in points.
     const QRectF page = printer.pageRect(QPrinter::Point);
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    sheet::PaintPage(painter, page.size(), sheet::FromMainWindow(report_));
+    sheet::PaintPage(painter, page.size(), szczegoly::FromMainWindow(report_));
 }
 
 void TForm3::PdfButtonClick(QObject*)
@@ -585,7 +585,7 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, sheet::FromMainWindow(report_));
+    const int failure = sheet::WritePdf(file, szczegoly::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
@@ -677,6 +677,38 @@ QString MainWindowText()
     if (form == nullptr || !g_shown)
         return {};
     return (QStringList{PlainDesignation(*g_shown)} + form->ResultLines()).join(QLatin1Char('\n'));
+}
+
+sheet::Content FromMainWindow(const details::Report& report)
+{
+    sheet::Content c;
+    c.report = report;
+    c.date = QDate::currentDate();
+    const TForm1* form = Form1;
+    if (form == nullptr)
+        return c;
+    c.profile = form->Image1->Picture();
+    // The rows as Ctrl+C of the main window copies them, after its designation line.
+    const QStringList rows = MainWindowText().split(QLatin1Char('\n')).mid(1);
+    for (const QString& row : rows) {
+        const qsizetype eq = row.indexOf(QStringLiteral(" = "));
+        if (eq >= 0)
+            c.mainValues.append({row.left(eq + 3), row.mid(eq + 3)});
+        else
+            c.mainValues.append({row, QString()});
+    }
+    for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
+        c.standards.append(label->text());
+    return c;
+}
+
+int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
+                   const QString& screwClass, const QString& nutClass)
+{
+    const details::Classes classes = ClassesOf(family, thread);
+    const QString screw = classes.screw.contains(screwClass) ? screwClass : classes.screwDefault;
+    const QString nut = classes.nut.contains(nutClass) ? nutClass : classes.nutDefault;
+    return sheet::WritePdf(file, FromMainWindow(ReportOf(family, thread, screw, nut)));
 }
 
 } // namespace szczegoly

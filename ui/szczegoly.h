@@ -5,6 +5,7 @@
 
 #include "core/details.h"
 #include "core/engagement.h"
+#include "ui/sheet.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -132,5 +133,13 @@ void InstallKeys(TForm1* form);
 
 // What Ctrl+C puts on the clipboard in the main window; empty while no thread is computed.
 QString MainWindowText();
+
+// The sheet of the thread that the main window shows, with the report for the chosen classes.
+sheet::Content FromMainWindow(const details::Report& report);
+
+// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
+// family's default), and the main window's rows as it shows them now; no window is needed.
+int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
+                   const QString& screwClass, const QString& nutClass);
 
 } // namespace szczegoly
