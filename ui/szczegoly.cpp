@@ -689,7 +689,7 @@ sheet::Content FromMainWindow(const details::Report& report)
         return c;
     c.profile = form->Image1->Picture();
     // The rows as Ctrl+C of the main window copies them, after its designation line.
-    const QStringList rows = MainWindowText().split(QLatin1Char('\n')).mid(1);
+    const QStringList rows = g_shown ? form->ResultLines() : QStringList();
     for (const QString& row : rows) {
         const qsizetype eq = row.indexOf(QStringLiteral(" = "));
         if (eq >= 0)
