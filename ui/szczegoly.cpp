@@ -93,16 +93,10 @@ details::Writer InchWriter(const details::Thread& t)
     return details::Writer(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
 }
 
-details::Report ReportOf(const Shown& shown, const QString& screwClass, const QString& nutClass)
-{
-    const details::Family& d = *shown.family;
-    return d.ReportOf ? d.ReportOf(shown.thread, screwClass, nutClass) : details::Report{};
-}
-
 // The designation without classes, as the main window's copy starts.
 QString PlainDesignation(const Shown& shown)
 {
-    return ReportOf(shown, QString(), QString()).designation.value(0);
+    return ReportOf(*shown.family, shown.thread, QString(), QString()).designation.value(0);
 }
 
 // Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
