@@ -1,5 +1,6 @@
 #include "core/iso228.h"
 
+#include "core/classrows.h"
 #include "core/limittables.h"
 
 namespace iso228 {
@@ -26,14 +27,6 @@ struct ScrewClass {
 
 constexpr ScrewClass kScrewClasses[] = {{"A", &limittables::PipeGRow::Td2A}, {"B", &limittables::PipeGRow::Td2B}};
 
-const ScrewClass* ScrewClassOf(const QString& cls)
-{
-    for (const ScrewClass& row : kScrewClasses)
-        if (cls == QLatin1String(row.name))
-            return &row;
-    return nullptr;
-}
-
 } // namespace
 
 Basic BasicValues(double d, double tpi)
@@ -51,19 +44,14 @@ Basic BasicValues(double d, double tpi)
 
 const QStringList& ScrewClasses()
 {
-    static const QStringList classes = [] {
-        QStringList names;
-        for (const ScrewClass& row : kScrewClasses)
-            names.append(QLatin1String(row.name));
-        return names;
-    }();
+    static const QStringList classes = classrows::Names(kScrewClasses);
     return classes;
 }
 
 std::optional<tolerance::ScrewLimits> Screw(const QString& name, double d, double tpi, const QString& cls)
 {
     const limittables::PipeGRow* row = Find(name, tpi);
-    const ScrewClass* screwClass = ScrewClassOf(cls);
+    const ScrewClass* screwClass = classrows::Find(kScrewClasses, cls);
     if (row == nullptr || screwClass == nullptr)
         return std::nullopt;
     const Basic b = BasicValues(d, tpi);

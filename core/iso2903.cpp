@@ -1,5 +1,6 @@
 #include "core/iso2903.h"
 
+#include "core/classrows.h"
 #include "core/formulas.h"
 #include "core/iso965.h"
 #include "core/limittables.h"
@@ -53,19 +54,8 @@ constexpr Class kNutClasses[] = {{"7H", 7}, {"8H", 8}};
 template <std::size_t N>
 int GradeOf(const Class (&classes)[N], const QString& cls)
 {
-    for (const Class& row : classes)
-        if (cls == QLatin1String(row.name))
-            return row.grade;
-    return -1;
-}
-
-template <std::size_t N>
-QStringList Names(const Class (&classes)[N])
-{
-    QStringList names;
-    for (const Class& row : classes)
-        names.append(QLatin1String(row.name));
-    return names;
+    const Class* row = classrows::Find(classes, cls);
+    return row ? row->grade : -1;
 }
 
 } // namespace
@@ -142,13 +132,13 @@ std::optional<Tolerance> TD2(int grade, double d, double P)
 
 const QStringList& ScrewClasses()
 {
-    static const QStringList classes = Names(kScrewClasses);
+    static const QStringList classes = classrows::Names(kScrewClasses);
     return classes;
 }
 
 const QStringList& NutClasses()
 {
-    static const QStringList classes = Names(kNutClasses);
+    static const QStringList classes = classrows::Names(kNutClasses);
     return classes;
 }
 

@@ -1,10 +1,14 @@
 #include "core/unified.h"
 
+#include "core/classrows.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace unified {
 
+using classrows::Find;
+using classrows::Names;
 using tolerance::Round;
 using L = long double;
 
@@ -57,24 +61,6 @@ struct NutClass {
 
 constexpr NutClass kNutClasses[] = {
     {"1B", {195, 2}, MinorRule::Wide}, {"2B", {13, 1}, MinorRule::Wide}, {"3B", {975, 3}, MinorRule::Close}};
-
-template <typename Row, std::size_t N>
-const Row* Find(const Row (&rows)[N], const QString& cls)
-{
-    for (const Row& row : rows)
-        if (cls == QLatin1String(row.name))
-            return &row;
-    return nullptr;
-}
-
-template <typename Row, std::size_t N>
-QStringList Names(const Row (&rows)[N])
-{
-    QStringList names;
-    for (const Row& row : rows)
-        names.append(QLatin1String(row.name));
-    return names;
-}
 
 } // namespace
 
