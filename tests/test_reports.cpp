@@ -4,6 +4,7 @@
 #include "support_core.h"
 #include "worked_reports.h"
 
+#include "core/details.h"
 #include "families/table.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ private slots:
     void workedExamples_data() { worked::AddReports(); }
     void workedExamples();
     void classesWithoutAThread();
+    void drillInMillimetres_data();
+    void drillInMillimetres();
 };
 
 void TestReports::workedExamples()
@@ -59,5 +62,30 @@ void TestReports::classesWithoutAThread()
     QVERIFY(family::OfPage(4)->details.ClassesOf == nullptr);
 }
 
+// An inch drill in millimetres, and the drill of the 0,1 mm series nearest to it that lies
+// within the nut's minor limits (in inches: 0.2030 in is 5.156 mm, so 5,1 lies below it).
+void TestReports::drillInMillimetres_data()
+{
+    QTest::addColumn<int>("low");  // D1 min, ten-thousandths of an inch
+    QTest::addColumn<int>("high"); // D1 max
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nearest of three") << 1960 << 2070 << QStringLiteral("Wiertło w mm = 5,105 (wiertło 5,1)");
+    QTest::newRow("the nearest lies below D1 min")
+        << 2030 << 2070 << QStringLiteral("Wiertło w mm = 5,105 (wiertło 5,2)");
+    QTest::newRow("none within")
+        << 2010 << 2040 << QStringLiteral("Wiertło w mm = 5,105 (brak wiertła co 0,1 mm w granicach D1)");
+}
+
+void TestReports::drillInMillimetres()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QString, expected);
+    details::Writer w(details::Unit::Inches);
+    w.DrillInMillimetres({5105, 3}, tolerance::Bounds{tolerance::Decimal{high, 4}, tolerance::Decimal{low, 4}});
+    QCOMPARE(w.lines, QStringList{expected});
+}
+
 QTEST_GUILESS_MAIN(TestReports)
 #include "test_reports.moc"
+

@@ -373,6 +373,9 @@ void TestFind::readsMeasurements_data()
     QTest::newRow("zero")              << "0"     << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 0";
     QTest::newRow("exponent")          << "1e400" << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 1e400";
     QTest::newRow("huge")              << "99999999" << ""    << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 99999999";
+    QTest::newRow("largest")           << "10000" << ""       << false << 10000.0 << 0.0       << "";
+    QTest::newRow("beyond the largest") << "10000,5" << ""    << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 10000,5";
+    QTest::newRow("five digits")       << "99999" << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: 99999";
     QTest::newRow("pitch letters")     << "10"    << "x"      << false << 0.0   << 0.0         << "Nie rozpoznano skoku: x";
     QTest::newRow("pitch zero")        << "10"    << "0"      << true  << 0.0   << 0.0         << "Nie rozpoznano skoku: 0";
     QTest::newRow("pitch negative")    << "10"    << "-1,5"   << false << 0.0   << 0.0         << "Nie rozpoznano skoku: -1,5";
