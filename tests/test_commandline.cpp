@@ -25,6 +25,10 @@ void TestCommandLine::refused_data()
         << QStringList{"-style", "-platform", "-display"} << "opcja „-display” wymaga wartości";
     QTest::newRow("after -- an argument") << QStringList{"--", "-platform"} << "nieoczekiwany argument „-platform”";
     QTest::newRow("a flag with a value") << QStringList{"-reverse=1"} << "opcja „--reverse” nie przyjmuje wartości";
+    QTest::newRow("--pdf without a file") << QStringList{"--pdf"} << "opcja „--pdf” wymaga wartości";
+    QTest::newRow("--pdf without a designation")
+        << QStringList{"--pdf", "a.pdf"} << "opcja „--pdf” wymaga oznaczenia gwintu po nazwie pliku";
+    QTest::newRow("a designation without --pdf") << QStringList{"M10"} << "nieoczekiwany argument „M10”";
 }
 
 void TestCommandLine::refused()
