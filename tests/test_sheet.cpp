@@ -29,28 +29,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using support::ActivateDetails;
+using support::ChooseClass;
 using support::Window;
 
 namespace {
-
-void OpenDetails(const Window& w)
-{
-    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
-}
-
-void ChooseClass(QComboBox* box, const QString& text)
-{
-    support::ChooseItem(box, box->findText(text), QStringLiteral("class ") + text);
-}
-
-// The details window made the active one (the offscreen platform activates only a window it
-// has exposed).
-void ActivateDetails()
-{
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    Form3->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), Form3);
-}
 
 // The thread of a row: its page, size, pitch (empty on the pipe pages) and the inch unit.
 void ShowThread(const Window& w, int page, const QString& size, const QString& pitch, bool millimetres)
@@ -157,7 +140,7 @@ void TestSheet::tableEqualsTheReport()
     support::WorkDir dir;
     Window w;
     ShowThread(w, page, size, pitch, millimetres);
-    OpenDetails(w);
+    w.OpenDetails();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     QString rows;
     const QString mismatch = support::LimitsTableMismatch(&rows);
@@ -190,7 +173,7 @@ void TestSheet::tableCopiesTabSeparated()
     support::WorkDir dir;
     Window w;
     ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.OpenDetails();
     ActivateDetails();
     QTableView* table = Form3->LimitsTable;
     // By keys alone: Tab from the last box above it (the group of engagement on a metric
@@ -229,7 +212,7 @@ void TestSheet::zonesToScale()
     support::WorkDir dir;
     Window w;
     ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.OpenDetails();
     QCOMPARE(Form3->Zones->accessibleDescription(),
              QStringLiteral("Pola tolerancji względem linii zerowej [µm]: D 6H: od 0, bez drugiej granicy; "
                             "d 6g: od −32 do −268; D2 6H: od 0 do +180; d2 6g: od −32 do −164; "
@@ -300,7 +283,7 @@ void TestSheet::pdfOfEachFamily()
     support::BoxRecorder boxes;
     Window w;
     ShowThread(w, page, size, pitch, millimetres);
-    OpenDetails(w);
+    w.OpenDetails();
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
     QCOMPARE(SaveThroughDialog(file, out.path()), proposed);
@@ -408,7 +391,7 @@ void TestSheet::pdfFailures()
     support::BoxRecorder boxes;
     Window w;
     ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.OpenDetails();
     QTemporaryDir out;
     const QString path = out.filePath(folder);
     if (code != ENOENT)
@@ -462,7 +445,7 @@ void TestSheet::printDialog()
     support::BoxRecorder boxes;
     Window w;
     ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.OpenDetails();
     ActivateDetails();
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     bool seen = false;
@@ -484,7 +467,7 @@ void TestSheet::classesKeptPerFamily()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    OpenDetails(w);
+    w.OpenDetails();
     // M1,6x0,2 offers 4H alone; M3 then gets its own default, not the forced 4H.
     ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,35"), false);
     ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,2"), false);
@@ -523,7 +506,7 @@ void TestSheet::escapeAndKeys()
     support::WorkDir dir;
     Window w;
     ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.OpenDetails();
     ActivateDetails();
     // Tab reaches every control of the sheet, in order.
     Form3->ExternalClass->setFocus();
@@ -579,13 +562,13 @@ void TestSheet::userPlaceKept()
 {
     support::WorkDir dir;
     Window w;
-    OpenDetails(w);
+    w.OpenDetails();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     Form3->move(Form3->pos() + QPoint(-30, 40));
     const QPoint put = Form3->pos();
     Form3->close();
     w->move(w->pos() + QPoint(0, 10));
-    OpenDetails(w);
+    w.OpenDetails();
     QCOMPARE(Form3->pos(), put);
 }
 
