@@ -24,45 +24,10 @@ using tolerance::Decimal;
 
 namespace {
 
-QString ReferenceDir()
-{
-    return QStringLiteral(TARNEX_SOURCE_DIR "/tests/reference/engagement");
-}
-
-// The fields of a reference line; quoted fields may hold commas.
-QStringList CsvFields(const QString& line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (QChar c : line) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (c == QLatin1Char(',') && !quoted)
-            fields.append(std::exchange(field, QString()));
-        else
-            field += c;
-    }
-    fields.append(field);
-    return fields;
-}
-
+// The rows of a reference table of the lengths of engagement.
 std::vector<std::map<QString, QString>> Csv(const QString& name)
 {
-    const QStringList lines = QString::fromUtf8(support::ReadFile(ReferenceDir() + "/" + name))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::vector<std::map<QString, QString>> rows;
-    if (lines.isEmpty())
-        return rows;
-    const QStringList header = CsvFields(lines[0].trimmed());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = CsvFields(lines[i].trimmed());
-        std::map<QString, QString> row;
-        for (qsizetype f = 0; f < header.size() && f < fields.size(); ++f)
-            row[header[f]] = fields[f];
-        rows.push_back(row);
-    }
-    return rows;
+    return support::ReferenceTable(QStringLiteral("engagement/") + name);
 }
 
 // Micrometres of a length the reference writes in millimetres.
