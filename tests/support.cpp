@@ -240,6 +240,16 @@ void Window::Click(QWidget* widget) const
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
 }
 
+void Window::ShowThread(int page, const QString& size, const QString& pitch, bool millimetres, Where where) const
+{
+    SwitchPage(page);
+    ChooseSize(size, where);
+    if (!pitch.isEmpty())
+        ClickPitch(pitch, where);
+    if (millimetres)
+        Click(form_->RadioButton4);
+}
+
 void Window::OpenDetails() const
 {
     QTest::keyClick(form_, Qt::Key_D, Qt::ControlModifier);

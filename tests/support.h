@@ -84,6 +84,9 @@ public:
     void ClickPitchRow(int row, Where where = {}) const;
     void Click(QWidget* widget) const; // check boxes, radio buttons, buttons
     void OpenDetails() const;          // Ctrl+D
+    // The page, the size, the pitch (none on the pipe pages) and, with `millimetres`, the
+    // millimetre unit of the inch page.
+    void ShowThread(int page, const QString& size, const QString& pitch, bool millimetres, Where where = {}) const;
 
     QStringList Results() const;   // Label1 to Label10
     QStringList Sizes() const;     // items of ComboBox1

@@ -73,12 +73,7 @@ void TestDetails::workedExamples()
     QFETCH(QStringList, expected);
     support::WorkDir dir;
     Window w;
-    w.SwitchPage(page);
-    w.ChooseSize(size);
-    if (!pitch.isEmpty())
-        w.ClickPitch(pitch);
-    if (millimetres)
-        w.Click(w->RadioButton4);
+    w.ShowThread(page, size, pitch, millimetres);
     w.OpenDetails();
     QVERIFY(Form3 && Form3->isVisible());
     // Other classes first, so the report is made again for the ones asked for.

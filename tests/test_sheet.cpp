@@ -35,17 +35,6 @@ using support::Window;
 
 namespace {
 
-// The thread of a row: its page, size, pitch (empty on the pipe pages) and the inch unit.
-void ShowThread(const Window& w, int page, const QString& size, const QString& pitch, bool millimetres)
-{
-    w.SwitchPage(page);
-    w.ChooseSize(size);
-    if (!pitch.isEmpty())
-        w.ClickPitch(pitch);
-    if (millimetres)
-        w.Click(w->RadioButton4);
-}
-
 QString PdfText(const QString& file)
 {
     QProcess run;
@@ -139,7 +128,7 @@ void TestSheet::tableEqualsTheReport()
     QFETCH(QString, expectedRows);
     support::WorkDir dir;
     Window w;
-    ShowThread(w, page, size, pitch, millimetres);
+    w.ShowThread(page, size, pitch, millimetres);
     w.OpenDetails();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     QString rows;
@@ -172,7 +161,7 @@ void TestSheet::tableCopiesTabSeparated()
 {
     support::WorkDir dir;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     w.OpenDetails();
     ActivateDetails();
     QTableView* table = Form3->LimitsTable;
@@ -211,7 +200,7 @@ void TestSheet::zonesToScale()
 {
     support::WorkDir dir;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     w.OpenDetails();
     QCOMPARE(Form3->Zones->accessibleDescription(),
              QStringLiteral("Pola tolerancji względem linii zerowej [µm]: D 6H: od 0, bez drugiej granicy; "
@@ -282,7 +271,7 @@ void TestSheet::pdfOfEachFamily()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    ShowThread(w, page, size, pitch, millimetres);
+    w.ShowThread(page, size, pitch, millimetres);
     w.OpenDetails();
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
@@ -390,7 +379,7 @@ void TestSheet::pdfFailures()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     w.OpenDetails();
     QTemporaryDir out;
     const QString path = out.filePath(folder);
@@ -444,7 +433,7 @@ void TestSheet::printDialog()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     w.OpenDetails();
     ActivateDetails();
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
@@ -469,35 +458,35 @@ void TestSheet::classesKeptPerFamily()
     Window w;
     w.OpenDetails();
     // M1,6x0,2 offers 4H alone; M3 then gets its own default, not the forced 4H.
-    ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,35"), false);
-    ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,2"), false);
+    w.ShowThread(0, QStringLiteral("1,6"), QStringLiteral("0,35"), false);
+    w.ShowThread(0, QStringLiteral("1,6"), QStringLiteral("0,2"), false);
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("4H"));
-    ShowThread(w, 0, QStringLiteral("3"), QStringLiteral("0,5"), false);
+    w.ShowThread(0, QStringLiteral("3"), QStringLiteral("0,5"), false);
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("6H"));
     QCOMPARE(Form3->InternalNote->text(), QString());
 
     // 8g chosen on M10 gives way on M2 (not offered there) and comes back on M10.
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     ChooseClass(Form3->ExternalClass, QStringLiteral("8g"));
-    ShowThread(w, 0, QStringLiteral("2"), QStringLiteral("0,4"), false);
+    w.ShowThread(0, QStringLiteral("2"), QStringLiteral("0,4"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6g"));
     QCOMPARE(Form3->ExternalNote->text(), QStringLiteral("(brak 8g dla tego gwintu)"));
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,25"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,25"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8g"));
     QCOMPARE(Form3->ExternalNote->text(), QString());
 
     // Another family has its own choice and leaves the metric one alone; an error box too.
-    ShowThread(w, 1, QStringLiteral("20"), QStringLiteral("4"), false);
+    w.ShowThread(1, QStringLiteral("20"), QStringLiteral("4"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("7e"));
     ChooseClass(Form3->ExternalClass, QStringLiteral("8e"));
     w.SwitchPage(0);
     w.ChooseSize(QStringLiteral("5,5"));
     w.ClickPitch(QStringLiteral("-"));
     QCOMPARE(boxes.Texts().size(), 1);
-    ShowThread(w, 0, QStringLiteral("12"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("12"), QStringLiteral("1,5"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8g"));
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("6H"));
-    ShowThread(w, 1, QStringLiteral("40"), QStringLiteral("7"), false);
+    w.ShowThread(1, QStringLiteral("40"), QStringLiteral("7"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8e"));
 }
 
@@ -505,7 +494,7 @@ void TestSheet::escapeAndKeys()
 {
     support::WorkDir dir;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     w.OpenDetails();
     ActivateDetails();
     // Tab reaches every control of the sheet, in order.
