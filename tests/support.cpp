@@ -5,6 +5,7 @@
 #include "ui/szczegoly.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -83,6 +84,23 @@ void ChooseItem(QComboBox* box, int target, const QString& what)
         QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
     QVERIFY2(box->currentIndex() == target,
              qPrintable(QStringLiteral("%1 could not be chosen: the box shows %2").arg(what, box->currentText())));
+}
+
+void ChooseClass(QComboBox* box, const QString& text)
+{
+    ChooseItem(box, box->findText(text), QStringLiteral("class ") + text);
+}
+
+QStringList ReportLines()
+{
+    return Form3 ? Form3->ReportText().split(QLatin1Char('\n')) : QStringList();
+}
+
+void ActivateDetails()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    Form3->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Form3);
 }
 
 QString LimitsTableMismatch(QString* rows)
@@ -220,6 +238,21 @@ void Window::ClickPitch(const QString& text, Where where) const
 void Window::Click(QWidget* widget) const
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+void Window::ShowThread(int page, const QString& size, const QString& pitch, bool millimetres, Where where) const
+{
+    SwitchPage(page);
+    ChooseSize(size, where);
+    if (!pitch.isEmpty())
+        ClickPitch(pitch, where);
+    if (millimetres)
+        Click(form_->RadioButton4);
+}
+
+void Window::OpenDetails() const
+{
+    QTest::keyClick(form_, Qt::Key_D, Qt::ControlModifier);
 }
 
 QStringList Window::Results() const

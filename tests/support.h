@@ -53,6 +53,16 @@ QString LimitsTableMismatch(QString* rows = nullptr);
 // at the caller's line, naming `what`.
 void ChooseItem(QComboBox* box, int target, const QString& what);
 
+// A class picked by its text with the keyboard on the closed box, which announces the choice.
+void ChooseClass(QComboBox* box, const QString& text);
+
+// The details window's report (ReportText()) as lines; none when the window is not open.
+QStringList ReportLines();
+
+// The details window made the active one (the offscreen platform activates only a window it
+// has exposed).
+void ActivateDetails();
+
 // A main window created as the program creates it (FormCreate included), shown offscreen, and
 // destroyed with the fixture.
 class Window {
@@ -73,6 +83,10 @@ public:
     void ClickPitch(const QString& text, Where where = {}) const;
     void ClickPitchRow(int row, Where where = {}) const;
     void Click(QWidget* widget) const; // check boxes, radio buttons, buttons
+    void OpenDetails() const;          // Ctrl+D
+    // The page, the size, the pitch (none on the pipe pages) and, with `millimetres`, the
+    // millimetre unit of the inch page.
+    void ShowThread(int page, const QString& size, const QString& pitch, bool millimetres, Where where = {}) const;
 
     QStringList Results() const;   // Label1 to Label10
     QStringList Sizes() const;     // items of ComboBox1

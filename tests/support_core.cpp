@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 namespace support {
 
@@ -65,6 +66,46 @@ QByteArray WorkDir::Read(const QString& name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+namespace {
+
+QStringList CsvFields(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(',') && !quoted)
+            fields.append(std::exchange(field, QString()));
+        else
+            field += c;
+    }
+    fields.append(field);
+    return fields;
+}
+
+} // namespace
+
+std::vector<std::map<QString, QString>> ReferenceTable(const QString& path)
+{
+    const QStringList lines =
+        QString::fromUtf8(ReadFile(QStringLiteral(TARNEX_SOURCE_DIR "/tests/reference/") + path))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::vector<std::map<QString, QString>> rows;
+    if (lines.isEmpty())
+        return rows;
+    const QStringList header = CsvFields(lines[0].trimmed());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = CsvFields(lines[i].trimmed());
+        std::map<QString, QString> row;
+        for (qsizetype f = 0; f < header.size() && f < fields.size(); ++f)
+            row[header[f]] = fields[f];
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 void ResetNumbers()

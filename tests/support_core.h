@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace support {
 
@@ -54,6 +56,10 @@ void Fail(const QString& message, Where where);
 
 // The whole contents of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
+
+// The rows of a standard's table in tests/reference/ (`path` below it), header dropped, fields
+// by the header's names; a quoted field may hold commas. None when the file cannot be read.
+std::vector<std::map<QString, QString>> ReferenceTable(const QString& path);
 
 // A data file built again from its text table (the pairs of tools/gendata's kDataFiles), and
 // whether data/ holds those bytes; `message` says what to run when it does not.

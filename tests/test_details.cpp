@@ -12,25 +12,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+using support::ChooseClass;
+using support::ReportLines;
 using support::Window;
 
 namespace {
-
-void OpenDetails(const Window& w)
-{
-    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
-}
-
-// A class picked with the keyboard on the closed box, which announces the user's choice.
-void ChooseClass(QComboBox* box, const QString& text)
-{
-    support::ChooseItem(box, box->findText(text), QStringLiteral("class ") + text);
-}
-
-QStringList Lines()
-{
-    return Form3 ? Form3->ReportText().split(QLatin1Char('\n')) : QStringList();
-}
 
 // A value that is missing or not a number, as a sweep catches it.
 QString BadLine(const QStringList& lines)
@@ -87,13 +73,8 @@ void TestDetails::workedExamples()
     QFETCH(QStringList, expected);
     support::WorkDir dir;
     Window w;
-    w.SwitchPage(page);
-    w.ChooseSize(size);
-    if (!pitch.isEmpty())
-        w.ClickPitch(pitch);
-    if (millimetres)
-        w.Click(w->RadioButton4);
-    OpenDetails(w);
+    w.ShowThread(page, size, pitch, millimetres);
+    w.OpenDetails();
     QVERIFY(Form3 && Form3->isVisible());
     // Other classes first, so the report is made again for the ones asked for.
     if (Form3->ExternalClass->count() > 1) {
@@ -104,7 +85,7 @@ void TestDetails::workedExamples()
         ChooseClass(Form3->InternalClass, Form3->InternalClass->itemText(0));
         ChooseClass(Form3->InternalClass, nut);
     }
-    QCOMPARE(Lines(), expected);
+    QCOMPARE(ReportLines(), expected);
 }
 
 void TestDetails::followsTheMainWindow()
@@ -112,23 +93,23 @@ void TestDetails::followsTheMainWindow()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    OpenDetails(w);
+    w.OpenDetails();
     QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
     QVERIFY(!Form3->ExternalClass->isEnabled());
 
     w.ChooseSize(QStringLiteral("10"));
     QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
     w.ClickPitch(QStringLiteral("1,25"));
-    QCOMPARE(Lines().first(), QStringLiteral("M10×1,25-6H/6g"));
+    QCOMPARE(ReportLines().first(), QStringLiteral("M10×1,25-6H/6g"));
     // A chosen class stays for the next thread of the family that offers it.
     ChooseClass(Form3->ExternalClass, QStringLiteral("4h"));
     w.ClickPitch(QStringLiteral("1,5"));
-    QCOMPARE(Lines().first(), QStringLiteral("M10-6H/4h"));
+    QCOMPARE(ReportLines().first(), QStringLiteral("M10-6H/4h"));
     // A new size keeps the thread shown until its pitch is chosen, as the main window does.
     w.ChooseSize(QStringLiteral("1"));
-    QCOMPARE(Lines().first(), QStringLiteral("M10-6H/4h"));
+    QCOMPARE(ReportLines().first(), QStringLiteral("M10-6H/4h"));
     w.ClickPitch(QStringLiteral("0,25"));
-    QCOMPARE(Lines().first(), QStringLiteral("M1-5H/4h"));
+    QCOMPARE(ReportLines().first(), QStringLiteral("M1-5H/4h"));
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("5H"));
 
     // The screw/nut buttons and the unit buttons recompute.
@@ -136,15 +117,15 @@ void TestDetails::followsTheMainWindow()
     QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
     w.ChooseSize(QStringLiteral("40"));
     w.ClickPitch(QStringLiteral("7"));
-    QCOMPARE(Lines().first(), QStringLiteral("Tr 40×7-7H/7e"));
+    QCOMPARE(ReportLines().first(), QStringLiteral("Tr 40×7-7H/7e"));
     w.Click(w->RadioButton2);
-    QCOMPARE(Lines().first(), QStringLiteral("Tr 40×7-7H/7e"));
+    QCOMPARE(ReportLines().first(), QStringLiteral("Tr 40×7-7H/7e"));
     w.SwitchPage(2);
     w.ChooseSize(QStringLiteral("1/2"));
     w.ClickPitch(QStringLiteral("13 UNC"));
-    QCOMPARE(Lines().at(2), QStringLiteral("d = 0,5000 [in]"));
+    QCOMPARE(ReportLines().at(2), QStringLiteral("d = 0,5000 [in]"));
     w.Click(w->RadioButton4);
-    QCOMPARE(Lines().at(2), QStringLiteral("d = 12,700 [mm]"));
+    QCOMPARE(ReportLines().at(2), QStringLiteral("d = 12,700 [mm]"));
 
     // A free size the main window refuses leaves nothing to show. The metric 4h chosen above
     // is still the metric choice after the other families.
@@ -152,8 +133,8 @@ void TestDetails::followsTheMainWindow()
     w.Click(w->CheckBox2);
     w.TypeSize(QStringLiteral("13"));
     w.ClickPitch(QStringLiteral("1,5"));
-    QCOMPARE(Lines().first(), QStringLiteral("M13×1,5-6H/4h"));
-    QVERIFY(Lines().contains(QStringLiteral("Wiertło = 11,500 [mm] (reguła D − P)")));
+    QCOMPARE(ReportLines().first(), QStringLiteral("M13×1,5-6H/4h"));
+    QVERIFY(ReportLines().contains(QStringLiteral("Wiertło = 11,500 [mm] (reguła D − P)")));
     w->ComboBox1->lineEdit()->clear();
     w.TypeSize(QStringLiteral("1x"));
     w.ClickPitch(QStringLiteral("1,5"));
@@ -173,7 +154,7 @@ void TestDetails::oneWindowMadeOnFirstUse()
     QVERIFY(first->isWindow());
     first->close();
     QVERIFY(!first->isVisible());
-    OpenDetails(w);
+    w.OpenDetails();
     QCOMPARE(Form3, first);
     QVERIFY(first->isVisible());
     w.Click(w->DetailsButton);
@@ -189,7 +170,7 @@ void TestDetails::classesOfferedByFamily()
 {
     support::WorkDir dir;
     Window w;
-    OpenDetails(w);
+    w.OpenDetails();
     auto items = [](QComboBox* box) {
         QStringList texts;
         for (int i = 0; i < box->count(); ++i)
@@ -206,10 +187,10 @@ void TestDetails::classesOfferedByFamily()
     QCOMPARE(items(Form3->ExternalClass), QStringLiteral("A B"));
     QVERIFY(!Form3->InternalClass->isEnabled());
     ChooseClass(Form3->ExternalClass, QStringLiteral("B"));
-    QCOMPARE(Lines().mid(0, 2), (QStringList{QStringLiteral("G 1 B"), QStringLiteral("G 1")}));
+    QCOMPARE(ReportLines().mid(0, 2), (QStringList{QStringLiteral("G 1 B"), QStringLiteral("G 1")}));
     // No chart drill inside the minor limits: the range a drill must fall in.
     w.ChooseSize(QStringLiteral("G 1 1/2"));
-    QVERIFY(Lines().contains(QStringLiteral("Wiertło = 44,845 ... 45,485 [mm] (w granicach D1)")));
+    QVERIFY(ReportLines().contains(QStringLiteral("Wiertło = 44,845 ... 45,485 [mm] (w granicach D1)")));
     w.SwitchPage(4);
     w.ChooseSize(QStringLiteral("Pg 7"));
     QCOMPARE(Form3->ExternalClass->count(), 0);
@@ -238,19 +219,19 @@ void TestDetails::everyThreadAndClass()
     support::BoxRecorder boxes;
     Window w;
     w.SwitchPage(page);
-    OpenDetails(w);
+    w.OpenDetails();
     int reports = 0;
     // Each class against the other side's default, then back: the two sides are independent.
     auto sweepClasses = [&](const QString& thread) {
-        const QString bad = BadLine(Lines());
-        QVERIFY2(Lines().size() > 8 && bad.isEmpty(), qPrintable(thread + ": " + bad));
+        const QString bad = BadLine(ReportLines());
+        QVERIFY2(ReportLines().size() > 8 && bad.isEmpty(), qPrintable(thread + ": " + bad));
         ++reports;
         for (QComboBox* box : {Form3->ExternalClass, Form3->InternalClass}) {
             const int chosen = box->currentIndex();
             for (int i = 0; i < box->count(); ++i) {
                 box->setCurrentIndex(i);
                 box == Form3->ExternalClass ? Form3->ExternalClassChange(box) : Form3->InternalClassChange(box);
-                const QStringList lines = Lines();
+                const QStringList lines = ReportLines();
                 QVERIFY2(lines.size() > 8, qPrintable(thread));
                 const QString bad = BadLine(lines);
                 QVERIFY2(bad.isEmpty(), qPrintable(thread + QStringLiteral(" ") + box->currentText() + ": " + bad));
@@ -278,7 +259,7 @@ void TestDetails::everyThreadAndClass()
             for (int g : {0, 2, 1}) {
                 Form3->EngagementGroup->setCurrentIndex(g);
                 Form3->EngagementGroupChange(Form3->EngagementGroup);
-                const QStringList lines = Lines();
+                const QStringList lines = ReportLines();
                 const QString cell = thread + ' ' + Form3->Quality->currentText() + ' ' +
                                      Form3->EngagementGroup->currentText() + ": ";
                 QVERIFY2(lines.size() > 8 && BadLine(lines).isEmpty(), qPrintable(cell + BadLine(lines)));
@@ -456,11 +437,11 @@ void TestDetails::publishedLimits()
     w.SwitchPage(page);
     w.ChooseSize(size);
     w.ClickPitch(pitch);
-    OpenDetails(w);
+    w.OpenDetails();
     if (!screw.isEmpty())
         ChooseClass(Form3->ExternalClass, screw);
-    QCOMPARE(Lines().value(0), designation);
-    QVERIFY2(Lines().contains(line), qPrintable(Form3->ReportText()));
+    QCOMPARE(ReportLines().value(0), designation);
+    QVERIFY2(ReportLines().contains(line), qPrintable(Form3->ReportText()));
 }
 
 void TestDetails::typedSizeOfAListedThread_data()
@@ -495,10 +476,10 @@ void TestDetails::typedSizeOfAListedThread()
     w.Click(w->CheckBox2);
     w.TypeSize(size);
     w.ClickPitch(pitch);
-    OpenDetails(w);
-    QCOMPARE(Lines().value(0), lines.first());
+    w.OpenDetails();
+    QCOMPARE(ReportLines().value(0), lines.first());
     for (const QString& line : lines.mid(1))
-        QVERIFY2(Lines().contains(line), qPrintable(line + QStringLiteral(" not in:\n") + Form3->ReportText()));
+        QVERIFY2(ReportLines().contains(line), qPrintable(line + QStringLiteral(" not in:\n") + Form3->ReportText()));
 }
 
 void TestDetails::reopenedShowsTheMainWindowNow()
@@ -507,8 +488,8 @@ void TestDetails::reopenedShowsTheMainWindowNow()
     Window w;
     w.ChooseSize(QStringLiteral("10"));
     w.ClickPitch(QStringLiteral("1,5"));
-    OpenDetails(w);
-    QCOMPARE(Lines().value(0), QStringLiteral("M10-6H/6g"));
+    w.OpenDetails();
+    QCOMPARE(ReportLines().value(0), QStringLiteral("M10-6H/6g"));
     // Beside the main window where the screen has room for it; the test platform's screen
     // (800 x 600) has none, and there it stays inside the screen and off the title bar.
     const QRect available = w->screen()->availableGeometry();
@@ -524,13 +505,13 @@ void TestDetails::reopenedShowsTheMainWindowNow()
     // A pitch chosen while the window is closed.
     Form3->close();
     w.ClickPitch(QStringLiteral("1,25"));
-    OpenDetails(w);
-    QCOMPARE(Lines().value(0), QStringLiteral("M10×1,25-6H/6g"));
+    w.OpenDetails();
+    QCOMPARE(ReportLines().value(0), QStringLiteral("M10×1,25-6H/6g"));
 
     // A page switch while it is closed leaves nothing to show.
     Form3->close();
     w.SwitchPage(1);
-    OpenDetails(w);
+    w.OpenDetails();
     QCOMPARE(Form3->ReportText(), QStringLiteral("Wybierz rozmiar i skok"));
 
     // A class chosen for one family does not follow the window to another one's thread.
@@ -538,13 +519,13 @@ void TestDetails::reopenedShowsTheMainWindowNow()
     w.ChooseSize(QStringLiteral("10"));
     w.ClickPitch(QStringLiteral("1,5"));
     ChooseClass(Form3->ExternalClass, QStringLiteral("8e"));
-    QCOMPARE(Lines().value(0), QStringLiteral("M10-6H/8e"));
+    QCOMPARE(ReportLines().value(0), QStringLiteral("M10-6H/8e"));
     Form3->close();
     w.SwitchPage(1);
     w.ChooseSize(QStringLiteral("20"));
     w.ClickPitch(QStringLiteral("4"));
-    OpenDetails(w);
-    QCOMPARE(Lines().value(0), QStringLiteral("Tr 20×4-7H/7e"));
+    w.OpenDetails();
+    QCOMPARE(ReportLines().value(0), QStringLiteral("Tr 20×4-7H/7e"));
 }
 
 QTEST_MAIN(TestDetails)

@@ -18,50 +18,16 @@
 #include <map>
 #include <set>
 
+using support::ReportLines;
 using support::Window;
 using tolerance::Decimal;
 
 namespace {
 
-QString ReferenceDir()
-{
-    return QStringLiteral(TARNEX_SOURCE_DIR "/tests/reference/engagement");
-}
-
-// The fields of a reference line; quoted fields may hold commas.
-QStringList CsvFields(const QString& line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (QChar c : line) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (c == QLatin1Char(',') && !quoted)
-            fields.append(std::exchange(field, QString()));
-        else
-            field += c;
-    }
-    fields.append(field);
-    return fields;
-}
-
+// The rows of a reference table of the lengths of engagement.
 std::vector<std::map<QString, QString>> Csv(const QString& name)
 {
-    const QStringList lines = QString::fromUtf8(support::ReadFile(ReferenceDir() + "/" + name))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::vector<std::map<QString, QString>> rows;
-    if (lines.isEmpty())
-        return rows;
-    const QStringList header = CsvFields(lines[0].trimmed());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = CsvFields(lines[i].trimmed());
-        std::map<QString, QString> row;
-        for (qsizetype f = 0; f < header.size() && f < fields.size(); ++f)
-            row[header[f]] = fields[f];
-        rows.push_back(row);
-    }
-    return rows;
+    return support::ReferenceTable(QStringLiteral("engagement/") + name);
 }
 
 // Micrometres of a length the reference writes in millimetres.
@@ -78,11 +44,6 @@ QString Comma(QString text)
 QString Text(const std::optional<Decimal>& value)
 {
     return value ? tolerance::Format(*value, QLatin1Char('.')) : QStringLiteral("-");
-}
-
-void OpenDetails(const Window& w)
-{
-    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
 }
 
 // A class picked with the keyboard on the closed box, which announces the user's choice.
@@ -116,14 +77,9 @@ void ChooseQuality(const QString& quality)
     PickDirectly(Form3->Quality, static_cast<int>(engagement::QualityTexts().indexOf(quality)));
 }
 
-QStringList Lines()
-{
-    return Form3 ? Form3->ReportText().split(QLatin1Char('\n')) : QStringList();
-}
-
 QString LineStarting(const QString& start)
 {
-    for (const QString& line : Lines())
+    for (const QString& line : ReportLines())
         if (line.startsWith(start))
             return line;
     return {};
@@ -396,13 +352,13 @@ void TestEngagement::everyCellThroughTheWindow()
     w.Click(w->CheckBox2);
     w.TypeSize(size);
     w.ClickPitch(pitch);
-    OpenDetails(w);
+    w.OpenDetails();
     QVERIFY(Form3->EngagementGroup->isVisible() && !Form3->EngagementLength->isVisible());
     QStringList got;
     for (const QString group : {"S", "N", "L"}) {
         ChooseGroup(group);
         // One line, right after the basic values.
-        const QStringList lines = Lines();
+        const QStringList lines = ReportLines();
         const qsizetype at = lines.indexOf(LineStarting(QStringLiteral("Długość skręcenia")));
         QVERIFY(at > 0 && lines.at(at - 1).startsWith(QLatin1String("H1 = ")));
         got.append(lines.at(at));
@@ -417,7 +373,7 @@ void TestEngagement::recommendedClassesMarked()
     Window w;
     w.ChooseSize(QStringLiteral("10"));
     w.ClickPitch(QStringLiteral("1,5"));
-    OpenDetails(w);
+    w.OpenDetails();
     // What the boxes must mark, from the reference, third choices in parentheses.
     std::map<QString, QStringList> expected;
     for (const auto& r : Csv(QStringLiteral("recommended_classes_iso965.csv"))) {
@@ -493,20 +449,20 @@ void TestEngagement::classesFollowQualityAndGroup()
     Window w;
     w.ChooseSize(size);
     w.ClickPitch(pitch);
-    OpenDetails(w);
+    w.OpenDetails();
     ChooseClass(Form3->ExternalClass, screw);
     ChooseClass(Form3->InternalClass, nut);
     for (qsizetype i = 0; i + 2 < steps.size(); i += 3) {
         ChooseQuality(steps[i]);
         ChooseGroup(steps[i + 1]);
-        QCOMPARE(Lines().first(), steps[i + 2]);
+        QCOMPARE(ReportLines().first(), steps[i + 2]);
     }
     // The report of a class taken is the report of that class chosen by hand.
-    const QStringList taken = Lines();
+    const QStringList taken = ReportLines();
     ChooseClass(Form3->ExternalClass, Form3->ExternalClass->itemData(0).toString());
     ChooseClass(Form3->ExternalClass, Form3->ExternalClass->itemData(Form3->ExternalClass->count() - 1).toString());
     ChooseClass(Form3->ExternalClass, steps.last().section('/', 1).section('-', 0, 0));
-    QCOMPARE(Lines(), taken);
+    QCOMPARE(ReportLines(), taken);
 }
 
 void TestEngagement::inchLengthInTheWindow()
@@ -517,10 +473,10 @@ void TestEngagement::inchLengthInTheWindow()
     w.SwitchPage(2);
     w.ChooseSize(QStringLiteral("1/4"));
     w.ClickPitch(QStringLiteral("20 UNC"));
-    OpenDetails(w);
+    w.OpenDetails();
     QVERIFY(Form3->EngagementLength->isVisible() && !Form3->EngagementGroup->isVisible());
     QCOMPARE(Form3->EngagementLength->text(), QStringLiteral("0,2500"));
-    const QStringList assumed = Lines();
+    const QStringList assumed = ReportLines();
     QCOMPARE(LineStarting("Śruba"), QStringLiteral("Śruba 2A: wg wzorów"));
 
     // A longer engagement widens every pitch-diameter tolerance (T = 0.004042 for LE 0.5).
@@ -532,7 +488,7 @@ void TestEngagement::inchLengthInTheWindow()
     QCOMPARE(LineStarting("d2 min"), QStringLiteral("d2 min = 0,2123 [in]"));
     QCOMPARE(LineStarting("D2 max"), QStringLiteral("D2 max = 0,2228 [in]"));
     QVERIFY(!Form3->EngagementLengthError->isVisible());
-    const QStringList longer = Lines();
+    const QStringList longer = ReportLines();
 
     // Bad text: one line under the field, and the last good length stays.
     for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1"), QString()}) {
@@ -540,7 +496,7 @@ void TestEngagement::inchLengthInTheWindow()
         QVERIFY2(Form3->EngagementLengthError->isVisible(), qPrintable(bad));
         QCOMPARE(Form3->EngagementLengthError->text(), QStringLiteral("Nieprawidłowa długość skręcenia"));
         QVERIFY(Form3->EngagementLengthError->y() > Form3->EngagementLength->y());
-        QCOMPARE(Lines(), longer);
+        QCOMPARE(ReportLines(), longer);
     }
 
     // The page in millimetres shows the length in millimetres and reads it so.
@@ -556,7 +512,7 @@ void TestEngagement::inchLengthInTheWindow()
     TypeLength(QStringLiteral("6,35"));
     QCOMPARE(LineStarting("Śruba"), QStringLiteral("Śruba 2A: wg wzorów"));
     w.Click(w->RadioButton3);
-    QCOMPARE(Lines(), assumed);
+    QCOMPARE(ReportLines(), assumed);
 
     // A new thread takes its series' length: 9P for UNEF and the finer constant-pitch series.
     TypeLength(QStringLiteral("1"));
@@ -617,9 +573,9 @@ void TestEngagement::wireWorkedValuesInTheWindow()
     w.SwitchPage(page);
     w.ChooseSize(size);
     w.ClickPitch(pitch);
-    OpenDetails(w);
+    w.OpenDetails();
     ChooseClass(Form3->ExternalClass, screw);
-    const QStringList lines = Lines();
+    const QStringList lines = ReportLines();
     const qsizetype at = lines.indexOf(expected.first());
     QVERIFY2(at > 0, qPrintable(Form3->ReportText()));
     QCOMPARE(lines.mid(at), expected);

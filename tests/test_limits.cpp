@@ -27,28 +27,10 @@ using tolerance::Decimal;
 
 namespace {
 
-QString ReferenceDir()
-{
-    return QStringLiteral(TARNEX_SOURCE_DIR "/tests/reference/limits");
-}
-
-// The rows of a reference table, header dropped, fields by the header's names.
+// The rows of a reference table of the limits.
 std::vector<std::map<QString, QString>> Csv(const QString& name)
 {
-    const QStringList lines = QString::fromUtf8(support::ReadFile(ReferenceDir() + "/" + name))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::vector<std::map<QString, QString>> rows;
-    if (lines.isEmpty())
-        return rows;
-    const QStringList header = lines[0].trimmed().split(QLatin1Char(','));
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].trimmed().split(QLatin1Char(','));
-        std::map<QString, QString> row;
-        for (qsizetype f = 0; f < header.size() && f < fields.size(); ++f)
-            row[header[f]] = fields[f];
-        rows.push_back(row);
-    }
-    return rows;
+    return support::ReferenceTable(QStringLiteral("limits/") + name);
 }
 
 QString Text(const std::optional<Decimal>& value)

@@ -29,39 +29,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using support::ActivateDetails;
+using support::ChooseClass;
 using support::Window;
 
 namespace {
-
-void OpenDetails(const Window& w)
-{
-    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
-}
-
-void ChooseClass(QComboBox* box, const QString& text)
-{
-    support::ChooseItem(box, box->findText(text), QStringLiteral("class ") + text);
-}
-
-// The details window made the active one (the offscreen platform activates only a window it
-// has exposed).
-void ActivateDetails()
-{
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    Form3->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), Form3);
-}
-
-// The thread of a row: its page, size, pitch (empty on the pipe pages) and the inch unit.
-void ShowThread(const Window& w, int page, const QString& size, const QString& pitch, bool millimetres)
-{
-    w.SwitchPage(page);
-    w.ChooseSize(size);
-    if (!pitch.isEmpty())
-        w.ClickPitch(pitch);
-    if (millimetres)
-        w.Click(w->RadioButton4);
-}
 
 QString PdfText(const QString& file)
 {
@@ -156,8 +128,8 @@ void TestSheet::tableEqualsTheReport()
     QFETCH(QString, expectedRows);
     support::WorkDir dir;
     Window w;
-    ShowThread(w, page, size, pitch, millimetres);
-    OpenDetails(w);
+    w.ShowThread(page, size, pitch, millimetres);
+    w.OpenDetails();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     QString rows;
     const QString mismatch = support::LimitsTableMismatch(&rows);
@@ -189,8 +161,8 @@ void TestSheet::tableCopiesTabSeparated()
 {
     support::WorkDir dir;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
     ActivateDetails();
     QTableView* table = Form3->LimitsTable;
     // By keys alone: Tab from the last box above it (the group of engagement on a metric
@@ -228,8 +200,8 @@ void TestSheet::zonesToScale()
 {
     support::WorkDir dir;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
     QCOMPARE(Form3->Zones->accessibleDescription(),
              QStringLiteral("Pola tolerancji względem linii zerowej [µm]: D 6H: od 0, bez drugiej granicy; "
                             "d 6g: od −32 do −268; D2 6H: od 0 do +180; d2 6g: od −32 do −164; "
@@ -299,8 +271,8 @@ void TestSheet::pdfOfEachFamily()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    ShowThread(w, page, size, pitch, millimetres);
-    OpenDetails(w);
+    w.ShowThread(page, size, pitch, millimetres);
+    w.OpenDetails();
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
     QCOMPARE(SaveThroughDialog(file, out.path()), proposed);
@@ -407,8 +379,8 @@ void TestSheet::pdfFailures()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
     QTemporaryDir out;
     const QString path = out.filePath(folder);
     if (code != ENOENT)
@@ -461,8 +433,8 @@ void TestSheet::printDialog()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
     ActivateDetails();
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     bool seen = false;
@@ -484,37 +456,37 @@ void TestSheet::classesKeptPerFamily()
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    OpenDetails(w);
+    w.OpenDetails();
     // M1,6x0,2 offers 4H alone; M3 then gets its own default, not the forced 4H.
-    ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,35"), false);
-    ShowThread(w, 0, QStringLiteral("1,6"), QStringLiteral("0,2"), false);
+    w.ShowThread(0, QStringLiteral("1,6"), QStringLiteral("0,35"), false);
+    w.ShowThread(0, QStringLiteral("1,6"), QStringLiteral("0,2"), false);
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("4H"));
-    ShowThread(w, 0, QStringLiteral("3"), QStringLiteral("0,5"), false);
+    w.ShowThread(0, QStringLiteral("3"), QStringLiteral("0,5"), false);
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("6H"));
     QCOMPARE(Form3->InternalNote->text(), QString());
 
     // 8g chosen on M10 gives way on M2 (not offered there) and comes back on M10.
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
     ChooseClass(Form3->ExternalClass, QStringLiteral("8g"));
-    ShowThread(w, 0, QStringLiteral("2"), QStringLiteral("0,4"), false);
+    w.ShowThread(0, QStringLiteral("2"), QStringLiteral("0,4"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6g"));
     QCOMPARE(Form3->ExternalNote->text(), QStringLiteral("(brak 8g dla tego gwintu)"));
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,25"), false);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,25"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8g"));
     QCOMPARE(Form3->ExternalNote->text(), QString());
 
     // Another family has its own choice and leaves the metric one alone; an error box too.
-    ShowThread(w, 1, QStringLiteral("20"), QStringLiteral("4"), false);
+    w.ShowThread(1, QStringLiteral("20"), QStringLiteral("4"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("7e"));
     ChooseClass(Form3->ExternalClass, QStringLiteral("8e"));
     w.SwitchPage(0);
     w.ChooseSize(QStringLiteral("5,5"));
     w.ClickPitch(QStringLiteral("-"));
     QCOMPARE(boxes.Texts().size(), 1);
-    ShowThread(w, 0, QStringLiteral("12"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("12"), QStringLiteral("1,5"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8g"));
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("6H"));
-    ShowThread(w, 1, QStringLiteral("40"), QStringLiteral("7"), false);
+    w.ShowThread(1, QStringLiteral("40"), QStringLiteral("7"), false);
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("8e"));
 }
 
@@ -522,8 +494,8 @@ void TestSheet::escapeAndKeys()
 {
     support::WorkDir dir;
     Window w;
-    ShowThread(w, 0, QStringLiteral("10"), QStringLiteral("1,5"), false);
-    OpenDetails(w);
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
     ActivateDetails();
     // Tab reaches every control of the sheet, in order.
     Form3->ExternalClass->setFocus();
@@ -579,13 +551,13 @@ void TestSheet::userPlaceKept()
 {
     support::WorkDir dir;
     Window w;
-    OpenDetails(w);
+    w.OpenDetails();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     Form3->move(Form3->pos() + QPoint(-30, 40));
     const QPoint put = Form3->pos();
     Form3->close();
     w->move(w->pos() + QPoint(0, 10));
-    OpenDetails(w);
+    w.OpenDetails();
     QCOMPARE(Form3->pos(), put);
 }
 

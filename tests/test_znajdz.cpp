@@ -218,7 +218,7 @@ void TestFindWindow::detailsTakeTheGroupOfEngagement()
     Window w;
     TForm4* f = OpenByKeys(w);
     Find(f, QStringLiteral("M20×2-5H/5g6g-S"));
-    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    w.OpenDetails();
     QVERIFY(Form3 && Form3->isVisible());
     QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("S"));
     QVERIFY2(Form3->ReportText().startsWith(QStringLiteral("M20×2-5H/5g6g-S\n")), qPrintable(Form3->ReportText()));
@@ -243,7 +243,7 @@ void TestFindWindow::detailsTakeTheClasses()
     TForm4* f = OpenByKeys(w);
     // Opened later: the details window shows the classes given.
     Find(f, QStringLiteral("M12×1,25-5H/4g"));
-    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    w.OpenDetails();
     QVERIFY(Form3 && Form3->isVisible());
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("4g"));
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("5H"));
