@@ -96,12 +96,8 @@ std::optional<Choice> Free(int page, const QString& text, const Designation& des
     const int row = PitchRow(items, plain);
     if (row < 0)
         return std::nullopt;
-    Choice c;
-    c.page = page;
-    c.size = text;
+    Choice c = Listed(page, text, items, row);
     c.freeSize = true;
-    c.pitchRow = row;
-    c.pitch = items[row];
     proc::ThreadValues values;
     if (f.catalogue.Thread(values, {text, c.pitch, true, 0}).error)
         return std::nullopt;
