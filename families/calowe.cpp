@@ -273,6 +273,13 @@ void PageEntered(family::View& view)
 
 } // namespace
 
+unified::Engagement SeriesEngagement(const QString& series, double tpi)
+{
+    const bool diameter = series == QLatin1String("UNC") || series == QLatin1String("UNF") ||
+                          (series == QLatin1String("UN") && (tpi == 4 || tpi == 6 || tpi == 8));
+    return diameter ? unified::Engagement::Diameter : unified::Engagement::NinePitches;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The details window: the classes offered and the lines of the report.
 
@@ -293,11 +300,7 @@ QString InchSeries(const details::Thread& t)
 
 unified::Engagement InchEngagement(const details::Thread& t)
 {
-    const QString series = InchSeries(t);
-    const double n = t.values.n;
-    const bool coarse = series == QLatin1String("UNC") || series == QLatin1String("UNF") ||
-                        (series == QLatin1String("UN") && (n == 4 || n == 6 || n == 8));
-    return coarse ? unified::Engagement::Diameter : unified::Engagement::NinePitches;
+    return SeriesEngagement(InchSeries(t), t.values.n);
 }
 
 details::Report DetailsReport(const details::Thread& t, const QString& screwClass, const QString& nutClass)

@@ -2,6 +2,7 @@
 // Inch UN threads (page 2): sizes from "calowe.dan", their UNC, UNF, UNEF and constant-pitch
 // threads, and the basic dimensions and core section in inches or in millimetres.
 
+#include "core/unified.h"
 #include "families/family.h"
 
 #include <QString>
@@ -47,6 +48,10 @@ std::optional<double> FreeSizeInches(const QString& text);
 
 // The 26 threads per inch of free-size mode.
 const QStringList& FreeSizePitches();
+
+// The length of engagement the tolerances of a series' thread assume: the diameter for UNC, UNF
+// and the 4, 6 and 8 UN threads, nine pitches for the others (UNEF, the finer UN, UNS).
+unified::Engagement SeriesEngagement(const QString& series, double tpi);
 
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;

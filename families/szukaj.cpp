@@ -4,6 +4,7 @@
 #include "core/iso2903.h"
 #include "core/iso965.h"
 #include "core/unified.h"
+#include "families/calowe.h"
 #include "families/table.h"
 
 #include <cmath>
@@ -95,12 +96,8 @@ std::optional<Choice> Free(int page, const QString& text, const Designation& des
     const int row = PitchRow(items, plain);
     if (row < 0)
         return std::nullopt;
-    Choice c;
-    c.page = page;
-    c.size = text;
+    Choice c = Listed(page, text, items, row);
     c.freeSize = true;
-    c.pitchRow = row;
-    c.pitch = items[row];
     proc::ThreadValues values;
     if (f.catalogue.Thread(values, {text, c.pitch, true, 0}).error)
         return std::nullopt;
@@ -196,14 +193,6 @@ dopasowanie::Range RangeOf(const tolerance::Bounds& b, double scale)
     return {static_cast<double>(b.min->Value() * scale), static_cast<double>(b.max->Value() * scale)};
 }
 
-// The length of engagement the inch tolerances assume for a listed item.
-unified::Engagement EngagementOf(const family::Pitch& p)
-{
-    const bool diameter = p.series == QLatin1String("UNC") || p.series == QLatin1String("UNF") ||
-                          (p.series == QLatin1String("UN") && (p.value == 4 || p.value == 6 || p.value == 8));
-    return diameter ? unified::Engagement::Diameter : unified::Engagement::NinePitches;
-}
-
 // The limits of size of one listed thread of diameter `d` (the page's unit), in millimetres,
 // for the default classes.
 dopasowanie::Candidate LimitsOf(int page, const QString& size, const proc::ThreadValues& v, const family::Pitch* pitch)
@@ -241,8 +230,9 @@ dopasowanie::Candidate LimitsOf(int page, const QString& size, const proc::Threa
         scale = 25.4;
         c.d = v.d * 25.4;
         c.P = 25.4 / n;
-        screw = unified::Screw(v.d, n, EngagementOf(*pitch), unified::DefaultScrewClass());
-        nut = unified::Nut(v.d, n, EngagementOf(*pitch), unified::DefaultNutClass());
+        const unified::Engagement engagement = calowe::SeriesEngagement(pitch->series, n);
+        screw = unified::Screw(v.d, n, engagement, unified::DefaultScrewClass());
+        nut = unified::Nut(v.d, n, engagement, unified::DefaultNutClass());
         minor = static_cast<double>(unified::BasicValues(v.d, n).K.Value() * 25.4L);
         break;
     }
