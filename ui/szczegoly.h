@@ -122,10 +122,10 @@ namespace szczegoly {
 // the thread (a thread it computed, none, or the last one kept) and the active page's family.
 void MainWindowChanged(const family::Effect& effect, const details::Family* family);
 
-// The classes a found designation gave, for the thread the main window computed last: the
-// details window chooses them, now or when it is first shown (empty: that side as it is).
-// A metric designation's group of engagement ('S', 'N', 'L') is chosen with them (none: as it is).
-void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group = {});
+// What a found designation asks for, for the thread the main window computed last: the details
+// window shows its classes, quality and group, now or when it is first shown, and titles the
+// sheet by its part; the classes remembered for the family stay for the threads picked later.
+void TakeClasses(const details::Asked& asked);
 
 // The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
 // the result rows, unless the size text has a selection, which it copies as usual.
@@ -137,9 +137,8 @@ QString MainWindowText();
 // The sheet of the thread that the main window shows, with the report for the chosen classes.
 sheet::Content FromMainWindow(const details::Report& report);
 
-// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
-// family's default), and the main window's rows as it shows them now; no window is needed.
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass);
+// The sheet of the thread the main window shows, as the details window shows it (what a found
+// designation asked, else the family's defaults); no window is needed.
+int WriteShownPdf(const QString& file);
 
 } // namespace szczegoly
