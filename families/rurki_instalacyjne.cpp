@@ -17,28 +17,6 @@ using L = long double;
 
 namespace {
 
-const namedsizes::Layout<TTubeRecord, 5> kLayout = {kRecordSize,
-                                                    kSizeNameLength,
-                                                    {{{8, &TTubeRecord::Tpi},
-                                                      {16, &TTubeRecord::Diameter},
-                                                      {24, &TTubeRecord::MinorDiameter},
-                                                      {32, &TTubeRecord::PitchDiameter},
-                                                      {40, &TTubeRecord::Radius}}}};
-
-} // namespace
-
-TTubeRecord Decode(const std::uint8_t* record)
-{
-    return kLayout.Decode(record);
-}
-
-bool Encode(const TTubeRecord& value, std::uint8_t* record)
-{
-    return kLayout.Encode(value, record);
-}
-
-namespace {
-
 QStringList Sizes(bool)
 {
     return kLayout.Sizes(TubeFile);
@@ -58,10 +36,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
         Step(t.P, [&] { return 25.4L / L(t.n); });
         Step(t.H, [&] { return 0.595875L * L(t.P); });
     });
-    family::Computed out;
-    out.rows = results::RoundedProfile(t);
-    out.thread = {c.size, {}, false, false, false, t};
-    return out;
+    return results::OfNamedSize(c.size, t);
 }
 
 family::Effect SizeChosen(family::View& view)

@@ -14,23 +14,6 @@ using proc::CurrentThread;
 
 namespace {
 
-const namedsizes::Layout<TPipeGRecord, 2> kLayout = {
-    kRecordSize, kSizeNameLength, {{{8, &TPipeGRecord::Diameter}, {16, &TPipeGRecord::Tpi}}}};
-
-} // namespace
-
-TPipeGRecord Decode(const std::uint8_t* record)
-{
-    return kLayout.Decode(record);
-}
-
-bool Encode(const TPipeGRecord& value, std::uint8_t* record)
-{
-    return kLayout.Encode(value, record);
-}
-
-namespace {
-
 QStringList Sizes(bool)
 {
     return kLayout.Sizes(PipeGFile);
@@ -46,10 +29,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
     // A size with no threads per inch fails here, after the file is closed and before any label
     // is written.
     proc::ComputePipeG(t);
-    family::Computed out;
-    out.rows = results::RoundedProfile(t);
-    out.thread = {c.size, {}, false, false, false, t};
-    return out;
+    return results::OfNamedSize(c.size, t);
 }
 
 family::Effect SizeChosen(family::View& view)
