@@ -113,6 +113,10 @@ struct Family {
     long double (*EngagementLength)(const Thread& thread) = nullptr;
 };
 
+// The family's classes for the thread, and its report; empty where the family has none.
+Classes ClassesOf(const Family& family, const Thread& thread);
+Report ReportOf(const Family& family, const Thread& thread, const QString& screwClass, const QString& nutClass);
+
 // The part of a thread a designation names: the fit of both (or no class), the screw, the nut.
 enum class Part : std::uint8_t { Fit, Screw, Nut };
 
