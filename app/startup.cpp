@@ -3,10 +3,10 @@
 #include "core/sysfile.h"
 #include "families/szukaj.h"
 #include "families/table.h"
+#include "ui/commandpdf.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
-#include "ui/szczegoly.h"
 #include "ui/znajdz.h"
 
 #include <QCommandLineOption>
@@ -303,8 +303,8 @@ int WriteSheet(const SheetRequest& sheet)
         return fail(2, messages.first());
     int failure = 0;
     guard::Run([&] {
-        failure = szczegoly::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
-                                            choice.screwClass, choice.nutClass);
+        failure = commandpdf::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
+                                             choice.screwClass, choice.nutClass);
     });
     if (!messages.isEmpty())
         return fail(1, messages.first());

@@ -10,6 +10,16 @@ namespace details {
 
 const QString kNoTolerances = QStringLiteral("Tolerancje: norma nie obejmuje tej średnicy");
 
+Classes ClassesOf(const Family& family, const Thread& thread)
+{
+    return family.ClassesOf ? family.ClassesOf(thread) : Classes{};
+}
+
+Report ReportOf(const Family& family, const Thread& thread, const QString& screwClass, const QString& nutClass)
+{
+    return family.ReportOf ? family.ReportOf(thread, screwClass, nutClass) : Report{};
+}
+
 QString Number(double value)
 {
     return proc::FormatGeneral(value, 15, 1);

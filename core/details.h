@@ -111,6 +111,10 @@ struct Family {
     long double (*EngagementLength)(const Thread& thread) = nullptr;
 };
 
+// The family's classes for the thread, and its report; empty where the family has none.
+Classes ClassesOf(const Family& family, const Thread& thread);
+Report ReportOf(const Family& family, const Thread& thread, const QString& screwClass, const QString& nutClass);
+
 // A value of the thread as the main window writes it.
 QString Number(double value);
 

@@ -3,7 +3,7 @@
 // three values the standard tabulates; the rest follows from its formulas.
 
 #include "core/b1201.h"
-#include "core/recordfile.h"
+#include "families/namedsizes.h"
 
 #include <QString>
 
@@ -26,8 +26,7 @@ struct TNptRecord {
 inline constexpr std::size_t kRecordSize = 32;
 inline constexpr std::size_t kSizeNameLength = 7;
 
-TNptRecord Decode(const std::uint8_t* record);
-// False when the name is longer than its field or has a character outside Windows-1250.
-bool Encode(const TNptRecord& value, std::uint8_t* record);
+inline constexpr namedsizes::Layout<TNptRecord, 3> kLayout = {
+    kRecordSize, kSizeNameLength, {{{8, &TNptRecord::Diameter}, {16, &TNptRecord::Tpi}, {24, &TNptRecord::L1}}}};
 
 } // namespace npt

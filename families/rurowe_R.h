@@ -3,7 +3,7 @@
 // what the standard's table gives of it.
 
 #include "core/iso7.h"
-#include "core/recordfile.h"
+#include "families/namedsizes.h"
 
 #include <QString>
 
@@ -32,9 +32,17 @@ struct TTaperRecord {
 inline constexpr std::size_t kRecordSize = 56;
 inline constexpr std::size_t kSizeNameLength = 7;
 
-TTaperRecord Decode(const std::uint8_t* record);
-// False when the name is longer than its field or has a character outside Windows-1250.
-bool Encode(const TTaperRecord& value, std::uint8_t* record);
+inline constexpr namedsizes::Layout<TTaperRecord, 9> kLayout = {kRecordSize,
+                                                                kSizeNameLength,
+                                                                {{{8, &TTaperRecord::Diameter},
+                                                                  {16, &TTaperRecord::Tpi},
+                                                                  {17, &TTaperRecord::GaugeTol},
+                                                                  {18, &TTaperRecord::PlaneTol},
+                                                                  {19, &TTaperRecord::Fitting},
+                                                                  {24, &TTaperRecord::GaugeLength},
+                                                                  {32, &TTaperRecord::RpTolerance},
+                                                                  {40, &TTaperRecord::UsefulNoRunout},
+                                                                  {48, &TTaperRecord::UsefulWithRunout}}}};
 
 // The record's facts as the standard's unit takes them.
 iso7::Size SizeOf(const TTaperRecord& r);

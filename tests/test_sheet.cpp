@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "ui/sheet.h"
+#include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
 #include "ui/windowhints.h"
 
@@ -336,7 +337,7 @@ void TestSheet::pdfOfEachFamily()
         const QString value = found.hasMatch() ? found.captured(2) : line.simplified();
         QVERIFY2(text.contains(value), qPrintable(line + QStringLiteral(" -> ") + value));
     }
-    for (const QString& row : szczegoly::MainWindowText().split(QLatin1Char('\n')))
+    for (const QString& row : mainkeys::MainWindowText().split(QLatin1Char('\n')))
         QVERIFY2(text.contains(row.simplified()), qPrintable(row));
     for (const QString& standard : w.Standards())
         for (const QString& part : standard.split(QLatin1Char('\n')))

@@ -54,28 +54,29 @@ bool Same(Decimal ours, const QString& printed)
 }
 
 // The records of a data file, after checking that it is its text table built again.
-template <typename Record>
+template <typename Record, std::size_t N>
 std::vector<Record> Records(const char* table, const char* file, QByteArray (*build)(const QString&),
-                            Record (*decode)(const std::uint8_t*), std::size_t size)
+                            const namedsizes::Layout<Record, N>& layout)
 {
+    const qsizetype size = qsizetype(layout.recordSize);
     const QByteArray built = build(QString::fromUtf8(support::ReadFile(support::TablesDir() + "/" + table)));
     const QByteArray bytes = support::ReadFile(support::DataDir() + "/" + file);
     if (built != bytes)
         support::Fail(QStringLiteral("data/%1 differs from tools/tables/%2").arg(file, table), {});
     std::vector<Record> records;
-    for (qsizetype at = 0; at + qsizetype(size) <= bytes.size(); at += qsizetype(size))
-        records.push_back(decode(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + at));
+    for (qsizetype at = 0; at + size <= bytes.size(); at += size)
+        records.push_back(layout.Decode(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + at));
     return records;
 }
 
 std::vector<rurowe_R::TTaperRecord> IsoRecords()
 {
-    return Records("rurowe_R.txt", "rurowe_R.dan", gendata::BuildTaperR, rurowe_R::Decode, rurowe_R::kRecordSize);
+    return Records("rurowe_R.txt", "rurowe_R.dan", gendata::BuildTaperR, rurowe_R::kLayout);
 }
 
 std::vector<npt::TNptRecord> NptRecords()
 {
-    return Records("npt.txt", "npt.dan", gendata::BuildNpt, npt::Decode, npt::kRecordSize);
+    return Records("npt.txt", "npt.dan", gendata::BuildNpt, npt::kLayout);
 }
 
 // Each column of a row against the program's value, every mismatch named.

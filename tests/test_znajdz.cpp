@@ -5,6 +5,7 @@
 
 #include "support.h"
 
+#include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
 #include "ui/znajdz.h"
 
@@ -26,7 +27,7 @@ QStringList State(const Window& w)
                      w->RadioButton2->isChecked() ? QStringLiteral("nut") : QStringLiteral("screw"),
                      w->RadioButton4->isChecked() ? QStringLiteral("mm") : QStringLiteral("in")};
     s += w.Results();
-    s += szczegoly::MainWindowText();
+    s += mainkeys::MainWindowText();
     return s;
 }
 

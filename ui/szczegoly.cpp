@@ -7,6 +7,7 @@
 #include "ui/guard.h"
 #include "ui/main.h"
 #include "ui/sheet.h"
+#include "ui/sheetcontent.h"
 #include "ui/windowhints.h"
 
 #include <QApplication>
@@ -32,37 +33,23 @@
 
 TForm3* Form3 = nullptr;
 
-namespace {
-
-// The thread the main window computed last, and the family that computed it.
-struct Shown {
-    const details::Family* family;
-    details::Thread thread;
-    // Classes and the group of engagement a found designation gave, taken at the window's next
-    // refresh.
-    QString screwClass, nutClass;
-    QChar group;
-};
+namespace szczegoly {
 
 std::optional<Shown> g_shown;
+
+} // namespace szczegoly
+
+using szczegoly::g_shown;
+using szczegoly::Shown;
+
+namespace {
 
 const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
 const QString kBadLength = QStringLiteral("Nieprawidłowa długość skręcenia");
 
-details::Classes ClassesOf(const details::Family& d, const details::Thread& thread)
-{
-    return d.ClassesOf ? d.ClassesOf(thread) : details::Classes{};
-}
-
 details::Marks MarksOf(const details::Family& d, const details::Thread& thread)
 {
     return d.MarksOf ? d.MarksOf(thread) : details::Marks{};
-}
-
-details::Report ReportOf(const details::Family& d, const details::Thread& thread, const QString& screwClass,
-                         const QString& nutClass)
-{
-    return d.ReportOf ? d.ReportOf(thread, screwClass, nutClass) : details::Report{};
 }
 
 // Which thread a length of engagement was given for: a new one takes its series' own again.
@@ -91,12 +78,6 @@ QString ClassOf(const QComboBox* box)
 details::Writer InchWriter(const details::Thread& t)
 {
     return details::Writer(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
-}
-
-// The designation without classes, as the main window's copy starts.
-QString PlainDesignation(const Shown& shown)
-{
-    return ReportOf(*shown.family, shown.thread, QString(), QString()).designation.value(0);
 }
 
 // Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
@@ -138,49 +119,6 @@ void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QStr
                       ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
                       : QString());
 }
-
-// Ctrl+C and Ctrl+D of the main window, ahead of what its controls make of them: the size
-// editor deletes a character on Ctrl+D in some key schemes, and the pitch list copies its row.
-class MainWindowKeys : public QObject {
-public:
-    explicit MainWindowKeys(TForm1* form) : QObject(form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() != form_)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool copy = key->matches(QKeySequence::Copy);
-        const bool details = key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier;
-        if (!copy && !details)
-            return false;
-        if (copy) {
-            auto* edit = qobject_cast<QLineEdit*>(widget);
-            if (edit != nullptr && edit->hasSelectedText())
-                return false;
-        }
-        // Taking the override makes the key arrive as a key press, handled here once.
-        event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            if (copy)
-                guard::Run([] {
-                    const QString text = szczegoly::MainWindowText();
-                    if (!text.isEmpty())
-                        QGuiApplication::clipboard()->setText(text);
-                });
-            else
-                guard::Run([] { TForm3::Open(); });
-        }
-        return true;
-    }
-
-private:
-    TForm1* form_;
-};
 
 } // namespace
 
@@ -484,7 +422,7 @@ void TForm3::Refresh()
     }
     g_shown->group = QChar();
     const details::Thread t = ChosenThread();
-    const details::Classes classes = ClassesOf(*g_shown->family, t);
+    const details::Classes classes = details::ClassesOf(*g_shown->family, t);
     // Classes of a found designation are the user's choice for the family from now on.
     Chosen& chosen = chosen_[g_shown->family];
     if (!g_shown->screwClass.isEmpty())
@@ -496,7 +434,7 @@ void TForm3::Refresh()
     const details::Marks marks = MarksOf(*g_shown->family, t);
     SetItems(ExternalClass, ExternalNote, classes.screw, chosen.screw, classes.screwDefault, marks);
     SetItems(InternalClass, InternalNote, classes.nut, chosen.nut, classes.nutDefault, marks);
-    ShowReport(ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass)));
+    ShowReport(details::ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass)));
 }
 
 void TForm3::ShowReport(const details::Report& report)
@@ -559,7 +497,7 @@ void TForm3::PrintButtonClick(QObject*)
     // The sheet is laid out in points.
     const QRectF page = printer.pageRect(QPrinter::Point);
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    sheet::PaintPage(painter, page.size(), szczegoly::FromMainWindow(report_));
+    sheet::PaintPage(painter, page.size(), sheetcontent::FromMainWindow(report_));
 }
 
 void TForm3::PdfButtonClick(QObject*)
@@ -579,7 +517,7 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, szczegoly::FromMainWindow(report_));
+    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
@@ -658,51 +596,14 @@ void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group
         Form3->Refresh();
 }
 
-void InstallKeys(TForm1* form)
+const Shown* LastThread()
 {
-    // A new main window has computed nothing yet.
+    return g_shown ? &*g_shown : nullptr;
+}
+
+void Forget()
+{
     g_shown.reset();
-    qApp->installEventFilter(new MainWindowKeys(form));
-}
-
-QString MainWindowText()
-{
-    const TForm1* form = Form1;
-    if (form == nullptr || !g_shown)
-        return {};
-    return (QStringList{PlainDesignation(*g_shown)} + form->ResultLines()).join(QLatin1Char('\n'));
-}
-
-sheet::Content FromMainWindow(const details::Report& report)
-{
-    sheet::Content c;
-    c.report = report;
-    c.date = QDate::currentDate();
-    const TForm1* form = Form1;
-    if (form == nullptr)
-        return c;
-    c.profile = form->Image1->Picture();
-    // The rows as Ctrl+C of the main window copies them, after its designation line.
-    const QStringList rows = g_shown ? form->ResultLines() : QStringList();
-    for (const QString& row : rows) {
-        const qsizetype eq = row.indexOf(QStringLiteral(" = "));
-        if (eq >= 0)
-            c.mainValues.append({row.left(eq + 3), row.mid(eq + 3)});
-        else
-            c.mainValues.append({row, QString()});
-    }
-    for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
-        c.standards.append(label->text());
-    return c;
-}
-
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass)
-{
-    const details::Classes classes = ClassesOf(family, thread);
-    const QString screw = classes.screw.contains(screwClass) ? screwClass : classes.screwDefault;
-    const QString nut = classes.nut.contains(nutClass) ? nutClass : classes.nutDefault;
-    return sheet::WritePdf(file, FromMainWindow(ReportOf(family, thread, screw, nut)));
 }
 
 } // namespace szczegoly

@@ -23,7 +23,6 @@ namespace sheet {
 class LimitsView;
 class ZonesView;
 } // namespace sheet
-class TForm1;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -127,19 +126,19 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
 // A metric designation's group of engagement ('S', 'N', 'L') is chosen with them (none: as it is).
 void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group = {});
 
-// The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
-// the result rows, unless the size text has a selection, which it copies as usual.
-void InstallKeys(TForm1* form);
+// The thread the main window computed last, and the family that computed it.
+struct Shown {
+    const details::Family* family;
+    details::Thread thread;
+    // Classes and the group of engagement a found designation gave, taken at the window's next
+    // refresh.
+    QString screwClass, nutClass;
+    QChar group;
+};
 
-// What Ctrl+C puts on the clipboard in the main window; empty while no thread is computed.
-QString MainWindowText();
-
-// The sheet of the thread that the main window shows, with the report for the chosen classes.
-sheet::Content FromMainWindow(const details::Report& report);
-
-// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
-// family's default), and the main window's rows as it shows them now; no window is needed.
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass);
+// What the main window shows now; nullptr while it shows no thread.
+const Shown* LastThread();
+// A new main window has computed nothing yet.
+void Forget();
 
 } // namespace szczegoly

@@ -22,7 +22,7 @@ QByteArray BuildNpt(const QString& table)
         if (!(r.Diameter > 0 && r.Tpi > 0 && r.L1 > 0))
             Fail(row, QStringLiteral("diameter, threads per inch and L1 must be positive"));
         std::uint8_t record[npt::kRecordSize] = {};
-        if (!npt::Encode(r, record))
+        if (!npt::kLayout.Encode(r, record))
             Fail(row, QStringLiteral("size '%1' is longer than %2 characters or not in Windows-1250")
                           .arg(r.SizeName)
                           .arg(npt::kSizeNameLength));

@@ -48,7 +48,7 @@ QByteArray BuildTaperR(const QString& table)
         r.UsefulNoRunout = Positive(row, 8);
         r.UsefulWithRunout = row.fields[9] == QLatin1String("-") ? 0.0 : Positive(row, 9);
         std::uint8_t record[rurowe_R::kRecordSize] = {};
-        if (!rurowe_R::Encode(r, record))
+        if (!rurowe_R::kLayout.Encode(r, record))
             Fail(row, QStringLiteral("size '%1' is longer than %2 characters or not in Windows-1250")
                           .arg(r.SizeName)
                           .arg(rurowe_R::kSizeNameLength));
