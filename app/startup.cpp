@@ -303,7 +303,7 @@ int WriteSheet(const SheetRequest& sheet)
         return fail(2, messages.first());
     int failure = 0;
     guard::Run([&] {
-        failure = commandpdf::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
+        failure = commandpdf::WriteThreadPdf(sheet.path, choice.family->details, szukaj::ThreadOf(choice),
                                              choice.screwClass, choice.nutClass);
     });
     if (!messages.isEmpty())
