@@ -302,10 +302,7 @@ int WriteSheet(const SheetRequest& sheet)
     if (!messages.isEmpty())
         return fail(2, messages.first());
     int failure = 0;
-    guard::Run([&] {
-        failure = commandpdf::WriteThreadPdf(sheet.path, choice.family->details, szukaj::ThreadOf(choice),
-                                             choice.screwClass, choice.nutClass);
-    });
+    guard::Run([&] { failure = commandpdf::WriteShownPdf(sheet.path); });
     if (!messages.isEmpty())
         return fail(1, messages.first());
     if (failure != 0)

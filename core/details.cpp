@@ -25,6 +25,14 @@ QString Number(double value)
     return proc::FormatGeneral(value, 15, 1);
 }
 
+QString Title(const Report& report, Part part)
+{
+    const qsizetype count = report.designation.size();
+    // The parts' own designations are the last two.
+    const qsizetype index = part == Part::Fit || count < 2 ? 0 : part == Part::Screw ? count - 2 : count - 1;
+    return report.designation.value(index);
+}
+
 QString DrillText(double mm)
 {
     QString text = QString::number(mm, 'f', 3);

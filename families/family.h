@@ -149,6 +149,9 @@ struct Selection {
     // The group of the length of engagement, on a page whose tolerances have groups: 'S' or
     // 'L' as written, else 'N' (which ISO 965-1 leaves unwritten); null elsewhere.
     QChar group;
+    // Found by its designation: the details window shows what it asks (szukaj::AskedOf), not
+    // the classes remembered for the family.
+    bool designated = false;
 };
 
 // A designation found, or the one line that refuses it.

@@ -1,5 +1,6 @@
 #include "families/szukaj.h"
 
+#include "core/engagement.h"
 #include "core/zamiana.h"
 #include "families/resolve.h"
 #include "families/table.h"
@@ -18,6 +19,41 @@ details::Thread ThreadOf(const Choice& c)
     return family::ThreadOf(c);
 }
 
+details::Thread AskedThread(const Choice& choice, const details::Asked& asked)
+{
+    details::Thread t = family::ThreadOf(choice);
+    t.quality = asked.quality;
+    t.group = asked.group;
+    return t;
+}
+
+details::Asked AskedOf(const Choice& choice)
+{
+    const details::Family& family = choice.family->details;
+    details::Asked asked;
+    if (const qsizetype group = engagement::GroupTexts().indexOf(QString(choice.group)); group >= 0 && family.Recommend)
+        asked.group = static_cast<engagement::Group>(group);
+    const details::Thread t = AskedThread(choice, asked);
+    const details::Classes offered = details::ClassesOf(family, t);
+    auto side = [&](bool screw) {
+        const QString& written = screw ? choice.screwClass : choice.nutClass;
+        if (!written.isEmpty())
+            return written;
+        const QString& fallback = screw ? offered.screwDefault : offered.nutDefault;
+        return family.Recommend && !fallback.isEmpty() ? family.Recommend(t, screw, fallback) : fallback;
+    };
+    asked.screwClass = side(true);
+    asked.nutClass = side(false);
+    const bool screwWritten = !choice.screwClass.isEmpty(), nutWritten = !choice.nutClass.isEmpty();
+    if (nutWritten && !screwWritten)
+        asked.part = details::Part::Nut;
+    else if (screwWritten && !nutWritten)
+        asked.part = details::Part::Screw;
+    else if (!screwWritten && !nutWritten && offered.nut.isEmpty() && !offered.screw.isEmpty())
+        asked.part = details::Part::Nut; // "G 1/2": the nut's designation has no class
+    return asked;
+}
+
 Reading Read(const QString& text)
 {
     // The families' forms begin differently: at most one family reads the text.
@@ -33,7 +69,10 @@ Found Find(const QString& text)
     const Reading r = Read(text);
     if (!r.reading.designation)
         return resolve::Refuse(r.reading.unread.isEmpty() ? text.trimmed() : r.reading.unread);
-    return r.family->finder.Resolve(*r.reading.designation);
+    Found found = r.family->finder.Resolve(*r.reading.designation);
+    if (found.choice)
+        found.choice->designated = true;
+    return found;
 }
 
 Catalogue Candidates()

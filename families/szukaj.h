@@ -35,6 +35,15 @@ struct Reading {
 };
 Reading Read(const QString& designation);
 
+// What a found designation asks the details window for: the classes written, else the
+// family's defaults, or for a written group the classes that choosing it in the group's box
+// gives; medium quality; the part named (a nut's class alone, or a family whose nut has no
+// class and whose screw's is not written: the nut).
+details::Asked AskedOf(const Choice& choice);
+
+// The choice's thread with the quality and group it asks for.
+details::Thread AskedThread(const Choice& choice, const details::Asked& asked);
+
 // Reads a designation and finds its thread among the families' sizes and pitches. The data
 // files must be bound (BindFiles); a file that cannot be read throws.
 Found Find(const QString& designation);

@@ -7,10 +7,9 @@
 
 namespace commandpdf {
 
-// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
-// family's default), with the main window's drawing, rows and standards as it shows them now.
-// 0, or the error number of a file that could not be written.
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass);
+// The sheet of the thread the main window shows, as the details window shows it (what a found
+// designation asked, else the family's defaults), with the main window's drawing, rows and
+// standards; no window is needed. 0, or the error number of a file that could not be written.
+int WriteShownPdf(const QString& file);
 
 } // namespace commandpdf

@@ -9,6 +9,9 @@ sheet::Content FromMainWindow(const details::Report& report)
 {
     sheet::Content c;
     c.report = report;
+    // Titled by what was asked for: a nut found by its designation leads with the nut's.
+    const szczegoly::Shown* shown = szczegoly::LastThread();
+    c.title = details::Title(report, shown && shown->asked ? shown->asked->part : details::Part::Fit);
     c.date = QDate::currentDate();
     const TForm1* form = Form1;
     if (form == nullptr)

@@ -304,14 +304,20 @@ void TForm3::InternalClassChange(QObject*)
 
 void TForm3::ExternalClassChosen()
 {
-    if (g_shown)
-        chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    if (!g_shown)
+        return;
+    chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    if (g_shown->asked)
+        g_shown->asked->screwClass = ClassOf(ExternalClass);
 }
 
 void TForm3::InternalClassChosen()
 {
-    if (g_shown)
-        chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    if (!g_shown)
+        return;
+    chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    if (g_shown->asked)
+        g_shown->asked->nutClass = ClassOf(InternalClass);
 }
 
 void TForm3::QualityChange(QObject*)
@@ -354,6 +360,10 @@ void TForm3::TakeRecommendedClasses()
         Chosen& chosen = chosen_[g_shown->family];
         chosen.screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
         chosen.nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
+        if (g_shown->asked) {
+            g_shown->asked->screwClass = chosen.screw;
+            g_shown->asked->nutClass = chosen.nut;
+        }
     }
     Refresh();
 }
@@ -414,26 +424,21 @@ void TForm3::Refresh()
         ShowReport({});
         return;
     }
-    // A found designation's group of engagement is chosen as the user would choose it.
-    if (const qsizetype found = engagement::GroupTexts().indexOf(QString(g_shown->group));
-        found >= 0 && g_shown->family->Recommend) {
-        group_ = static_cast<engagement::Group>(found);
-        EngagementGroup->setCurrentIndex(static_cast<int>(found));
+    // A found designation's quality and group are chosen as the user would choose them.
+    if (g_shown->asked && g_shown->fresh && g_shown->family->Recommend) {
+        quality_ = g_shown->asked->quality;
+        group_ = g_shown->asked->group;
+        Quality->setCurrentIndex(static_cast<int>(quality_));
+        EngagementGroup->setCurrentIndex(static_cast<int>(group_));
     }
-    g_shown->group = QChar();
+    g_shown->fresh = false;
     const details::Thread t = ChosenThread();
     const details::Classes classes = details::ClassesOf(*g_shown->family, t);
-    // Classes of a found designation are the user's choice for the family from now on.
-    Chosen& chosen = chosen_[g_shown->family];
-    if (!g_shown->screwClass.isEmpty())
-        chosen.screw = g_shown->screwClass;
-    if (!g_shown->nutClass.isEmpty())
-        chosen.nut = g_shown->nutClass;
-    g_shown->screwClass.clear();
-    g_shown->nutClass.clear();
+    const Chosen& remembered = chosen_[g_shown->family];
+    const Chosen wanted = g_shown->asked ? Chosen{g_shown->asked->screwClass, g_shown->asked->nutClass} : remembered;
     const details::Marks marks = MarksOf(*g_shown->family, t);
-    SetItems(ExternalClass, ExternalNote, classes.screw, chosen.screw, classes.screwDefault, marks);
-    SetItems(InternalClass, InternalNote, classes.nut, chosen.nut, classes.nutDefault, marks);
+    SetItems(ExternalClass, ExternalNote, classes.screw, wanted.screw, classes.screwDefault, marks);
+    SetItems(InternalClass, InternalNote, classes.nut, wanted.nut, classes.nutDefault, marks);
     ShowReport(details::ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass)));
 }
 
@@ -509,7 +514,7 @@ void TForm3::PdfButtonClick(QObject*)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(sheet::ProposedFileName(report_));
+    dialog->selectFile(sheet::ProposedFileName(sheetcontent::FromMainWindow(report_).title));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this](const QString& file) { guard::Run([&] { SavePdf(file); }); });
     dialog->open();
@@ -574,23 +579,28 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
     case family::Effect::Kind::Kept: break;
     case family::Effect::Kind::None: g_shown.reset(); break;
     case family::Effect::Kind::Thread:
-        if (family)
-            g_shown = Shown{family, effect.thread, {}, {}, {}};
-        else
+        if (family) {
+            Shown shown{family, effect.thread, std::nullopt, false};
+            // The same thread again (its pitch clicked again, the other unit) still shows what
+            // its designation asked.
+            if (g_shown && g_shown->family == family && ThreadKey(*g_shown) == ThreadKey(shown))
+                shown.asked = g_shown->asked;
+            g_shown = shown;
+        } else {
             g_shown.reset();
+        }
         break;
     }
     if (Form3 != nullptr && Form3->isVisible())
         Form3->Refresh();
 }
 
-void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group)
+void TakeClasses(const details::Asked& asked)
 {
     if (!g_shown)
         return;
-    g_shown->screwClass = screwClass;
-    g_shown->nutClass = nutClass;
-    g_shown->group = group;
+    g_shown->asked = asked;
+    g_shown->fresh = true;
     // A window already made shows them now; else they wait for its first showing.
     if (Form3 != nullptr)
         Form3->Refresh();

@@ -121,19 +121,20 @@ namespace szczegoly {
 // the thread (a thread it computed, none, or the last one kept) and the active page's family.
 void MainWindowChanged(const family::Effect& effect, const details::Family* family);
 
-// The classes a found designation gave, for the thread the main window computed last: the
-// details window chooses them, now or when it is first shown (empty: that side as it is).
-// A metric designation's group of engagement ('S', 'N', 'L') is chosen with them (none: as it is).
-void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group = {});
+// What a found designation asks for, for the thread the main window computed last: the details
+// window shows its classes, quality and group, now or when it is first shown, and titles the
+// sheet by its part; the classes remembered for the family stay for the threads picked later.
+void TakeClasses(const details::Asked& asked);
 
 // The thread the main window computed last, and the family that computed it.
 struct Shown {
     const details::Family* family;
     details::Thread thread;
-    // Classes and the group of engagement a found designation gave, taken at the window's next
-    // refresh.
-    QString screwClass, nutClass;
-    QChar group;
+    // What a found designation asks for: the thread shows it instead of the classes remembered
+    // for the family (the user's own choices in the boxes update it). Its quality and group are
+    // put in their boxes at the window's next refresh (`fresh`).
+    std::optional<details::Asked> asked;
+    bool fresh = false;
 };
 
 // What the main window shows now; nullptr while it shows no thread.
