@@ -3,6 +3,7 @@
 #include "core/proc.h"
 #include "core/zamiana.h"
 #include "families/family.h"
+#include "families/szukaj.h"
 #include "families/table.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
@@ -624,6 +625,56 @@ QStringList TForm1::ResultLines() const
         if (!value->text().isEmpty())
             lines.append(caption->text() + value->text());
     return lines;
+}
+
+void TForm1::Show(const family::Selection& c)
+{
+    // Each step is the control's own signal, as the user's gesture raises it, so that every
+    // handler, label and the details window follow as for the user.
+    ChoosePage(*c.family);
+    const bool pitchList = c.pitchRow >= 0;
+    if (pitchList && CheckBox2->isChecked() != c.freeSize)
+        CheckBox2->click();
+    if (c.freeSize) {
+        QLineEdit* editor = ComboBox1->lineEdit();
+        if (editor == nullptr)
+            return;
+        editor->setText(c.size);
+        emit editor->textEdited(c.size);
+    } else {
+        if (ComboBox1->findText(c.size) < 0 && CheckBox1->isChecked() && CheckBox1->isEnabled())
+            CheckBox1->click();
+        const int index = ComboBox1->findText(c.size);
+        if (index < 0)
+            return; // the data file changed under the search
+        ComboBox1->setCurrentIndex(index);
+        emit ComboBox1->activated(index);
+    }
+    if (pitchList) {
+        if (c.pitchRow >= ListBox1->count() || ListBox1->item(c.pitchRow)->text() != c.pitch->text)
+            return;
+        ListBox1->setCurrentRow(c.pitchRow);
+        emit ListBox1->Click();
+    }
+    if (QRadioButton* button = OptionButton(*c.family, c.option); button && !button->isChecked())
+        button->click();
+    // A designation asks for its own classes; a candidate shows the family's remembered ones.
+    if (c.designated)
+        szczegoly::TakeClasses(szukaj::AskedOf(c));
+}
+
+shown::Page TForm1::Shown() const
+{
+    shown::Page page;
+    page.family = ActiveFamily();
+    if (const szczegoly::Shown* last = szczegoly::LastThread()) {
+        page.thread = last->thread;
+        page.rows = ResultLines();
+    }
+    page.picture = Image1->Picture();
+    for (const QLabel* label : {Label11, Label12, Label13, Label14})
+        page.standards.append(label->text());
+    return page;
 }
 
 void TForm1::DetailsButtonClick(QObject*)

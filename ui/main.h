@@ -6,6 +6,7 @@
 #include "families/family.h"
 #include "ui/controls.h"
 #include "ui/pagecontrol.h"
+#include "ui/shown.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -89,10 +90,13 @@ public:
     // Opens the find window, or raises it (also Ctrl+F).
     void FindThreadButtonClick(QObject* Sender);
 
-    // The radio button of the family's option named `name`; nullptr where the page has none.
-    QRadioButton* OptionButton(const family::Descriptor& family, const QString& name) const;
-    // Makes the family's page the active one, as a click on its tab does.
-    void ChoosePage(const family::Descriptor& family);
+    // The one door for another window: shows the finder's choice as the user would choose it
+    // (its page, the series filter off where it hides the size, free-size mode, the size, the
+    // pitch, the option), each step raising the control's own signal so that every handler and
+    // the details window follow; then hands what a designation asked to the details window.
+    void Show(const family::Selection& choice);
+    // What the window shows now, for the details window and the sheet.
+    shown::Page Shown() const;
 
     // The family of the active page; nullptr only while no page is active.
     const family::Descriptor* ActiveFamily() const;
@@ -132,6 +136,10 @@ private:
     void ChooseOption(QRadioButton* button);
     // Tells the details window what the last handler did to the thread.
     void Follow(const family::Effect& effect);
+    // Makes the family's page the active one, as a click on its tab does.
+    void ChoosePage(const family::Descriptor& family);
+    // The radio button of the family's option named `name`; nullptr where the page has none.
+    QRadioButton* OptionButton(const family::Descriptor& family, const QString& name) const;
     // The two radio buttons of a family's page; nullptr for a page without them.
     std::pair<QRadioButton*, QRadioButton*> OptionsOf(const family::Descriptor& family) const;
     QList<QLabel*> ResultLabels() const;
