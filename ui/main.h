@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +129,11 @@ public:
 
 private:
     void CreateControls();
+    // The tab sheets of the families' table and the radio buttons of the pages with options.
+    void AddPages(TPageControl* pages, QHash<QString, QWidget*>& made);
+    // More rows of tabs than the layout leaves room for: the page area, the controls in it and
+    // below it and the window grow by the rows added.
+    void FollowTabRows(const QHash<QString, QWidget*>& made);
     void ConnectHandlers();
     // The page switch after the results are emptied: the family's row of the page table, its
     // picture, its sizes and its standards.
@@ -145,7 +151,9 @@ private:
     QList<QLabel*> ResultLabels() const;
 
     QList<family::Pitch> pitches_; // what the pitch list's rows stand for
-    family::Effect effect_;        // what the last handler did to the thread
+    // The radio buttons of each page that has options, in page order.
+    QList<std::pair<const family::Descriptor*, std::pair<QRadioButton*, QRadioButton*>>> options_;
+    family::Effect effect_; // what the last handler did to the thread
 };
 
 // The one main window, from start-up until the program ends.
