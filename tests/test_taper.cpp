@@ -327,6 +327,14 @@ void TestTaper::workedExampleIso()
              QStringLiteral("20.4425 19.2805 18.1185"));
     QCOMPARE(Text(taper::Trimmed(iso7::UsefulEnd(b, l).d, 3)), QStringLiteral("21.2675"));
     QCOMPARE(Text(iso7::PlaneBehindFace(b)), QStringLiteral("0.9070"));
+    // A measurement anywhere from the small end to the end of the useful thread; for the nut
+    // from the depth t = 9.1 to the face, P/2 before the gauge plane (18.631 + 0.907/16).
+    const iso7::Span screw = iso7::ScrewMajorAlong(b, l);
+    QCOMPARE(Text(taper::Trimmed(screw.min, 3)) + " " + Text(taper::Trimmed(screw.max, 3)),
+             QStringLiteral("20.4425 21.2675"));
+    const iso7::Span nut = iso7::NutMinorAlong(b, size.usefulT);
+    QCOMPARE(Text(taper::Trimmed(nut.min, 3)) + " " + Text(taper::Trimmed(nut.max, 3)),
+             QStringLiteral("18.06225 18.6876875"));
 
     const iso7::Basic parallel = iso7::BasicValues(size.d, size.tpi, iso7::Form::Parallel);
     QCOMPARE(Text(parallel.H) + " " + Text(parallel.r), QStringLiteral("1.742 0.249"));
@@ -364,6 +372,13 @@ void TestTaper::workedExampleNpt()
     QCOMPARE(both(plane.major), QStringLiteral("0.83557 21.224"));
     QCOMPARE(both(plane.minor), QStringLiteral("0.72129 18.321"));
     QCOMPARE(both(b.tolAxial) + " " + Text(b.tolDiameter.in), QStringLiteral("0.07143 1.814 0.00446"));
+    // Measured from E0 to E2: the major diameter (E0 + h) 0.8155714 in ... (E2 + h) 0.8489286 in.
+    const b1201::Span screw = b1201::ScrewMajorAlong(b);
+    QCOMPARE(Text(tolerance::Round(screw.min, 3)) + " " + Text(tolerance::Round(screw.max, 3)),
+             QStringLiteral("20.716 21.563"));
+    const b1201::Span nut = b1201::NutMinorAlong(b);
+    QCOMPARE(Text(tolerance::Round(nut.min, 3)) + " " + Text(tolerance::Round(nut.max, 3)),
+             QStringLiteral("17.813 18.660"));
 }
 
 void TestTaper::reports_data()
