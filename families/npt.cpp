@@ -59,7 +59,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
                 row(b.H),
                 row(b.E0),
                 row(b.L1),
-                QStringLiteral("w płaszczyźnie L1"),
+                QStringLiteral("płaszczyzna L1"),
                 QStringLiteral("bez przekroju rdzenia"),
                 {},
                 row(b.p)};

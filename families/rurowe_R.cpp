@@ -73,7 +73,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
                 Row(b.H, false),
                 Row(b.r, false),
                 Row(b.h, false),
-                QStringLiteral("w płaszczyźnie pomiarowej"),
+                QStringLiteral("płaszczyzna pomiarowa"),
                 QStringLiteral("bez przekroju rdzenia"),
                 {},
                 Row(b.P, false)};

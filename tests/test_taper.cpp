@@ -393,7 +393,7 @@ void TestTaper::reports_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("R 1/2 with Rp") << 0 << "1/2" << "Rp" << true
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
-           "w płaszczyźnie pomiarowej", "bez przekroju rdzenia", "", "1,814 [mm]"}
+           "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
         << QStringList{"R 1/2", "Rp 1/2", "Stożek 1:16, połowa kąta 1°47′24″", "W płaszczyźnie pomiarowej:",
            "d = 20,955 [mm]", "d2 = 19,793 [mm]", "d1 = 18,631 [mm]", "P = 1,814 [mm]", "n = 14 [1/in]",
            "H = 1,742 [mm]", "h = 1,162 [mm]", "r = 0,249 [mm]",
@@ -413,7 +413,7 @@ void TestTaper::reports_data()
            "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("R 1/2 with Rc") << 0 << "1/2" << "Rc" << true
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
-           "w płaszczyźnie pomiarowej", "bez przekroju rdzenia", "", "1,814 [mm]"}
+           "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
         << QStringList{"R 1/2", "Rc 1/2", "Stożek 1:16, połowa kąta 1°47′24″", "W płaszczyźnie pomiarowej:",
            "d = 20,955 [mm]", "d2 = 19,793 [mm]", "d1 = 18,631 [mm]", "P = 1,814 [mm]", "n = 14 [1/in]",
            "H = 1,742 [mm]", "h = 1,162 [mm]", "r = 0,249 [mm]",
@@ -432,7 +432,7 @@ void TestTaper::reports_data()
            "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT") << 1 << "1/2" << "cale" << true
         << QStringList{"0,83557 [in]", "0,77843 [in]", "0,72129 [in]", "0,06186 [in]", "0,75843 [in]", "0,3200 [in]",
-           "w płaszczyźnie L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
+           "płaszczyzna L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
         << QStringList{"1/2-14 NPT", "Stożek 1:16, połowa kąta 1°47′24″",
            "D = 0,8400 [in] = 21,336 [mm] (średnica zewnętrzna rury)", "P = 0,07143 [in] = 1,814 [mm]",
            "n = 14 [1/in]", "H = 0,06186 [in] = 1,571 [mm]", "h = 0,05714 [in] = 1,451 [mm]",
@@ -453,17 +453,17 @@ void TestTaper::reports_data()
            "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT in millimetres") << 1 << "1/2" << "milimetry" << false
         << QStringList{"21,224 [mm]", "19,772 [mm]", "18,321 [mm]", "1,571 [mm]", "19,264 [mm]", "8,128 [mm]",
-           "w płaszczyźnie L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
+           "płaszczyzna L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
         << QStringList{};
     QTest::newRow("R 6 with Rc") << 0 << "6" << "Rc" << false
         << QStringList{"163,830 [mm]", "162,351 [mm]", "160,872 [mm]", "2,217 [mm]", "0,317 [mm]", "1,479 [mm]",
-           "w płaszczyźnie pomiarowej", "bez przekroju rdzenia", "", "2,309 [mm]"}
+           "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "2,309 [mm]"}
         << QStringList{"R 6", "Rc 6", "Na małym końcu: d = 162,0425 [mm], d2 = 160,5635 [mm], d1 = 159,0845 [mm]",
            "Na końcu gwintu użytecznego: d = 164,54875 [mm], d2 = 163,06975 [mm], d1 = 161,59075 [mm]",
            "Wiertło < 159,04075 [mm] (D1 - t/16, t = 29,3 [mm])"};
     QTest::newRow("24 OD NPT") << 1 << "24 OD" << "cale" << false
         << QStringList{"23,96094 [in]", "23,86094 [in]", "23,76094 [in]", "0,10825 [in]", "23,71250 [in]", "2,3750 [in]",
-           "w płaszczyźnie L1", "bez przekroju rdzenia", "", "0,12500 [in]"}
+           "płaszczyzna L1", "bez przekroju rdzenia", "", "0,12500 [in]"}
         << QStringList{"24 OD-8 NPT", "W płaszczyźnie L1: d max = 23,96094 [in] = 608,608 [mm]",
            "W płaszczyźnie L1: d1 min = 23,76094 [in] = 603,528 [mm]",
            "Wiertło: brak w tablicach; K0 = 23,6125 [in] = 599,758 [mm], rozwiercany: E3 - h = 23,59688 [in] = 599,361 [mm]"};
