@@ -41,7 +41,7 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
     deb=$(ls "$work"/tarnex_*_amd64.deb)
 
     status=0
-    left=$(git -C "$source_tree" status --porcelain)
+    left=$(git -C "$source_tree" ls-files --others --exclude-standard && git -C "$source_tree" diff --name-only)
     [ -z "$left" ] || { echo "FAIL: the build leaves the source tree unclean:"; echo "$left"; status=1; }
     for package in "$cpack_deb" "$deb" "$dsc"; do
         lintian -I --pedantic --fail-on error,warning,info,pedantic "$package" || {

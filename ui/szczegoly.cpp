@@ -6,6 +6,7 @@
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/settings.h"
 #include "ui/sheet.h"
 #include "ui/windowhints.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,6 +50,11 @@ std::optional<Shown> g_shown;
 
 const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
 const QString kBadLength = QStringLiteral("Nieprawidłowa długość skręcenia");
+
+// The keys of what the window keeps between runs.
+const QString kQualityKey = QStringLiteral("details/quality");
+const QString kPdfFolderKey = QStringLiteral("details/pdfFolder");
+const QString kGeometryKey = QStringLiteral("details/geometry");
 
 details::Classes ClassesOf(const details::Family& d, const details::Thread& thread)
 {
@@ -234,6 +241,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     Quality = new QComboBox(this);
     Quality->setObjectName(QStringLiteral("Quality"));
     Quality->addItems(engagement::QualityTexts());
+    if (const qsizetype kept = engagement::QualityTexts().indexOf(settings::Value(kQualityKey).toString()); kept >= 0)
+        quality_ = static_cast<engagement::Quality>(kept);
     Quality->setCurrentIndex(static_cast<int>(quality_));
     quality->setBuddy(Quality);
     auto* group = new QLabel(QStringLiteral("Długość skręcenia:"), this);
@@ -366,19 +375,45 @@ void TForm3::InternalClassChange(QObject*)
 
 void TForm3::ExternalClassChosen()
 {
-    if (g_shown)
-        chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    if (g_shown) {
+        ChosenOf(g_shown->family).screw = ClassOf(ExternalClass);
+        KeepChosen(g_shown->family);
+    }
 }
 
 void TForm3::InternalClassChosen()
 {
-    if (g_shown)
-        chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    if (g_shown) {
+        ChosenOf(g_shown->family).nut = ClassOf(InternalClass);
+        KeepChosen(g_shown->family);
+    }
+}
+
+TForm3::Chosen& TForm3::ChosenOf(const details::Family* family)
+{
+    auto found = chosen_.find(family);
+    if (found == chosen_.end()) {
+        // What was chosen in an earlier run; a class the thread does not offer gives way as any.
+        const Chosen kept{settings::Value(settings::FamilyKey(family, QStringLiteral("screwClass"))).toString(),
+                          settings::Value(settings::FamilyKey(family, QStringLiteral("nutClass"))).toString()};
+        found = chosen_.insert(family, kept);
+    }
+    return *found;
+}
+
+void TForm3::KeepChosen(const details::Family* family)
+{
+    const Chosen& chosen = ChosenOf(family);
+    if (!chosen.screw.isEmpty())
+        settings::SetValue(settings::FamilyKey(family, QStringLiteral("screwClass")), chosen.screw);
+    if (!chosen.nut.isEmpty())
+        settings::SetValue(settings::FamilyKey(family, QStringLiteral("nutClass")), chosen.nut);
 }
 
 void TForm3::QualityChange(QObject*)
 {
     quality_ = static_cast<engagement::Quality>(Quality->currentIndex());
+    settings::SetValue(kQualityKey, Quality->currentText());
     TakeRecommendedClasses();
 }
 
@@ -413,9 +448,10 @@ void TForm3::TakeRecommendedClasses()
     if (g_shown && g_shown->family->Recommend) {
         // Each side's new class is the user's choice for the family, as one picked by hand.
         const details::Thread t = ChosenThread();
-        Chosen& chosen = chosen_[g_shown->family];
+        Chosen& chosen = ChosenOf(g_shown->family);
         chosen.screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
         chosen.nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
+        KeepChosen(g_shown->family);
     }
     Refresh();
 }
@@ -486,11 +522,13 @@ void TForm3::Refresh()
     const details::Thread t = ChosenThread();
     const details::Classes classes = ClassesOf(*g_shown->family, t);
     // Classes of a found designation are the user's choice for the family from now on.
-    Chosen& chosen = chosen_[g_shown->family];
+    Chosen& chosen = ChosenOf(g_shown->family);
     if (!g_shown->screwClass.isEmpty())
         chosen.screw = g_shown->screwClass;
     if (!g_shown->nutClass.isEmpty())
         chosen.nut = g_shown->nutClass;
+    if (!g_shown->screwClass.isEmpty() || !g_shown->nutClass.isEmpty())
+        KeepChosen(g_shown->family);
     g_shown->screwClass.clear();
     g_shown->nutClass.clear();
     const details::Marks marks = MarksOf(*g_shown->family, t);
@@ -566,7 +604,10 @@ void TForm3::PdfButtonClick(QObject*)
 {
     if (!PdfButton->isEnabled())
         return;
-    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
+    // The folder the last sheet went to, while it is there; else the home folder.
+    const QString kept = settings::Value(kPdfFolderKey).toString();
+    const QString folder = !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), folder, QStringLiteral("PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("PdfDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -580,6 +621,8 @@ void TForm3::PdfButtonClick(QObject*)
 bool TForm3::SavePdf(const QString& file)
 {
     const int failure = sheet::WritePdf(file, szczegoly::FromMainWindow(report_));
+    if (failure == 0)
+        settings::SetValue(kPdfFolderKey, QFileInfo(file).absolutePath());
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
@@ -592,6 +635,8 @@ void TForm3::moveEvent(QMoveEvent* event)
     // A move the program did not make is the user's: the window stays where it was put.
     if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
         movedByUser_ = true;
+    if (movedByUser_ && !placing_ && isVisible())
+        settings::SaveGeometry(this, kGeometryKey);
 }
 
 void TForm3::Place()
@@ -614,8 +659,13 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::Open()
 {
-    if (Form3 == nullptr)
+    if (Form3 == nullptr) {
         Form3 = new TForm3(Form1);
+        // Where the user left it in an earlier run, when that is on a screen now.
+        Form3->placing_ = true;
+        Form3->movedByUser_ = settings::RestoreGeometry(Form3, kGeometryKey);
+        Form3->placing_ = false;
+    }
     // Shown, it catches up with the main window (showEvent).
     if (!Form3->isVisible())
         Form3->Place();

@@ -4,6 +4,7 @@
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/settings.h"
 #include "ui/szczegoly.h"
 
 #include <QGridLayout>
@@ -20,6 +21,8 @@
 TForm4* Form4 = nullptr;
 
 namespace {
+
+const QString kGeometryKey = QStringLiteral("find/geometry");
 
 const QString kNothingFits = QStringLiteral("Żaden gwint nie pasuje do pomiaru");
 
@@ -228,11 +231,21 @@ void TForm4::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void TForm4::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Where the user puts the window is kept for the next run.
+    if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
+        settings::SaveGeometry(this, kGeometryKey);
+}
+
 void TForm4::Open()
 {
     if (Form4 == nullptr) {
         Form4 = new TForm4(Form1);
-        if (Form1) {
+        Form4->placing_ = true;
+        // Where the user left it in an earlier run, when that is on a screen now.
+        if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1) {
             // Beside the main window where the screen has room, a little lower than the
             // details window that opens there, so that its title stays in sight; else below
             // the main window as far as the screen allows. Never over the main window's title.
@@ -251,7 +264,9 @@ void TForm4::Open()
             Form4->move(at);
         }
     }
+    Form4->placed_ = Form4->pos();
     Form4->show();
+    Form4->placing_ = false;
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         Form4->raise();
     Form4->activateWindow();

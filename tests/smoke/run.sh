@@ -20,12 +20,19 @@ mkdir "$work/data" "$work/stray"
 cp "$data"/* "$work/data"/
 cp "$data/calowe.dan" "$work/stray"/
 inside=$(dirname "$0")/inside.sh
+# Each run starts as a first one, and keeps what it chooses out of the user's own settings.
+export XDG_CONFIG_HOME
+fresh() { XDG_CONFIG_HOME=$(mktemp -d -p "$work" config.XXXX); }
+fresh
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$exe" "$work/data" "$out" 1 620x366 "$work/data"
+fresh
 xvfb-run -a -s "-screen 0 2048x1536x24" bash "$inside" "$exe" "$work/data" "$out/scale2" 2 1240x732 "$work/data"
+fresh
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$prefix/bin/tarnex" "$work/stray" "$out/installed" 1 620x366 \
     "$prefix/share/tarnex"
 # The details window opened beside the main window on a common laptop screen; the 1024x768
 # runs above check the smaller one at every opening.
+fresh
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$inside" "$exe" "$work/data" "$out" 1 620x366 "$work/data" placement
 cp "$out/details0.png" "$out/placement-1024x768.png"
 echo "4 passed, 0 failed"
