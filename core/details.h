@@ -55,6 +55,12 @@ struct Marks {
 struct LimitRow {
     QString symbol; // "d2", "D1"
     std::optional<Decimal> nominal, max, min;
+    // What the zone of this diameter is labelled with: the side's class, unless the family says
+    // what belongs to the diameter (empty: no label).
+    QString zone;
+    // The standard's fundamental deviation [µm or 0,0001 in], where the limits as printed would
+    // give another (the inch nut's minor limits, printed at 3 decimals); none: from the limits.
+    std::optional<std::int64_t> deviation;
     bool operator==(const LimitRow&) const = default;
 };
 
@@ -76,13 +82,16 @@ struct LimitTable {
 
     bool Empty() const { return sides.isEmpty(); }
     // max - min, and the fundamental deviation (screw: max - nominal, nut: min - nominal), in
-    // micrometres or ten-thousandths; none where a value is missing.
+    // micrometres or ten-thousandths (the row's own deviation where it has one); none where a
+    // value is missing.
     static std::optional<std::int64_t> Tolerance(const LimitRow& row, bool inches);
     static std::optional<std::int64_t> Deviation(const LimitRow& row, bool screw, bool inches);
     bool operator==(const LimitTable&) const = default;
 };
 
 struct Report {
+    // The fit first where the family writes one, then the screw's and the nut's (a thread
+    // without limits: its one designation).
     QStringList designation;
     QStringList lines;
     LimitTable limits;
@@ -102,6 +111,26 @@ struct Family {
     // The length of engagement [in] that the thread's series assumes. nullptr: the family's
     // tolerances take no length.
     long double (*EngagementLength)(const Thread& thread) = nullptr;
+};
+
+// The family's classes for the thread, and its report; empty where the family has none.
+Classes ClassesOf(const Family& family, const Thread& thread);
+Report ReportOf(const Family& family, const Thread& thread, const QString& screwClass, const QString& nutClass);
+
+// The part of a thread a designation names: the fit of both (or no class), the screw, the nut.
+enum class Part : std::uint8_t { Fit, Screw, Nut };
+
+// The report's designation of that part (the fit's where it has no other).
+QString Title(const Report& report, Part part);
+
+// What a found designation asks the details window to show: its classes (those not written
+// being the family's defaults), ISO 965-1's quality and group of engagement, and its part.
+struct Asked {
+    QString screwClass, nutClass;
+    engagement::Quality quality = engagement::Quality::Medium;
+    engagement::Group group = engagement::Group::N;
+    Part part = Part::Fit;
+    bool operator==(const Asked&) const = default;
 };
 
 // A value of the thread as the main window writes it.
@@ -137,8 +166,13 @@ public:
     // The basic values, one line each, in the order given.
     void Values(std::initializer_list<std::pair<const char*, Decimal>> values);
     void Bounds(const QString& symbol, const tolerance::Bounds& b, bool maxFirst);
-    void Screw(const QString& heading, const tolerance::ScrewLimits& s);
-    void Nut(const QString& heading, const tolerance::NutLimits& n);
+    // A side under its heading; `cls` labels its zones.
+    void Screw(const QString& heading, const tolerance::ScrewLimits& s, const QString& cls);
+    void Nut(const QString& heading, const tolerance::NutLimits& n, const QString& cls);
+    // The label of one diameter's zone, on the screw's or the nut's side written last.
+    void ZoneLabel(bool screw, const QString& symbol, const QString& label);
+    // The standard's own deviation of every diameter of the nut written last.
+    void NutDeviation(std::int64_t deviation);
     // The limits of screw and nut under their classes' headings.
     void Limits(const QString& screwClass, const tolerance::ScrewLimits& s, const QString& nutClass,
                 const tolerance::NutLimits& n);
@@ -164,7 +198,7 @@ private:
     // A value as the report shows it (inches shown in millimetres converted).
     Decimal Shown(Decimal value) const;
     // The side whose heading is the line `start`.
-    void AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
+    void AddSide(qsizetype start, const QString& heading, const QString& cls, tolerance::Source source, bool screw,
                  std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows);
 
     Unit unit_;

@@ -1,0 +1,3 @@
+#include "families/npt.h"
+
+recordfile::RecordFile NptFile;
