@@ -10,6 +10,7 @@
 #include "ui/sheet.h"
 #include "ui/sheetcontent.h"
 #include "ui/windowhints.h"
+#include "ui/znajdz.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,11 +142,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setFont(artwork::WindowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* external = new QLabel(QStringLiteral("Śruba:"), this);
+    // Each caption and button has its Alt+letter, none twice in the window and none a Polish
+    // letter, which a Polish keyboard types with AltGr.
+    auto* external = new QLabel(QStringLiteral("Ś&ruba:"), this);
     ExternalClass = new QComboBox(this);
     ExternalClass->setObjectName(QStringLiteral("ExternalClass"));
     external->setBuddy(ExternalClass);
-    auto* internal = new QLabel(QStringLiteral("Nakrętka:"), this);
+    auto* internal = new QLabel(QStringLiteral("&Nakrętka:"), this);
     InternalClass = new QComboBox(this);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
@@ -153,11 +156,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     ExternalNote->setObjectName(QStringLiteral("ExternalNote"));
     InternalNote = new QLabel(this);
     InternalNote->setObjectName(QStringLiteral("InternalNote"));
-    CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
+    CopyButton = new QPushButton(QStringLiteral("&Kopiuj"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    PrintButton = new QPushButton(QStringLiteral("Drukuj…"), this);
+    PrintButton = new QPushButton(QStringLiteral("&Drukuj…"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    PdfButton = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+    PdfButton = new QPushButton(QStringLiteral("&Zapisz PDF…"), this);
     PdfButton->setObjectName(QStringLiteral("PdfButton"));
     for (QPushButton* button : {CopyButton, PrintButton, PdfButton})
         button->setAutoDefault(false);
@@ -175,7 +178,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     Zones = new sheet::ZonesView(this);
     Zones->setObjectName(QStringLiteral("Zones"));
 
-    auto* quality = new QLabel(QStringLiteral("Jakość:"), this);
+    auto* quality = new QLabel(QStringLiteral("&Jakość:"), this);
     Quality = new QComboBox(this);
     Quality->setObjectName(QStringLiteral("Quality"));
     Quality->addItems(engagement::QualityTexts());
@@ -183,13 +186,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
         quality_ = static_cast<engagement::Quality>(kept);
     Quality->setCurrentIndex(static_cast<int>(quality_));
     quality->setBuddy(Quality);
-    auto* group = new QLabel(QStringLiteral("Długość skręcenia:"), this);
+    auto* group = new QLabel(QStringLiteral("Długość &skręcenia:"), this);
     EngagementGroup = new QComboBox(this);
     EngagementGroup->setObjectName(QStringLiteral("EngagementGroup"));
     EngagementGroup->addItems(engagement::GroupTexts());
     EngagementGroup->setCurrentIndex(static_cast<int>(group_));
     group->setBuddy(EngagementGroup);
-    auto* length = new QLabel(QStringLiteral("Długość skręcenia LE:"), this);
+    auto* length = new QLabel(QStringLiteral("Długość skręcenia &LE:"), this);
     EngagementLength = new QLineEdit(this);
     EngagementLength->setObjectName(QStringLiteral("EngagementLength"));
     EngagementLength->setFixedWidth(90);
@@ -267,8 +270,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
-    auto* print = new QShortcut(QKeySequence::Print, this);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(print, &QShortcut::activated, this, Guarded([this] { PrintButtonClick(this); }));
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, this, Guarded([this] { PdfButtonClick(this); }));
+    // The main window's keys for the two windows work here as well.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
+    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
     // Escape closes the window and gives the keys back to the main window.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, Guarded([this] {
