@@ -76,4 +76,9 @@ Plane HandTight(const Basic& b)
     return {Unprinted(b.E1.in + b.h.in, b.E1.exact + b.h.exact), Unprinted(b.E1.in - b.h.in, b.E1.exact - b.h.exact)};
 }
 
+Length ReamedMinor(const Basic& b)
+{
+    return Unprinted(b.E3.in - b.h.in, b.E3.exact - b.h.exact);
+}
+
 } // namespace b1201

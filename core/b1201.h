@@ -42,4 +42,7 @@ struct Plane {
 };
 Plane HandTight(const Basic& b);
 
+// The minor diameter L1 + L3 into the nut, E3 - h: what a hole reamed before tapping must reach.
+Length ReamedMinor(const Basic& b);
+
 } // namespace b1201

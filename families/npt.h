@@ -3,6 +3,7 @@
 // three values the standard tabulates; the rest follows from its formulas.
 
 #include "core/b1201.h"
+#include "families/family.h"
 #include "families/namedsizes.h"
 
 #include <QString>
@@ -28,5 +29,11 @@ inline constexpr std::size_t kSizeNameLength = 7;
 
 inline constexpr namedsizes::Layout<TNptRecord, 3> kLayout = {
     kRecordSize, kSizeNameLength, {{{8, &TNptRecord::Diameter}, {16, &TNptRecord::Tpi}, {24, &TNptRecord::L1}}}};
+
+// The standard's values of a size.
+b1201::Basic BasicOf(const TNptRecord& r);
+
+// What the main window and its details window need of the family.
+extern const family::Descriptor Family;
 
 } // namespace npt

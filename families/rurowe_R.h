@@ -3,6 +3,7 @@
 // what the standard's table gives of it.
 
 #include "core/iso7.h"
+#include "families/family.h"
 #include "families/namedsizes.h"
 
 #include <QString>
@@ -46,5 +47,12 @@ inline constexpr namedsizes::Layout<TTaperRecord, 9> kLayout = {kRecordSize,
 
 // The record's facts as the standard's unit takes them.
 iso7::Size SizeOf(const TTaperRecord& r);
+
+// The page's two options: the nut that the screw R mates with.
+inline constexpr const char* kRp = "Rp"; // parallel, PN-EN 10226-1
+inline constexpr const char* kRc = "Rc"; // taper, PN-EN 10226-2
+
+// What the main window and its details window need of the family.
+extern const family::Descriptor Family;
 
 } // namespace rurowe_R
