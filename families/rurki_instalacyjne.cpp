@@ -1,9 +1,11 @@
 #include "families/rurki_instalacyjne.h"
 
-#include "core/bytes.h"
 #include "core/details.h"
 #include "core/fpu.h"
 #include "core/proc.h"
+#include "core/skaner.h"
+#include "families/namedsizes.h"
+#include "families/resolve.h"
 #include "families/results.h"
 
 recordfile::RecordFile TubeFile;
@@ -15,38 +17,11 @@ using proc::CurrentThread;
 using fpu::Step;
 using L = long double;
 
-TTubeRecord Decode(const std::uint8_t* record)
-{
-    TTubeRecord r;
-    r.SizeName = bytes::GetShortString(record, 0, kSizeNameLength);
-    r.Tpi = bytes::GetDouble(record, 8);
-    r.Diameter = bytes::GetDouble(record, 16);
-    r.MinorDiameter = bytes::GetDouble(record, 24);
-    r.PitchDiameter = bytes::GetDouble(record, 32);
-    r.Radius = bytes::GetDouble(record, 40);
-    return r;
-}
-
-bool Encode(const TTubeRecord& value, std::uint8_t* record)
-{
-    if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
-        return false;
-    bytes::PutDouble(record, 8, value.Tpi);
-    bytes::PutDouble(record, 16, value.Diameter);
-    bytes::PutDouble(record, 24, value.MinorDiameter);
-    bytes::PutDouble(record, 32, value.PitchDiameter);
-    bytes::PutDouble(record, 40, value.Radius);
-    return true;
-}
-
 namespace {
 
 QStringList Sizes(bool)
 {
-    QStringList sizes;
-    recordfile::ListingWalk(TubeFile, kRecordSize,
-                            [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
-    return sizes;
+    return kLayout.Sizes(TubeFile);
 }
 
 // The size alone is the thread; its table holds the diameters and the radius.
@@ -54,10 +29,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     // The pitch and height are computed while the record is found, so a size with no threads
     // per inch fails with its table values already taken and P and H as they were.
-    recordfile::LookupWalk(TubeFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TTubeRecord r = Decode(bytes);
-        if (r.SizeName != c.size)
-            return false;
+    kLayout.Lookup(TubeFile, c.size, [&](const TTubeRecord& r) {
         t.d = r.Diameter;
         t.n = r.Tpi;
         t.d1 = r.MinorDiameter;
@@ -65,12 +37,8 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
         t.R = r.Radius;
         Step(t.P, [&] { return 25.4L / L(t.n); });
         Step(t.H, [&] { return 0.595875L * L(t.P); });
-        return true;
     });
-    family::Computed out;
-    out.rows = results::RoundedProfile(t);
-    out.thread = {c.size, {}, false, false, false, t};
-    return out;
+    return results::OfNamedSize(c.size, t);
 }
 
 family::Effect SizeChosen(family::View& view)
@@ -108,6 +76,42 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the window a measurement is held against.
+
+namespace {
+
+// Pg 21, PG21, Pg 13,5, PG 13.5.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression head = Re("Pg", true);
+    static const QRegularExpression size = Re(QStringLiteral("Pg\\s*") + QLatin1String(kNumber), true);
+    Scanner s(text);
+    if (!s.Sees(head))
+        return std::nullopt;
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    d.written = s.Last().captured(0);
+    d.number = Number(s.Last().captured(1));
+    d.size = QStringLiteral("Pg ") + ListText(*d.number);
+    return Finish(s, d);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    return resolve::ByName(Family, d);
+}
+
+// The standard gives no limits: the windows around the nominal diameters.
+dopasowanie::Candidate Candidate(const QString&, const proc::ThreadValues& v, const family::Pitch*)
+{
+    return resolve::Limits(v.d, 25.4 / v.n, std::nullopt, std::nullopt, 1, v.d1);
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "tubes",
     .file = &TubeFile,
@@ -124,6 +128,7 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ReportOf = DetailsReport},
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace rurki_instalacyjne

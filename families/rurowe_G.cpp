@@ -1,9 +1,11 @@
 #include "families/rurowe_G.h"
 
-#include "core/bytes.h"
 #include "core/details.h"
 #include "core/iso228.h"
 #include "core/proc.h"
+#include "core/skaner.h"
+#include "families/namedsizes.h"
+#include "families/resolve.h"
 #include "families/results.h"
 
 recordfile::RecordFile PipeGFile;
@@ -12,52 +14,24 @@ namespace rurowe_G {
 
 using proc::CurrentThread;
 
-TPipeGRecord Decode(const std::uint8_t* record)
-{
-    TPipeGRecord r;
-    r.SizeName = bytes::GetShortString(record, 0, kSizeNameLength);
-    r.Diameter = bytes::GetDouble(record, 8);
-    r.Tpi = bytes::GetU8(record, 16);
-    return r;
-}
-
-bool Encode(const TPipeGRecord& value, std::uint8_t* record)
-{
-    if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
-        return false;
-    bytes::PutDouble(record, 8, value.Diameter);
-    bytes::PutU8(record, 16, value.Tpi);
-    return true;
-}
-
 namespace {
 
 QStringList Sizes(bool)
 {
-    QStringList sizes;
-    recordfile::ListingWalk(PipeGFile, kRecordSize,
-                            [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
-    return sizes;
+    return kLayout.Sizes(PipeGFile);
 }
 
 // The size alone is the thread.
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    recordfile::LookupWalk(PipeGFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TPipeGRecord r = Decode(bytes);
-        if (r.SizeName != c.size)
-            return false;
+    kLayout.Lookup(PipeGFile, c.size, [&](const TPipeGRecord& r) {
         t.d = r.Diameter;
         t.n = r.Tpi;
-        return true;
     });
     // A size with no threads per inch fails here, after the file is closed and before any label
     // is written.
     proc::ComputePipeG(t);
-    family::Computed out;
-    out.rows = results::RoundedProfile(t);
-    out.thread = {c.size, {}, false, false, false, t};
-    return out;
+    return results::OfNamedSize(c.size, t);
 }
 
 family::Effect SizeChosen(family::View& view)
@@ -117,6 +91,49 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the limits a measurement is held against.
+
+namespace {
+
+// G1/2, G 1/2 A, G 1 1/2 B, g 3/4.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression head = Re("G\\s*[0-9]", true);
+    static const QRegularExpression size =
+        Re(QStringLiteral("G\\s*(?:") + QLatin1String(kFraction) + QLatin1Char(')'), true);
+    static const QRegularExpression cls = Re("([AB])(?![0-9A-Za-z])", true);
+    Scanner s(text);
+    if (!s.Sees(head))
+        return std::nullopt;
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    d.written = s.Last().captured(0);
+    const Fraction f = TakeFraction(s.Last(), 1);
+    d.size = QStringLiteral("G ") + f.text;
+    d.number = f.value;
+    if (s.Take(cls))
+        d.screwClass = s.Last().captured(1).toUpper();
+    return Finish(s, d);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    const family::Found found = resolve::ByName(Family, d);
+    return found.choice ? resolve::WithClasses(found, d, d.size + QLatin1Char(' ')) : found;
+}
+
+dopasowanie::Candidate Candidate(const QString& size, const proc::ThreadValues& v, const family::Pitch*)
+{
+    return resolve::Limits(v.d, 25.4 / v.n, iso228::Screw(size, v.d, v.n, iso228::DefaultScrewClass()),
+                           iso228::Nut(size, v.d, v.n), 1,
+                           static_cast<double>(iso228::BasicValues(v.d, v.n).d1.Value()));
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "pipe_G",
     .file = &PipeGFile,
@@ -136,6 +153,7 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace rurowe_G

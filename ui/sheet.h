@@ -18,6 +18,8 @@
 #include <QWidget>
 
 class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
 
 namespace sheet {
 
@@ -92,20 +94,25 @@ private:
 // Everything one sheet shows.
 struct Content {
     details::Report report;
+    QString title;                             // the designation the sheet leads with, one of the report's
     QImage profile;                            // the main window's drawing of the page
     QList<QPair<QString, QString>> mainValues; // the main window's result rows ("d = ", "10 [mm]")
     QStringList standards;                     // number, title, number, title (empty: none)
     QDate date;
 };
 
-// The file name proposed for the sheet: its first designation, without characters a file name
-// cannot hold ("M10x1,25-6H-6g.pdf").
-QString ProposedFileName(const details::Report& report);
+// The sheet's name for a file or a print job: its title without characters a file name cannot
+// hold ("M10x1,25-6H-6g"), and the file name proposed ("M10x1,25-6H-6g.pdf").
+QString DocumentName(const QString& title);
+QString ProposedFileName(const QString& title);
 
 // Paints the sheet on a page of `pageSize` points (A4 portrait: 595 x 842).
 void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content);
 
 // Writes the sheet as a one-page A4 PDF, whole or not at all: 0, or the system's error code.
 int WritePdf(const QString& file, const Content& content);
+
+// Prints the sheet on the printer chosen, on the page its dialog set, painted as the PDF is.
+void Print(QPrinter& printer, const Content& content);
 
 } // namespace sheet
