@@ -59,7 +59,7 @@ Decimal Writer::Shown(Decimal value) const
     return unit_ == Unit::InchesInMillimetres ? tolerance::ToMillimetres(value) : value;
 }
 
-void Writer::AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
+void Writer::AddSide(qsizetype start, const QString& heading, const QString& cls, tolerance::Source source, bool screw,
                      std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows)
 {
     if (limits.sides.isEmpty())
@@ -79,7 +79,7 @@ void Writer::AddSide(qsizetype start, const QString& heading, tolerance::Source 
         auto shown = [this](const std::optional<Decimal>& v) {
             return v ? std::optional<Decimal>(Shown(*v)) : std::nullopt;
         };
-        LimitRow row{symbol, nominal(symbol), shown(bounds->max), shown(bounds->min)};
+        LimitRow row{symbol, nominal(symbol), shown(bounds->max), shown(bounds->min), cls, std::nullopt};
         // The screw's root or minor diameter keeps its row without limits (pipe threads have none).
         if (row.max || row.min || (screw && bounds == rows.end()[-1].second && row.nominal))
             side.rows.append(row);
@@ -104,7 +104,7 @@ void Writer::Bounds(const QString& symbol, const tolerance::Bounds& b, bool maxF
         Value(symbol + QStringLiteral(" max"), *b.max);
 }
 
-void Writer::Screw(const QString& heading, const tolerance::ScrewLimits& s)
+void Writer::Screw(const QString& heading, const tolerance::ScrewLimits& s, const QString& cls)
 {
     const qsizetype start = lines.size();
     lines.append(heading + QStringLiteral(": ") + tolerance::SourceText(s.source));
@@ -116,12 +116,12 @@ void Writer::Screw(const QString& heading, const tolerance::ScrewLimits& s)
                       std::any_of(basic_.begin(), basic_.end(), [](const auto& b) { return b.first == "d3"; });
     const tolerance::Bounds none;
     if (root)
-        AddSide(start, heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d3", &s.d3}});
+        AddSide(start, heading, cls, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d3", &s.d3}});
     else
-        AddSide(start, heading, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d1", &none}});
+        AddSide(start, heading, cls, s.source, true, {{"d", &s.d}, {"d2", &s.d2}, {"d1", &none}});
 }
 
-void Writer::Nut(const QString& heading, const tolerance::NutLimits& n)
+void Writer::Nut(const QString& heading, const tolerance::NutLimits& n, const QString& cls)
 {
     const qsizetype start = lines.size();
     lines.append(heading + QStringLiteral(": ") + tolerance::SourceText(n.source));
@@ -129,14 +129,37 @@ void Writer::Nut(const QString& heading, const tolerance::NutLimits& n)
     Bounds(QStringLiteral("D1"), n.D1, false);
     Bounds(QStringLiteral("D2"), n.D2, false);
     Bounds(QStringLiteral("D4"), n.D4, false);
-    AddSide(start, heading, n.source, false, {{"D", &n.D}, {"D2", &n.D2}, {"D1", &n.D1}, {"D4", &n.D4}});
+    AddSide(start, heading, cls, n.source, false, {{"D", &n.D}, {"D2", &n.D2}, {"D1", &n.D1}, {"D4", &n.D4}});
 }
 
 void Writer::Limits(const QString& screwClass, const tolerance::ScrewLimits& s, const QString& nutClass,
                     const tolerance::NutLimits& n)
 {
-    Screw(QStringLiteral("Śruba ") + screwClass, s);
-    Nut(QStringLiteral("Nakrętka ") + nutClass, n);
+    Screw(QStringLiteral("Śruba ") + screwClass, s, screwClass);
+    Nut(QStringLiteral("Nakrętka ") + nutClass, n, nutClass);
+}
+
+void Writer::ZoneLabel(bool screw, const QString& symbol, const QString& label)
+{
+    for (auto side = limits.sides.rbegin(); side != limits.sides.rend(); ++side) {
+        if (side->screw != screw)
+            continue;
+        for (LimitRow& row : side->rows)
+            if (row.symbol == symbol)
+                row.zone = label;
+        return;
+    }
+}
+
+void Writer::NutDeviation(std::int64_t deviation)
+{
+    for (auto side = limits.sides.rbegin(); side != limits.sides.rend(); ++side) {
+        if (side->screw)
+            continue;
+        for (LimitRow& row : side->rows)
+            row.deviation = deviation;
+        return;
+    }
 }
 
 void Writer::StressArea(long double area)
@@ -215,6 +238,8 @@ std::optional<std::int64_t> LimitTable::Tolerance(const LimitRow& row, bool inch
 std::optional<std::int64_t> LimitTable::Deviation(const LimitRow& row, bool screw, bool inches)
 {
     const std::optional<Decimal>& limit = screw ? row.max : row.min;
+    if (row.deviation && limit)
+        return row.deviation;
     if (!limit || !row.nominal)
         return std::nullopt;
     const int decimals = inches ? 4 : 3;

@@ -55,6 +55,12 @@ struct Marks {
 struct LimitRow {
     QString symbol; // "d2", "D1"
     std::optional<Decimal> nominal, max, min;
+    // What the zone of this diameter is labelled with: the side's class, unless the family says
+    // what belongs to the diameter (empty: no label).
+    QString zone;
+    // The standard's fundamental deviation [µm or 0,0001 in], where the limits as printed would
+    // give another (the inch nut's minor limits, printed at 3 decimals); none: from the limits.
+    std::optional<std::int64_t> deviation;
     bool operator==(const LimitRow&) const = default;
 };
 
@@ -76,7 +82,8 @@ struct LimitTable {
 
     bool Empty() const { return sides.isEmpty(); }
     // max - min, and the fundamental deviation (screw: max - nominal, nut: min - nominal), in
-    // micrometres or ten-thousandths; none where a value is missing.
+    // micrometres or ten-thousandths (the row's own deviation where it has one); none where a
+    // value is missing.
     static std::optional<std::int64_t> Tolerance(const LimitRow& row, bool inches);
     static std::optional<std::int64_t> Deviation(const LimitRow& row, bool screw, bool inches);
     bool operator==(const LimitTable&) const = default;
@@ -137,8 +144,13 @@ public:
     // The basic values, one line each, in the order given.
     void Values(std::initializer_list<std::pair<const char*, Decimal>> values);
     void Bounds(const QString& symbol, const tolerance::Bounds& b, bool maxFirst);
-    void Screw(const QString& heading, const tolerance::ScrewLimits& s);
-    void Nut(const QString& heading, const tolerance::NutLimits& n);
+    // A side under its heading; `cls` labels its zones.
+    void Screw(const QString& heading, const tolerance::ScrewLimits& s, const QString& cls);
+    void Nut(const QString& heading, const tolerance::NutLimits& n, const QString& cls);
+    // The label of one diameter's zone, on the screw's or the nut's side written last.
+    void ZoneLabel(bool screw, const QString& symbol, const QString& label);
+    // The standard's own deviation of every diameter of the nut written last.
+    void NutDeviation(std::int64_t deviation);
     // The limits of screw and nut under their classes' headings.
     void Limits(const QString& screwClass, const tolerance::ScrewLimits& s, const QString& nutClass,
                 const tolerance::NutLimits& n);
@@ -164,7 +176,7 @@ private:
     // A value as the report shows it (inches shown in millimetres converted).
     Decimal Shown(Decimal value) const;
     // The side whose heading is the line `start`.
-    void AddSide(qsizetype start, const QString& heading, tolerance::Source source, bool screw,
+    void AddSide(qsizetype start, const QString& heading, const QString& cls, tolerance::Source source, bool screw,
                  std::initializer_list<std::pair<const char*, const tolerance::Bounds*>> rows);
 
     Unit unit_;

@@ -108,17 +108,18 @@ const QStringList& NutClasses()
 
 std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, const QString& cls)
 {
-    return Screw(D, tpi, EngagementLength(D, tpi, engagement), cls);
+    return Screw(D, tpi, engagement, EngagementLength(D, tpi, engagement), cls);
 }
 
-std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, long double LE, const QString& cls)
+std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, long double LE,
+                                            const QString& cls)
 {
     const ScrewClass* row = Find(kScrewClasses, cls);
     if (row == nullptr)
         return std::nullopt;
     const L P = 1.0L / L(tpi);
     const Decimal T = ClassTwoTolerance(D, tpi, LE);
-    const Decimal es = Inches(row->allowance, T);
+    const Decimal es = Inches(row->allowance, ClassTwoTolerance(D, tpi, EngagementLength(D, tpi, engagement)));
     const Decimal td2 = Inches(row->pitch, T);
     const Decimal td = Inches(row->major * std::pow(P, 2.0L / 3.0L));
     const Basic b = BasicValues(D, tpi);

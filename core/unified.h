@@ -44,7 +44,10 @@ inline QString DefaultNutClass()
 }
 
 std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, const QString& cls);
-std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, long double LE, const QString& cls);
+// A length of engagement LE [in] given: the pitch-diameter tolerance follows it, the allowance
+// stays the one of the series' own length (ASME B1.1 bases the allowance on the standard LE).
+std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement engagement, long double LE,
+                                            const QString& cls);
 // 1B and 2B minor limits are given at 3 decimals from 0.138 in up, as the standard prints them.
 std::optional<tolerance::NutLimits> Nut(double D, double tpi, Engagement engagement, const QString& cls);
 std::optional<tolerance::NutLimits> Nut(double D, double tpi, long double LE, const QString& cls);

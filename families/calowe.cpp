@@ -310,10 +310,11 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     details::Report r;
     const QString series = InchSeries(t);
     const QString base = t.size + QLatin1Char('-') + details::Number(v.n) + QLatin1Char(' ') + series;
-    // A length of engagement the user gave replaces the series' own in every tolerance.
+    // A length of engagement the user gave replaces the series' own in every tolerance (not in
+    // the allowance).
     const L assumed = unified::EngagementLength(v.d, v.n, InchEngagement(t));
     const L LE = t.engagementLength ? L(*t.engagementLength) : assumed;
-    const auto screw = unified::Screw(v.d, v.n, LE, screwClass);
+    const auto screw = unified::Screw(v.d, v.n, InchEngagement(t), LE, screwClass);
     const auto nut = unified::Nut(v.d, v.n, LE, nutClass);
     if (screw && nut) {
         r.designation.append(base + QLatin1Char('-') + screwClass);
@@ -331,8 +332,11 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
         // The headings say when the tolerances are not the series' own.
         const QString mark =
             t.engagementLength ? QStringLiteral(" (LE = ") + w.Length(LE) + QLatin1Char(')') : QString();
-        w.Screw(QStringLiteral("Śruba ") + screwClass + mark, *screw);
-        w.Nut(QStringLiteral("Nakrętka ") + nutClass + mark, *nut);
+        w.Screw(QStringLiteral("Śruba ") + screwClass + mark, *screw, screwClass);
+        w.Nut(QStringLiteral("Nakrętka ") + nutClass + mark, *nut, nutClass);
+        // ASME B1.1 gives the nut no deviation: its minor limits, printed at 3 decimals, stand
+        // up to half a thousandth off the basic K, which is no deviation of the class.
+        w.NutDeviation(0);
     }
     w.StressArea(stressarea::Inch(v.d, v.n));
     if (const auto drill = tapdrill::Inch(t.size, series, v.n)) {

@@ -100,8 +100,8 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     w.Value(QStringLiteral("n"), details::Number(v.n) + QStringLiteral(" [1/in]"));
     w.Values({{"H", b.H}, {"h", b.h}});
     if (screw && nut) {
-        w.Screw(QStringLiteral("Śruba klasy ") + screwClass, *screw);
-        w.Nut(QStringLiteral("Nakrętka"), *nut);
+        w.Screw(QStringLiteral("Śruba klasy ") + screwClass, *screw, screwClass);
+        w.Nut(QStringLiteral("Nakrętka"), *nut, QString());
         if (const auto drill = iso228::TapDrill(t.size))
             w.Value(QStringLiteral("Wiertło"), details::DrillText(*drill) + proc::kMm);
         else

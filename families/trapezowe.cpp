@@ -188,6 +188,12 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
               {"h3", b.h3}});
     if (screw && nut) {
         w.Limits(screwClass, *screw, nutClass, *nut);
+        // The class names the pitch diameter: the major and the minor diameters take ISO 965-1's
+        // grade 4 (d in h, D1 in H), the root its own tolerance, the nut's major none.
+        w.ZoneLabel(true, QStringLiteral("d"), QStringLiteral("4h"));
+        w.ZoneLabel(true, QStringLiteral("d3"), QString());
+        w.ZoneLabel(false, QStringLiteral("D1"), QStringLiteral("4H"));
+        w.ZoneLabel(false, QStringLiteral("D4"), QString());
         w.DrillRange(nut->D1);
     } else {
         w.lines.append(details::kNoTolerances);

@@ -119,6 +119,7 @@ QString LimitsTableMismatch(QString* rows)
     };
     QString shape;
     bool screw = true;
+    bool inchNut = false;
     int limitCells = 0;
     for (int r = 0; r < table->model()->rowCount(); ++r) {
         if (table->columnSpan(r, 0) > 1) {
@@ -126,6 +127,7 @@ QString LimitsTableMismatch(QString* rows)
             if (!lines.contains(cell(r, 0)))
                 return QStringLiteral("heading %1 not in the report").arg(cell(r, 0));
             screw = cell(r, 0).startsWith(QStringLiteral("Śruba"));
+            inchNut = cell(r, 0).contains(QRegularExpression(QStringLiteral("^Nakrętka [123]B\\b")));
             continue;
         }
         const QString symbol = cell(r, 0);
@@ -152,8 +154,11 @@ QString LimitsTableMismatch(QString* rows)
             return QStringLiteral("%1 tolerance %2, not %3").arg(symbol, cell(r, 4), tolerance);
         const QString limit = screw ? max : min;
         const qint64 d = Units(limit, decimals) - Units(cell(r, 1), decimals);
-        const QString deviation =
-            limit.isEmpty() ? QString() : (d > 0 ? QStringLiteral("+") : QString()) + QString::number(d);
+        // ASME B1.1's nut classes start at the basic profile: no deviation, whatever the 3
+        // decimals of the minor limits make of it.
+        const QString deviation = limit.isEmpty() ? QString()
+                                  : inchNut       ? QStringLiteral("0")
+                                                  : (d > 0 ? QStringLiteral("+") : QString()) + QString::number(d);
         if (cell(r, 5) != deviation)
             return QStringLiteral("%1 deviation %2, not %3").arg(symbol, cell(r, 5), deviation);
     }

@@ -116,21 +116,25 @@ long long HalfEven(long long a, long long b)
 }
 
 // ASME B1.1 for a length of engagement, worked in whole units apart from the program: T in
-// millionths of an inch, each class's factor in thousandths, limits in ten-thousandths.
-QString InchOracle(double D, double tpi, double LE)
+// millionths of an inch, each class's factor in thousandths, limits in ten-thousandths. The
+// allowance takes T of the series' own length `own`, the tolerances T of `LE`.
+QString InchOracle(double D, double tpi, double own, double LE)
 {
     const double P = 1 / tpi;
-    const long long T = std::llround(0.0015 * std::cbrt(D) * 1e6) + std::llround(0.0015 * std::sqrt(LE) * 1e6) +
-                        std::llround(0.015 * std::pow(P, 2.0 / 3.0) * 1e6);
+    auto tolerance = [&](double length) {
+        return std::llround(0.0015 * std::cbrt(D) * 1e6) + std::llround(0.0015 * std::sqrt(length) * 1e6) +
+               std::llround(0.015 * std::pow(P, 2.0 / 3.0) * 1e6);
+    };
+    const long long T = tolerance(LE), Town = tolerance(own);
     const long long E = std::llround((D - 0.649519 * P) * 1e4);
-    auto times = [&](long long thousandths) { return HalfEven(thousandths * T, 100000); };
+    auto times = [](long long thousandths, long long t) { return HalfEven(thousandths * t, 100000); };
     auto text = [](long long tenThousandths) { return QString::number(tenThousandths / 1e4, 'f', 4); };
     QStringList limits;
     const std::pair<long long, long long> screws[] = {{1500, 300}, {1000, 300}, {750, 0}}; // Td2, es
     for (const auto& [td2, es] : screws)
-        limits.append(text(E - times(es)) + '/' + text(E - times(es) - times(td2)));
+        limits.append(text(E - times(es, Town)) + '/' + text(E - times(es, Town) - times(td2, T)));
     for (long long td2 : {1950, 1300, 975})
-        limits.append(text(E + times(td2)));
+        limits.append(text(E + times(td2, T)));
     return limits.join(' ');
 }
 
@@ -252,34 +256,49 @@ void TestEngagement::inchTolerancesForALength_data()
 {
     QTest::addColumn<double>("D");
     QTest::addColumn<double>("tpi");
+    QTest::addColumn<bool>("ninePitches"); // the series' own length: 9P, else D
     QTest::addColumn<double>("LE");
     QTest::addColumn<QString>("expected"); // d2 max/min of 1A 2A 3A, D2 max of 1B 2B 3B
-    // T = r6(0.0015 D^(1/3)) + r6(0.0015 sqrt(LE)) + r6(0.015 P^(2/3)); es 0.3T (3A none), Td2
-    // 1.5 1 0.75 T, TD2 1.95 1.3 0.975 T, each to 4 decimals; worked out in decimals apart, and
-    // again below in whole units.
-    QTest::newRow("1/4-20 own length (D)") << 0.25 << 20.0 << 0.25
-                                           << "0.2164/0.2108 0.2164/0.2127 0.2175/0.2147 0.2248 0.2224 0.2211";
-    QTest::newRow("1/4-20 LE 0.5") << 0.25 << 20.0 << 0.5
-                                   << "0.2163/0.2102 0.2163/0.2123 0.2175/0.2145 0.2254 0.2228 0.2214";
-    QTest::newRow("1/4-20 LE 0.125") << 0.25 << 20.0 << 0.125
-                                     << "0.2164/0.2111 0.2164/0.2129 0.2175/0.2149 0.2243 0.2221 0.2209";
-    QTest::newRow("1/2-13 LE 1.5") << 0.5 << 13.0 << 1.5
-                                   << "0.4483/0.4397 0.4483/0.4426 0.4500/0.4457 0.4612 0.4575 0.4556";
-    QTest::newRow("1-8 LE 0.5") << 1.0 << 8.0 << 0.5
-                                << "0.9169/0.9074 0.9169/0.9106 0.9188/0.9141 0.9311 0.9270 0.9250";
-    QTest::newRow("3/8-24 LE 0.75") << 0.375 << 24.0 << 0.75
-                                    << "0.3466/0.3403 0.3466/0.3424 0.3479/0.3448 0.3561 0.3533 0.3520";
+    QTest::addColumn<QString>("dMax");     // 2A: D - es
+    // T = r6(0.0015 D^(1/3)) + r6(0.0015 sqrt(LE)) + r6(0.015 P^(2/3)); Td2 1.5 1 0.75 T, TD2
+    // 1.95 1.3 0.975 T, each to 4 decimals; the allowance es = 0.3 T (3A none) with T of the
+    // series' own length whatever LE is given. Worked out in decimals apart, and again below in
+    // whole units.
+    QTest::newRow("1/4-20 own length (D)") << 0.25 << 20.0 << false << 0.25
+                                           << "0.2164/0.2108 0.2164/0.2127 0.2175/0.2147 0.2248 0.2224 0.2211" << "0.2489";
+    QTest::newRow("1/4-20 LE 0.5") << 0.25 << 20.0 << false << 0.5
+                                   << "0.2164/0.2103 0.2164/0.2124 0.2175/0.2145 0.2254 0.2228 0.2214" << "0.2489";
+    QTest::newRow("1/4-20 LE 0.125") << 0.25 << 20.0 << false << 0.125
+                                     << "0.2164/0.2111 0.2164/0.2129 0.2175/0.2149 0.2243 0.2221 0.2209" << "0.2489";
+    // es 0.3 x 0.004965 = 0.0015 (0.3 x 0.005741 would be 0.0017).
+    QTest::newRow("1/2-13 LE 1.5") << 0.5 << 13.0 << false << 1.5
+                                   << "0.4485/0.4399 0.4485/0.4428 0.4500/0.4457 0.4612 0.4575 0.4556" << "0.4985";
+    // es 0.3 x 0.004965 = 0.0015 (0.3 x 0.005404 would be 0.0016).
+    QTest::newRow("1/2-13 LE 1") << 0.5 << 13.0 << false << 1.0
+                                 << "0.4485/0.4404 0.4485/0.4431 0.4500/0.4459 0.4605 0.4570 0.4553" << "0.4985";
+    // A shorter length: es 0.3 x 0.006750 = 0.0020 (0.3 x 0.006311 would be 0.0019).
+    QTest::newRow("1-8 LE 0.5") << 1.0 << 8.0 << false << 0.5
+                                << "0.9168/0.9073 0.9168/0.9105 0.9188/0.9141 0.9311 0.9270 0.9250" << "0.9980";
+    QTest::newRow("3/8-24 LE 0.75") << 0.375 << 24.0 << false << 0.75
+                                    << "0.3468/0.3405 0.3468/0.3426 0.3479/0.3448 0.3561 0.3533 0.3520" << "0.3739";
+    // FED-STD-H28/2B 5.4's worked example, 2.500-28 UNS-2A at LE 1 in: T of 9P = 0.002036 +
+    // 0.000850 + 0.001627 = 0.004513, es = 0.0014; d2 max = 2.4768 - 0.0014 = 2.4754.
+    QTest::newRow("2.500-28 UNS LE 1") << 2.5 << 28.0 << true << 1.0
+                                       << "2.4754/2.4677 2.4754/2.4702 2.4768/2.4729 2.4869 2.4835 2.4818" << "2.4986";
 }
 
 void TestEngagement::inchTolerancesForALength()
 {
     QFETCH(double, D);
     QFETCH(double, tpi);
+    QFETCH(bool, ninePitches);
     QFETCH(double, LE);
     QFETCH(QString, expected);
+    QFETCH(QString, dMax);
+    const auto series = ninePitches ? unified::Engagement::NinePitches : unified::Engagement::Diameter;
     QStringList got;
     for (const QString& cls : unified::ScrewClasses()) {
-        const auto s = unified::Screw(D, tpi, static_cast<long double>(LE), cls);
+        const auto s = unified::Screw(D, tpi, series, static_cast<long double>(LE), cls);
         QVERIFY(s);
         got.append(Text(s->d2.max) + '/' + Text(s->d2.min));
     }
@@ -289,8 +308,9 @@ void TestEngagement::inchTolerancesForALength()
         got.append(Text(n->D2.max));
     }
     QCOMPARE(got.join(' '), expected);
+    QCOMPARE(Text(unified::Screw(D, tpi, series, static_cast<long double>(LE), QStringLiteral("2A"))->d.max), dMax);
     // The values written out are the ones the standard's formula gives, worked apart here.
-    QCOMPARE(InchOracle(D, tpi, LE), expected);
+    QCOMPARE(InchOracle(D, tpi, ninePitches ? 9 / tpi : D, LE), expected);
 }
 
 void TestEngagement::wireCorrection_data()
@@ -479,13 +499,14 @@ void TestEngagement::inchLengthInTheWindow()
     const QStringList assumed = ReportLines();
     QCOMPARE(LineStarting("Śruba"), QStringLiteral("Śruba 2A: wg wzorów"));
 
-    // A longer engagement widens every pitch-diameter tolerance (T = 0.004042 for LE 0.5).
+    // A longer engagement widens every pitch-diameter tolerance (T = 0.004042 for LE 0.5); the
+    // allowance stays 0.3 x 0.003731 = 0.0011 of the series' own length.
     TypeLength(QStringLiteral("0,5"));
     QCOMPARE(LineStarting("LE = "), QStringLiteral("LE = 0,5000 [in]"));
     QCOMPARE(LineStarting("Śruba"), QStringLiteral("Śruba 2A (LE = 0,5000 [in]): wg wzorów"));
     QCOMPARE(LineStarting("Nakrętka"), QStringLiteral("Nakrętka 2B (LE = 0,5000 [in]): wg wzorów"));
-    QCOMPARE(LineStarting("d2 max"), QStringLiteral("d2 max = 0,2163 [in]"));
-    QCOMPARE(LineStarting("d2 min"), QStringLiteral("d2 min = 0,2123 [in]"));
+    QCOMPARE(LineStarting("d2 max"), QStringLiteral("d2 max = 0,2164 [in]"));
+    QCOMPARE(LineStarting("d2 min"), QStringLiteral("d2 min = 0,2124 [in]"));
     QCOMPARE(LineStarting("D2 max"), QStringLiteral("D2 max = 0,2228 [in]"));
     QVERIFY(!Form3->EngagementLengthError->isVisible());
     const QStringList longer = ReportLines();

@@ -89,6 +89,8 @@ private slots:
     void tableEqualsTheReport();
     void tableCopiesTabSeparated();
     void zonesToScale();
+    void zonesOfTheirDiameters_data();
+    void zonesOfTheirDiameters();
     void pdfOfEachFamily_data();
     void pdfOfEachFamily();
     void pdfFromTheCommandLineFails_data();
@@ -191,6 +193,53 @@ void TestSheet::tableCopiesTabSeparated()
     // "Kopiuj" still copies the report.
     QTest::mouseClick(Form3->CopyButton, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+}
+
+// Each zone under what belongs to its diameter, against the zero line the standard draws.
+void TestSheet::zonesOfTheirDiameters_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("length"); // typed in the LE field, empty: none
+    QTest::addColumn<QString>("expected");
+    // ISO 2903's worked Tr 20x4 7H/7e: the class is d2's; d and D1 take ISO 965-1's grade 4 (Td
+    // 300, TD1 375), d3 its own Td3 = 331 + 95, D4 no maximum.
+    QTest::newRow("trapezoidal") << 1 << "20" << "4" << ""
+                                 << "Pola tolerancji względem linii zerowej [µm]: D4: od 0, bez drugiej granicy; "
+                                    "d 4h: od 0 do −300; D2 7H: od 0 do +355; d2 7e: od −95 do −360; "
+                                    "D1 4H: od 0 do +375; d3: od 0 do −426";
+    // 1/2-13 UNC at LE 1 in: es = 0.3 x 0.004965 (the series' own LE) = 0.0015, Td = 0.0109,
+    // Td2 = T(LE 1) = 0.005404, TD2 = 1.3 T = 0.0070; the nut starts at the basic profile, and
+    // its minor limits 0.417 ... 0.434 (K = 0.4167, TD1 = 0.0169) are 170 apart; the zones keep
+    // the classes with the length in the headings.
+    QTest::newRow("inch at a typed LE")
+        << 2 << "1/2" << "13 UNC" << "1"
+        << "Pola tolerancji względem linii zerowej [0,0001 in]: D 2B: od 0, bez drugiej granicy; "
+           "d 2A: od −15 do −124; D2 2B: od 0 do +70; d2 2A: od −15 do −69; D1 2B: od 0 do +170; "
+           "d3 2A: od −15, bez drugiej granicy";
+}
+
+void TestSheet::zonesOfTheirDiameters()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, length);
+    QFETCH(QString, expected);
+    support::WorkDir dir;
+    Window w;
+    w.ShowThread(page, size, pitch, false);
+    w.OpenDetails();
+    if (!length.isEmpty()) {
+        ActivateDetails();
+        QLineEdit* field = Form3->EngagementLength;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, length);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QCOMPARE(Form3->Zones->accessibleDescription(), expected);
 }
 
 // The bars to one scale and on their side of the zero line: M10 6g/6H has Td2 = 132 and

@@ -386,12 +386,6 @@ struct ZoneColumn {
     std::optional<Zone> nut, screw;
 };
 
-QString ClassOf(const QString& heading)
-{
-    const qsizetype blank = heading.lastIndexOf(QLatin1Char(' '));
-    return blank < 0 ? QString() : heading.mid(blank + 1);
-}
-
 std::optional<Zone> ZoneOf(const LimitSide& side, const QStringList& symbols, bool inches)
 {
     for (const LimitRow& row : side.rows) {
@@ -400,7 +394,7 @@ std::optional<Zone> ZoneOf(const LimitSide& side, const QStringList& symbols, bo
         const auto deviation = LimitTable::Deviation(row, side.screw, inches);
         if (!deviation)
             return std::nullopt;
-        Zone z{ClassOf(side.heading), row.symbol, *deviation, std::nullopt};
+        Zone z{row.zone, row.symbol, *deviation, std::nullopt};
         if (const auto t = LimitTable::Tolerance(row, inches))
             z.far = side.screw ? *deviation - *t : *deviation + *t;
         return z;
