@@ -9,6 +9,7 @@
 #include "ui/localewatch.h"
 
 #include "core/separator.h"
+#include "families/family.h"
 
 #include <QApplication>
 
@@ -34,6 +35,14 @@ int main(int argc, char* argv[])
         return startup::WriteSheet(sheet);
     new LocaleWatcher(&app);
 
+    // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
+    bool sound = false;
+    guard::Run([&sound] {
+        family::CheckDataFiles();
+        sound = true;
+    });
+    if (!sound)
+        return 1;
     guard::Run([] { Form1 = new TForm1(); });
     if (!Form1)
         return 1;

@@ -362,6 +362,13 @@ long double DetailsEngagementLength(const details::Thread& t)
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TInchRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && (r.UncTpi == 0 || family::PositiveFinite(r.UncTpi)) &&
+           (r.UnfTpi == 0 || family::PositiveFinite(r.UnfTpi)) && (r.UnefTpi == 0 || family::PositiveFinite(r.UnefTpi));
+}
+
 const family::Descriptor Family = {
     .id = "inch",
     .file = &InchFile,
@@ -386,6 +393,8 @@ const family::Descriptor Family = {
     .OptionChosen = OptionChosen,
     .PageEntered = PageEntered,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .EngagementLength = DetailsEngagementLength},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
 };
 
 } // namespace calowe

@@ -212,6 +212,12 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TMetricRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && (r.CoarsePitch == 0 || family::PositiveFinite(r.CoarsePitch));
+}
+
 const family::Descriptor Family = {
     .id = "metric",
     .file = &MetricFile,
@@ -234,6 +240,8 @@ const family::Descriptor Family = {
                 .ReportOf = DetailsReport,
                 .Recommend = RecommendClass,
                 .MarksOf = DetailsMarks},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
 };
 
 } // namespace metryczne

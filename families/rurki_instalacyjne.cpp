@@ -108,6 +108,13 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTubeRecord r = Decode(record);
+    return family::PositiveFinite(r.Tpi) && family::PositiveFinite(r.Diameter) &&
+           family::PositiveFinite(r.MinorDiameter) && family::PositiveFinite(r.PitchDiameter);
+}
+
 const family::Descriptor Family = {
     .id = "tubes",
     .file = &TubeFile,
@@ -124,6 +131,8 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
 };
 
 } // namespace rurki_instalacyjne

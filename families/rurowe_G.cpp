@@ -117,6 +117,12 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TPipeGRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
+
 const family::Descriptor Family = {
     .id = "pipe_G",
     .file = &PipeGFile,
@@ -136,6 +142,8 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
 };
 
 } // namespace rurowe_G
