@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <climits>
@@ -294,47 +293,99 @@ int WriteWhole(const QByteArray& given, const QByteArray& data)
 
 int WriteWhole(const QString& name, const QByteArray& data)
 {
-    return WriteWhole(QFile::encodeName(name), data);
+    return WriteWhole(EncodeName(name), data);
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at`, 0 when none starts there.
+qsizetype Utf8Length(const QByteArray& bytes, qsizetype at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length = 0;
+    char32_t low = 0x80, high = 0xBF; // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size())
+        return 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[at + i]);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+QString DecodeName(const QByteArray& bytes)
+{
+    QString name;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length = Utf8Length(bytes, i);
+        if (length == 0) {
+            name += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i])));
+            ++i;
+            continue;
+        }
+        name += QString::fromUtf8(bytes.constData() + i, length);
+        i += length;
+    }
+    return name;
+}
+
+QByteArray EncodeName(const QString& name)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isLowSurrogate() && c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF &&
+            (i == 0 || !name.at(i - 1).isHighSurrogate())) {
+            bytes += static_cast<char>(c.unicode() - 0xDC00);
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate() ? 2 : 1;
+        bytes += QStringView(name).mid(i, length).toUtf8();
+        i += length - 1;
+    }
+    return bytes;
 }
 
 QString ShownName(const QByteArray& path)
 {
     QString shown;
-    auto hex = [&shown](unsigned char byte) { shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0')); };
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (qsizetype i = 0; i < path.size();) {
         const auto byte = static_cast<unsigned char>(path[i]);
-        // The length of a well-formed UTF-8 sequence starting here, 0 for none.
-        qsizetype length = 0;
-        if (byte >= 0x20 && byte < 0x7f)
-            length = 1;
-        else if (byte >= 0xc2 && byte <= 0xf4)
-            length = byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
-        if (length > 1) {
-            const QString decoded = utf8.decode(path.mid(i, length));
-            if (utf8.hasError() || decoded.contains(QChar::ReplacementCharacter) || decoded.isEmpty())
-                length = 0;
-            else if (decoded.size() == 1 && decoded.at(0).category() == QChar::Other_Control)
-                length = 0;
-            if (length > 1) {
-                shown += decoded;
-                i += length;
-                continue;
-            }
-            utf8.resetState();
+        const qsizetype length = Utf8Length(path, i);
+        const QString decoded = length > 0 ? QString::fromUtf8(path.constData() + i, length) : QString();
+        if (length > 0 && !(decoded.size() == 1 && decoded.at(0).category() == QChar::Other_Control)) {
+            shown += byte == '\\' ? QStringLiteral("\\\\") : decoded;
+            i += length;
+            continue;
         }
-        if (length == 1) {
-            if (byte == '\\')
-                shown += QStringLiteral("\\\\");
-            else
-                shown += QLatin1Char(static_cast<char>(byte));
-        } else if (byte == '\n') {
+        if (byte == '\n')
             shown += QStringLiteral("\\n");
-        } else if (byte == '\t') {
+        else if (byte == '\t')
             shown += QStringLiteral("\\t");
-        } else {
-            hex(byte);
-        }
+        else
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
         ++i;
     }
     return shown;

@@ -58,7 +58,13 @@ int ReadWhole(const QString& name, qint64 limit, QByteArray& data);
 // for a reader: ENXIO without one); a block device, a socket or a folder is refused
 // (kNotRegularFile, EISDIR).
 int WriteWhole(const QByteArray& path, const QByteArray& data);
-int WriteWhole(const QString& name, const QByteArray& data);
+int WriteWhole(const QString& name, const QByteArray& data); // EncodeName(name)
+
+// A file name from the system and back without loss: its UTF-8 decoded, each byte that is not
+// UTF-8 kept as the lone surrogate U+DC80 + (byte - 0x80), which no decoded text holds (Qt's
+// decoding would make it U+FFFD, and the file could not be named again).
+QString DecodeName(const QByteArray& bytes);
+QByteArray EncodeName(const QString& name);
 
 // A file name as a one-line text: its UTF-8 as it stands, a byte that is not UTF-8 as \xNN,
 // a control character as \n, \t or \xNN, a backslash doubled.

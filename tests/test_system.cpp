@@ -410,6 +410,9 @@ void TestSystem::shownName_data()
     QTest::newRow("newline and tab") << QByteArray("a\nb\tc") << QStringLiteral("a\\nb\\tc");
     QTest::newRow("escape character") << QByteArray("a\x1b[31m") << QStringLiteral("a\\x1b[31m");
     QTest::newRow("backslash") << QByteArray("a\\n") << QStringLiteral("a\\\\n");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80") << QStringLiteral("\\xed\\xb2\\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\\xf4\\x90\\x80\\x80");
+    QTest::newRow("outside the basic plane") << QByteArray("\xf0\x9d\x9f\x8e") << QString::fromUtf8("\xf0\x9d\x9f\x8e");
 }
 
 void TestSystem::shownName()
@@ -417,6 +420,11 @@ void TestSystem::shownName()
     QFETCH(QByteArray, path);
     QFETCH(QString, shown);
     QCOMPARE(sysfile::ShownName(path), shown);
+    // Through a text and back, as the command line takes a name, without losing a byte.
+    const QString text = sysfile::DecodeName(path);
+    QCOMPARE(sysfile::EncodeName(text), path);
+    if (QString::fromUtf8(path).toUtf8() == path)
+        QCOMPARE(text, QString::fromUtf8(path));
 }
 
 void TestSystem::onlyRegularFilesRead_data()
