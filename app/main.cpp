@@ -21,8 +21,10 @@ int main(int argc, char* argv[])
         return code;
     // The sheet alone needs no display: the window it reads is never shown. (A desktop's own
     // platform setting would ask for one; Qt's -platform option still chooses.)
-    if (!sheet.file.isEmpty())
+    if (sheet.asked) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        startup::SilenceQtMessages();
+    }
     startup::WatchPlatformStart(argc, argv);
     QApplication app(argc, argv);
     startup::PlatformStarted();
@@ -31,7 +33,7 @@ int main(int argc, char* argv[])
     startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
-    if (!sheet.file.isEmpty())
+    if (sheet.asked)
         return startup::WriteSheet(sheet);
     new LocaleWatcher(&app);
 

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "core/sysfile.h"
+#include "families/family.h"
 #include "families/szukaj.h"
 #include "families/table.h"
 #include "ui/errorbox.h"
@@ -21,10 +22,15 @@
 #include <QMessageLogger>
 #include <QScopeGuard>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 namespace startup {
 
@@ -147,9 +153,10 @@ QString Complaint(const QCommandLineParser& parser, const QStringList& arguments
 
 int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
 {
+    // The bytes of each argument kept: a file name that is not UTF-8 is written under its name.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << sysfile::DecodeName(QByteArray(argv[i]));
     const QString program = arguments.isEmpty() ? QStringLiteral("tarnex") : QFileInfo(arguments[0]).fileName();
 
     QCommandLineParser parser;
@@ -187,9 +194,27 @@ int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
         return 0;
     }
     if (sheetAsked) {
+        sheet.asked = true;
         sheet.file = parser.value(pdf);
-        // Named from where the program was started, before it may move into its data folder.
-        sheet.path = sheet.file.isEmpty() ? QString() : QFileInfo(sheet.file).absoluteFilePath();
+        if (sheet.file.isEmpty()) {
+            Print(stderr, QStringLiteral("%1: opcja „--pdf” wymaga wartości (pomoc: %1 --help)\n").arg(program));
+            return 2;
+        }
+        // Named from where the program was started, before it may move into its data folder. A
+        // working folder that is gone has no name: the file would land in the data folder.
+        const QByteArray file = sysfile::EncodeName(sheet.file);
+        if (file.startsWith('/')) {
+            sheet.path = sheet.file;
+        } else {
+            QByteArray folder(PATH_MAX + 1, '\0');
+            if (::getcwd(folder.data(), static_cast<std::size_t>(folder.size())) == nullptr) {
+                Print(stderr, QStringLiteral("%1: nie można zapisać pliku %2: %3\n")
+                                  .arg(program, sysfile::ShownName(file), sysfile::ErrorText(errno)));
+                return 1;
+            }
+            folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+            sheet.path = sysfile::DecodeName(folder + '/' + file);
+        }
         sheet.designation = parser.positionalArguments().join(QLatin1Char(' '));
     }
     return -1;
@@ -270,16 +295,37 @@ void PlatformStarted()
     }
 }
 
+void SilenceQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) {
+            Print(stderr, text + u'\n');
+            std::abort();
+        }
+    });
+}
+
 int WriteSheet(const SheetRequest& sheet)
 {
     auto fail = [](int status, const QString& text) {
-        Print(stderr, QStringLiteral("%1: %2\n").arg(g_program, text));
+        // One line, whatever the text holds (a file name with a line break).
+        QString line = text;
+        line.replace(u'\n', u' ').replace(u'\r', u' ');
+        Print(stderr, QStringLiteral("%1: %2\n").arg(g_program, line));
         return status;
     };
-    // No box is shown: the first message is the one line printed.
+    // No box is shown: the first message is the one line printed. A failure of the program's
+    // files (a data file, a picture) is an exception, never the designation's fault.
     QStringList messages;
-    errorbox::SetBoxFunction(
-        [&messages](errorbox::Kind, const QString&, const QString& text) { messages.append(text); });
+    bool fileFault = false;
+    errorbox::SetBoxFunction([&](errorbox::Kind kind, const QString&, const QString& text) {
+        if (messages.isEmpty())
+            fileFault = kind == errorbox::Kind::Exception;
+        messages.append(text);
+    });
+    guard::Run([] { family::CheckDataFiles(); });
+    if (!messages.isEmpty())
+        return fail(1, messages.first());
     guard::Run([] { Form1 = new TForm1(); });
     if (Form1 == nullptr || !messages.isEmpty())
         return fail(1, messages.value(0, QStringLiteral("nie udało się utworzyć okna")));
@@ -300,7 +346,7 @@ int WriteSheet(const SheetRequest& sheet)
     // The main window shows the thread as for the user, so the sheet shows what it shows.
     guard::Run([&] { znajdz::ShowInMainWindow(choice); });
     if (!messages.isEmpty())
-        return fail(2, messages.first());
+        return fail(fileFault ? 1 : 2, messages.first());
     int failure = 0;
     guard::Run([&] {
         failure = szczegoly::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
@@ -309,7 +355,8 @@ int WriteSheet(const SheetRequest& sheet)
     if (!messages.isEmpty())
         return fail(1, messages.first());
     if (failure != 0)
-        return fail(1, QStringLiteral("nie można zapisać pliku %1: %2").arg(sheet.file, sysfile::ErrorText(failure)));
+        return fail(1, QStringLiteral("nie można zapisać pliku %1: %2")
+                           .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(failure)));
     return 0;
 }
 
