@@ -4,10 +4,10 @@
 #include "families/family.h"
 #include "families/szukaj.h"
 #include "families/table.h"
+#include "ui/commandpdf.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
-#include "ui/szczegoly.h"
 #include "ui/znajdz.h"
 
 #include <QCommandLineOption>
@@ -348,10 +348,7 @@ int WriteSheet(const SheetRequest& sheet)
     if (!messages.isEmpty())
         return fail(fileFault ? 1 : 2, messages.first());
     int failure = 0;
-    guard::Run([&] {
-        failure = szczegoly::WriteThreadPdf(sheet.path, family::OfPage(choice.page)->details, szukaj::ThreadOf(choice),
-                                            choice.screwClass, choice.nutClass);
-    });
+    guard::Run([&] { failure = commandpdf::WriteShownPdf(sheet.path); });
     if (!messages.isEmpty())
         return fail(1, messages.first());
     if (failure != 0)

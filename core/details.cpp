@@ -10,9 +10,27 @@ namespace details {
 
 const QString kNoTolerances = QStringLiteral("Tolerancje: norma nie obejmuje tej średnicy");
 
+Classes ClassesOf(const Family& family, const Thread& thread)
+{
+    return family.ClassesOf ? family.ClassesOf(thread) : Classes{};
+}
+
+Report ReportOf(const Family& family, const Thread& thread, const QString& screwClass, const QString& nutClass)
+{
+    return family.ReportOf ? family.ReportOf(thread, screwClass, nutClass) : Report{};
+}
+
 QString Number(double value)
 {
     return proc::FormatGeneral(value, 15, 1);
+}
+
+QString Title(const Report& report, Part part)
+{
+    const qsizetype count = report.designation.size();
+    // The parts' own designations are the last two.
+    const qsizetype index = part == Part::Fit || count < 2 ? 0 : part == Part::Screw ? count - 2 : count - 1;
+    return report.designation.value(index);
 }
 
 QString DrillText(double mm)

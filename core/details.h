@@ -90,6 +90,8 @@ struct LimitTable {
 };
 
 struct Report {
+    // The fit first where the family writes one, then the screw's and the nut's (a thread
+    // without limits: its one designation).
     QStringList designation;
     QStringList lines;
     LimitTable limits;
@@ -109,6 +111,26 @@ struct Family {
     // The length of engagement [in] that the thread's series assumes. nullptr: the family's
     // tolerances take no length.
     long double (*EngagementLength)(const Thread& thread) = nullptr;
+};
+
+// The family's classes for the thread, and its report; empty where the family has none.
+Classes ClassesOf(const Family& family, const Thread& thread);
+Report ReportOf(const Family& family, const Thread& thread, const QString& screwClass, const QString& nutClass);
+
+// The part of a thread a designation names: the fit of both (or no class), the screw, the nut.
+enum class Part : std::uint8_t { Fit, Screw, Nut };
+
+// The report's designation of that part (the fit's where it has no other).
+QString Title(const Report& report, Part part);
+
+// What a found designation asks the details window to show: its classes (those not written
+// being the family's defaults), ISO 965-1's quality and group of engagement, and its part.
+struct Asked {
+    QString screwClass, nutClass;
+    engagement::Quality quality = engagement::Quality::Medium;
+    engagement::Group group = engagement::Group::N;
+    Part part = Part::Fit;
+    bool operator==(const Asked&) const = default;
 };
 
 // A value of the thread as the main window writes it.

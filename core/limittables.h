@@ -1,6 +1,6 @@
 #pragma once
 // The standards' tolerance and tap-drill tables as the program holds them. The rows are written by
-// tools/gendata from tools/tables/tol_*.txt and wiertla.txt into limittables.inc; nothing here is
+// tools/gendata from tools/tables/tol_*.txt and wiertla*.txt into limittables.inc; nothing here is
 // edited by hand.
 
 #include <array>
@@ -71,5 +71,22 @@ struct InchDrillRow {
     const char* name = ""; // "#7", "F", "5/16"
 };
 extern const std::span<const InchDrillRow> kInchDrills;
+
+// Drills for the internal taper pipe threads, each with what it rests on.
+enum class TaperDrillBasis : std::uint8_t {
+    Chart,  // Rp: one chart family, inside D1 ± the Rp tolerance; NPT: the general charts
+    RunOut, // Rc: one maker's straight hole for a thread with run-out, below D1 - l/16
+    Full,   // Rc: the same maker's hole for a thread without run-out, below D1 - t/16
+    B94_9,  // NPT: the ASME B94.9 column, direct tapping, two sources agree
+    Larger, // NPT: the larger drill of the general charts, an alternative
+};
+struct TaperDrillRow {
+    const char* thread = ""; // "Rp", "Rc" or "NPT"
+    const char* size = "";   // "1/2", "1 1/4"
+    double drill = 0;        // [mm], as the chart writes it
+    const char* inch = "";   // an inch drill's own designation ("45/64", "Q"); empty for Rp and Rc
+    TaperDrillBasis basis = TaperDrillBasis::Chart;
+};
+extern const std::span<const TaperDrillRow> kTaperDrills;
 
 } // namespace limittables

@@ -23,7 +23,7 @@ struct Decimal {
 
 Decimal operator+(Decimal a, Decimal b);
 Decimal operator-(Decimal a, Decimal b);
-// Whole micrometres as millimetres, or ten-thousandths as inches.
+// Whole micrometres as millimetres at 3 decimals.
 inline Decimal Micrometres(std::int64_t um)
 {
     return {um, 3};

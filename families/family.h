@@ -1,7 +1,7 @@
 #pragma once
 // What the main window and its details window need of a thread family, in one value that each
 // family unit exports. families/table.h lists them in page order and the windows dispatch every
-// event through it; a new family is one more unit and one more row of that table.
+// event through it (the README's "Adding a family" lists what else a family touches).
 //
 // A family has two halves: its catalogue, plain functions of its data file (sizes, pitches, the
 // thread of a choice and its result rows), which a search or a test calls with no window; and

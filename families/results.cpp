@@ -29,4 +29,12 @@ family::Rows RoundedProfile(const proc::ThreadValues& t)
             FormatGeneral(t.P, 3, 3) + proc::kMm};
 }
 
+family::Computed OfNamedSize(const QString& size, const proc::ThreadValues& t)
+{
+    family::Computed out;
+    out.rows = RoundedProfile(t);
+    out.thread = {size, {}, false, false, false, t};
+    return out;
+}
+
 } // namespace results

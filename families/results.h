@@ -18,4 +18,7 @@ std::array<QString, 4> Section(const proc::ThreadValues& t, bool centimetres);
 // The results of the two pipe pages: d, d2, d1, H and R, no section and no series, and P.
 family::Rows RoundedProfile(const proc::ThreadValues& t);
 
+// A choice on a pipe page, whose size alone is the thread: those rows, and the thread.
+family::Computed OfNamedSize(const QString& size, const proc::ThreadValues& t);
+
 } // namespace results

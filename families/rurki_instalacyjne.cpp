@@ -1,9 +1,9 @@
 #include "families/rurki_instalacyjne.h"
 
-#include "core/bytes.h"
 #include "core/details.h"
 #include "core/fpu.h"
 #include "core/proc.h"
+#include "families/namedsizes.h"
 #include "families/results.h"
 
 recordfile::RecordFile TubeFile;
@@ -15,38 +15,11 @@ using proc::CurrentThread;
 using fpu::Step;
 using L = long double;
 
-TTubeRecord Decode(const std::uint8_t* record)
-{
-    TTubeRecord r;
-    r.SizeName = bytes::GetShortString(record, 0, kSizeNameLength);
-    r.Tpi = bytes::GetDouble(record, 8);
-    r.Diameter = bytes::GetDouble(record, 16);
-    r.MinorDiameter = bytes::GetDouble(record, 24);
-    r.PitchDiameter = bytes::GetDouble(record, 32);
-    r.Radius = bytes::GetDouble(record, 40);
-    return r;
-}
-
-bool Encode(const TTubeRecord& value, std::uint8_t* record)
-{
-    if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
-        return false;
-    bytes::PutDouble(record, 8, value.Tpi);
-    bytes::PutDouble(record, 16, value.Diameter);
-    bytes::PutDouble(record, 24, value.MinorDiameter);
-    bytes::PutDouble(record, 32, value.PitchDiameter);
-    bytes::PutDouble(record, 40, value.Radius);
-    return true;
-}
-
 namespace {
 
 QStringList Sizes(bool)
 {
-    QStringList sizes;
-    recordfile::ListingWalk(TubeFile, kRecordSize,
-                            [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
-    return sizes;
+    return kLayout.Sizes(TubeFile);
 }
 
 // The size alone is the thread; its table holds the diameters and the radius.
@@ -54,10 +27,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     // The pitch and height are computed while the record is found, so a size with no threads
     // per inch fails with its table values already taken and P and H as they were.
-    recordfile::LookupWalk(TubeFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TTubeRecord r = Decode(bytes);
-        if (r.SizeName != c.size)
-            return false;
+    kLayout.Lookup(TubeFile, c.size, [&](const TTubeRecord& r) {
         t.d = r.Diameter;
         t.n = r.Tpi;
         t.d1 = r.MinorDiameter;
@@ -65,12 +35,8 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
         t.R = r.Radius;
         Step(t.P, [&] { return 25.4L / L(t.n); });
         Step(t.H, [&] { return 0.595875L * L(t.P); });
-        return true;
     });
-    family::Computed out;
-    out.rows = results::RoundedProfile(t);
-    out.thread = {c.size, {}, false, false, false, t};
-    return out;
+    return results::OfNamedSize(c.size, t);
 }
 
 family::Effect SizeChosen(family::View& view)

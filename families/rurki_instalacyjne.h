@@ -4,6 +4,7 @@
 // height are computed.
 
 #include "families/family.h"
+#include "families/namedsizes.h"
 
 #include <QString>
 
@@ -29,11 +30,14 @@ struct TTubeRecord {
 inline constexpr std::size_t kRecordSize = 48;
 inline constexpr std::size_t kSizeNameLength = 7;
 
-// A length byte above 7 is cut to 7: nothing outside the name's field is taken as text.
-TTubeRecord Decode(const std::uint8_t* record);
-// The name's unused bytes are left as they are. False when the name is longer than its field or
-// has a character outside Windows-1250; the record is then not complete.
-bool Encode(const TTubeRecord& value, std::uint8_t* record);
+// Its layout: the name's length byte above 7 is cut to 7.
+inline constexpr namedsizes::Layout<TTubeRecord, 5> kLayout = {kRecordSize,
+                                                               kSizeNameLength,
+                                                               {{{8, &TTubeRecord::Tpi},
+                                                                 {16, &TTubeRecord::Diameter},
+                                                                 {24, &TTubeRecord::MinorDiameter},
+                                                                 {32, &TTubeRecord::PitchDiameter},
+                                                                 {40, &TTubeRecord::Radius}}}};
 
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;

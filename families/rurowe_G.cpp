@@ -1,9 +1,9 @@
 #include "families/rurowe_G.h"
 
-#include "core/bytes.h"
 #include "core/details.h"
 #include "core/iso228.h"
 #include "core/proc.h"
+#include "families/namedsizes.h"
 #include "families/results.h"
 
 recordfile::RecordFile PipeGFile;
@@ -12,52 +12,24 @@ namespace rurowe_G {
 
 using proc::CurrentThread;
 
-TPipeGRecord Decode(const std::uint8_t* record)
-{
-    TPipeGRecord r;
-    r.SizeName = bytes::GetShortString(record, 0, kSizeNameLength);
-    r.Diameter = bytes::GetDouble(record, 8);
-    r.Tpi = bytes::GetU8(record, 16);
-    return r;
-}
-
-bool Encode(const TPipeGRecord& value, std::uint8_t* record)
-{
-    if (!bytes::PutShortString(record, 0, kSizeNameLength, value.SizeName))
-        return false;
-    bytes::PutDouble(record, 8, value.Diameter);
-    bytes::PutU8(record, 16, value.Tpi);
-    return true;
-}
-
 namespace {
 
 QStringList Sizes(bool)
 {
-    QStringList sizes;
-    recordfile::ListingWalk(PipeGFile, kRecordSize,
-                            [&](const std::uint8_t* bytes) { sizes.append(Decode(bytes).SizeName); });
-    return sizes;
+    return kLayout.Sizes(PipeGFile);
 }
 
 // The size alone is the thread.
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
-    recordfile::LookupWalk(PipeGFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TPipeGRecord r = Decode(bytes);
-        if (r.SizeName != c.size)
-            return false;
+    kLayout.Lookup(PipeGFile, c.size, [&](const TPipeGRecord& r) {
         t.d = r.Diameter;
         t.n = r.Tpi;
-        return true;
     });
     // A size with no threads per inch fails here, after the file is closed and before any label
     // is written.
     proc::ComputePipeG(t);
-    family::Computed out;
-    out.rows = results::RoundedProfile(t);
-    out.thread = {c.size, {}, false, false, false, t};
-    return out;
+    return results::OfNamedSize(c.size, t);
 }
 
 family::Effect SizeChosen(family::View& view)

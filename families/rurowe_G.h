@@ -3,6 +3,7 @@
 // profile height, pitch and minor diameters and rounding radius.
 
 #include "families/family.h"
+#include "families/namedsizes.h"
 
 #include <QString>
 
@@ -24,11 +25,9 @@ struct TPipeGRecord {
 inline constexpr std::size_t kRecordSize = 24;
 inline constexpr std::size_t kSizeNameLength = 7;
 
-// A length byte above 7 is cut to 7: nothing outside the name's field is taken as text.
-TPipeGRecord Decode(const std::uint8_t* record);
-// Filler bytes and the name's unused bytes are left as they are. False when the name is longer
-// than its field or has a character outside Windows-1250; the record is then not complete.
-bool Encode(const TPipeGRecord& value, std::uint8_t* record);
+// Its layout: the name's length byte above 7 is cut to 7; offsets 17 to 23 are never written.
+inline constexpr namedsizes::Layout<TPipeGRecord, 2> kLayout = {
+    kRecordSize, kSizeNameLength, {{{8, &TPipeGRecord::Diameter}, {16, &TPipeGRecord::Tpi}}}};
 
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;

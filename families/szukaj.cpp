@@ -179,6 +179,7 @@ Found WithClasses(Found found, const Designation& d)
     }
     c.screwClass = d.screwClass;
     c.nutClass = d.nutClass;
+    c.designated = true;
     if (d.kind == Kind::Metric)
         c.group = d.length.isNull() ? QLatin1Char('N') : d.length;
     // A nut's class alone means the nut; a screw's alone the screw.
@@ -269,6 +270,41 @@ details::Thread ThreadOf(const Choice& c)
         return family::ListedThread(f, c.size, c.pitch, c.option.value_or(0)).thread;
     proc::ThreadValues values;
     return f.catalogue.Thread(values, {c.size, c.pitch, true, c.option.value_or(0)}).thread;
+}
+
+details::Thread AskedThread(const Choice& choice, const details::Asked& asked)
+{
+    details::Thread t = ThreadOf(choice);
+    t.quality = asked.quality;
+    t.group = asked.group;
+    return t;
+}
+
+details::Asked AskedOf(const Choice& choice)
+{
+    const details::Family& family = FamilyOf(choice.page).details;
+    details::Asked asked;
+    if (const qsizetype group = engagement::GroupTexts().indexOf(QString(choice.group)); group >= 0 && family.Recommend)
+        asked.group = static_cast<engagement::Group>(group);
+    const details::Thread t = AskedThread(choice, asked);
+    const details::Classes offered = family.ClassesOf ? family.ClassesOf(t) : details::Classes{};
+    auto side = [&](bool screw) {
+        const QString& written = screw ? choice.screwClass : choice.nutClass;
+        if (!written.isEmpty())
+            return written;
+        const QString& fallback = screw ? offered.screwDefault : offered.nutDefault;
+        return family.Recommend && !fallback.isEmpty() ? family.Recommend(t, screw, fallback) : fallback;
+    };
+    asked.screwClass = side(true);
+    asked.nutClass = side(false);
+    const bool screwWritten = !choice.screwClass.isEmpty(), nutWritten = !choice.nutClass.isEmpty();
+    if (nutWritten && !screwWritten)
+        asked.part = details::Part::Nut;
+    else if (screwWritten && !nutWritten)
+        asked.part = details::Part::Screw;
+    else if (!screwWritten && !nutWritten && offered.nut.isEmpty() && !offered.screw.isEmpty())
+        asked.part = details::Part::Nut; // "G 1/2": the nut's designation has no class
+    return asked;
 }
 
 Found Find(const QString& text)

@@ -28,6 +28,9 @@ struct Choice {
     // Metric: the group of the length of engagement, 'S' or 'L' as written, else 'N' (which
     // ISO 965-1 leaves unwritten); none elsewhere.
     QChar group;
+    // Found by its designation: the details window shows what it asks (AskedOf), not the
+    // classes remembered for the family.
+    bool designated = false;
 };
 
 // Binds each family's file variable to its file name where none is bound yet (the main window
@@ -42,6 +45,15 @@ struct Found {
     std::optional<Choice> choice;
     QString message;
 };
+
+// What a found designation asks the details window for: the classes written, else the
+// family's defaults, or for a written group the classes that choosing it in the group's box
+// gives; medium quality; the part named (a nut's class alone, or a family whose nut has no
+// class and whose screw's is not written: the nut).
+details::Asked AskedOf(const Choice& choice);
+
+// The choice's thread with the quality and group it asks for.
+details::Thread AskedThread(const Choice& choice, const details::Asked& asked);
 
 // Reads a designation and finds its thread among the families' sizes and pitches. The data
 // files must be bound (BindFiles); a file that cannot be read throws.

@@ -1,6 +1,6 @@
 #pragma once
-// The five families in page order: the one list that the window, its tests, the benchmarks and
-// the fuzz targets walk, so that a new family is one more unit and one more row here.
+// The families in page order: the one list that the window, its tests, the benchmarks and the
+// fuzz targets walk.
 
 #include "families/family.h"
 

@@ -186,7 +186,7 @@ QByteArray PipeGRecordBytes(const QString& name, double diameter, int tpi)
     r.SizeName = name;
     r.Diameter = diameter;
     r.Tpi = static_cast<std::uint8_t>(tpi);
-    return RecordBytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::Encode(r, b); });
+    return RecordBytes(rurowe_G::kRecordSize, [&](std::uint8_t* b) { rurowe_G::kLayout.Encode(r, b); });
 }
 
 QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1, double d2, double radius)
@@ -198,7 +198,7 @@ QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1,
     r.MinorDiameter = d1;
     r.PitchDiameter = d2;
     r.Radius = radius;
-    return RecordBytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::Encode(r, b); });
+    return RecordBytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::kLayout.Encode(r, b); });
 }
 
 } // namespace support

@@ -39,7 +39,8 @@ void TestDrawings::committedPicture_data()
 {
     // The names the page switch loads.
     QTest::addColumn<QString>("name");
-    for (const char* name : {"metryczny.bmp", "trapezowy.bmp", "rurowy_walc.bmp", "instalacyjny.bmp"})
+    for (const char* name : {"metryczny.bmp", "trapezowy.bmp", "rurowy_walc.bmp", "instalacyjny.bmp",
+                             "rurowy_stoz.bmp", "npt.bmp"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -6,8 +6,10 @@
 
 #include "core/sysfile.h"
 #include "ui/sheet.h"
+#include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
 #include "ui/windowhints.h"
+#include "ui/znajdz.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -46,6 +48,67 @@ QString PdfText(const QString& file)
     if (!run.waitForFinished(30000) || run.exitCode() != 0)
         return {};
     return QString::fromUtf8(run.readAllStandardOutput()).simplified();
+}
+
+// A word of a PDF page as pdftotext -bbox places it, in points from the top left.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage {
+    QSizeF size;
+    QList<Word> words;
+};
+
+PdfPage PdfWords(const QString& file)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    PdfPage page;
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        return page;
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    if (const auto m = pageTag.match(html); m.hasMatch())
+        page.size = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    static const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = wordTag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        page.words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return page;
+}
+
+// The words with their places to a tenth of a point, one a line, for comparing two sheets.
+QString Placed(const PdfPage& page)
+{
+    QStringList lines;
+    for (const Word& w : page.words)
+        lines.append(QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(w.box.left(), 0, 'f', 1)
+                         .arg(w.box.top(), 0, 'f', 1)
+                         .arg(w.box.right(), 0, 'f', 1)
+                         .arg(w.box.bottom(), 0, 'f', 1)
+                         .arg(w.text));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The words of the page's first line.
+QString FirstLine(const PdfPage& page)
+{
+    QStringList words;
+    for (const Word& w : page.words)
+        if (std::abs(w.box.top() - page.words.first().box.top()) < 1)
+            words.append(w.text);
+    return words.join(QLatin1Char(' '));
 }
 
 // Saves through the window's own dialog: the button, the proposed name, the path typed, Enter.
@@ -97,6 +160,8 @@ private slots:
     void zonesOfTheirDiameters();
     void pdfOfEachFamily_data();
     void pdfOfEachFamily();
+    void foundAsTheCommandLineWrites_data();
+    void foundAsTheCommandLineWrites();
     void pdfFromTheCommandLineFails_data();
     void pdfFromTheCommandLineFails();
     void pdfFailures_data();
@@ -342,7 +407,7 @@ void TestSheet::pdfOfEachFamily()
         const QString value = found.hasMatch() ? found.captured(2) : line.simplified();
         QVERIFY2(text.contains(value), qPrintable(line + QStringLiteral(" -> ") + value));
     }
-    for (const QString& row : szczegoly::MainWindowText().split(QLatin1Char('\n')))
+    for (const QString& row : mainkeys::MainWindowText().split(QLatin1Char('\n')))
         QVERIFY2(text.contains(row.simplified()), qPrintable(row));
     for (const QString& standard : w.Standards())
         for (const QString& part : standard.split(QLatin1Char('\n')))
@@ -377,6 +442,93 @@ void TestSheet::pdfOfEachFamily()
     QCOMPARE(run.readAllStandardError(), QByteArray());
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(PdfText(fromCommandLine), text);
+}
+
+// A designation found in the find window gives the sheet that --pdf writes for it, whatever
+// the user chose before: its own classes, else the family's defaults (for a written group of
+// engagement the classes the group recommends), medium quality, and the part it names first.
+void TestSheet::foundAsTheCommandLineWrites_data()
+{
+    QTest::addColumn<QStringList>("before"); // designations found, or "Jakość: ..." / "Grupa: ..." chosen
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("line"); // a line of the report, empty: none checked
+    // clang-format off
+    QTest::newRow("M16 after L classes") << QStringList{"M20x2-7H/7g6g-L"} << "M16" << "M16-6H/6g" << "";
+    QTest::newRow("M6 after fine and L") << QStringList{"M20x2", "Jakość: dokładna", "Grupa: L"} << "M6"
+                                         << "M6-6H/6g" << "Długość skręcenia N: 3 ... 9 [mm]";
+    QTest::newRow("M16x1.5 after S") << QStringList{"M3-5H/5g6g-S"} << "M16 x 1.5" << "M16×1,5-6H/6g" << "";
+    // ISO 965-1, 2.8 ... 5.6 mm at 0.5 mm: S up to 1.5 mm.
+    QTest::newRow("group S") << QStringList{"M10"} << "M3-5H/5g6g-S" << "M3-5H/5g6g-S"
+                             << "Długość skręcenia S: do 1,5 [mm]";
+    // Medium quality, group L: H gives 7H, g gives 7g6g.
+    QTest::newRow("group L alone") << QStringList{"M10-4H/4h"} << "M20x2-L" << "M20×2-7H/7g6g-L" << "";
+    // 5.6 ... 11.2 mm at 1.25 mm: N 4 ... 12 mm.
+    QTest::newRow("group N written") << QStringList{"M10-5H/5g6g-S"} << "M10x1,25-6H/6g-N" << "M10×1,25-6H/6g"
+                                     << "Długość skręcenia N: 4 ... 12 [mm]";
+    QTest::newRow("screw with group N") << QStringList{"M10-5H/5g6g-S"} << "M10-6g-N" << "M10-6g"
+                                        << "Długość skręcenia N: 5 ... 15 [mm]";
+    QTest::newRow("Tr after 8H/8e") << QStringList{"Tr 40x7-8H/8e"} << "Tr40x7" << "Tr 40×7-7H/7e" << "";
+    QTest::newRow("Tr nut") << QStringList{"Tr 40x7-8e"} << "Tr 40x7-7H" << "Tr 40×7-7H" << "Tr 40×7-7H/7e";
+    QTest::newRow("inch after 3A") << QStringList{"1/4-20 UNC-3A"} << "1/4-20 UNC" << "1/4-20 UNC-2A" << "";
+    QTest::newRow("inch nut") << QStringList{"1/2-13 UNC-1A"} << "#8-32 UNC-2B" << "Nr 8-32 UNC-2B"
+                              << "Nr 8-32 UNC-2A";
+    QTest::newRow("G nut") << QStringList{"G 3/4 B"} << "G 1/2" << "G 1/2" << "G 1/2 A";
+    QTest::newRow("G screw") << QStringList{"G 1/2"} << "G 1 B" << "G 1 B" << "";
+    QTest::newRow("Pg") << QStringList{"M10-6H/6g-L"} << "Pg 21" << "Pg 21" << "";
+    // clang-format on
+}
+
+void TestSheet::foundAsTheCommandLineWrites()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, designation);
+    QFETCH(QString, title);
+    QFETCH(QString, line);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    w.Click(w->FindThreadButton);
+    QVERIFY(Form4 && Form4->isVisible());
+    auto find = [](const QString& text) {
+        QLineEdit* edit = Form4->DesignationEdit;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    for (const QString& step : before) {
+        if (step.startsWith(QStringLiteral("Jakość: ")))
+            ChooseClass(Form3->Quality, step.section(QStringLiteral(": "), 1));
+        else if (step.startsWith(QStringLiteral("Grupa: ")))
+            ChooseClass(Form3->EngagementGroup, step.section(QStringLiteral(": "), 1));
+        else
+            find(step);
+        QCOMPARE(Form4->DesignationMessage->text(), QString());
+    }
+    find(designation);
+    QCOMPARE(Form4->DesignationMessage->text(), QString());
+    if (Form3->Quality->isVisible())
+        QCOMPARE(Form3->Quality->currentText(), QStringLiteral("średnia"));
+    if (!line.isEmpty())
+        QVERIFY2(support::ReportLines().contains(line), qPrintable(Form3->ReportText()));
+    QTemporaryDir out;
+    const QString fromWindow = out.filePath(QStringLiteral("okno.pdf"));
+    QVERIFY(Form3->SavePdf(fromWindow));
+    const QString fromCommandLine = out.filePath(QStringLiteral("wiersz.pdf"));
+    QProcess run;
+    QTemporaryDir runtime;
+    StartProgram(run, runtime, {QStringLiteral("--pdf"), fromCommandLine, designation});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.readAllStandardError(), QByteArray());
+    QCOMPARE(run.exitCode(), 0);
+    const PdfPage window = PdfWords(fromWindow);
+    QVERIFY(!window.words.isEmpty());
+    QCOMPARE(FirstLine(window), title);
+    QCOMPARE(Placed(PdfWords(fromCommandLine)), Placed(window));
+    QCOMPARE(boxes.Texts(), QStringList());
 }
 
 // A designation the reader refuses (status 2) or a file that cannot be written (status 1):

@@ -5,6 +5,7 @@
 
 #include "support.h"
 
+#include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
 #include "ui/znajdz.h"
 
@@ -26,7 +27,7 @@ QStringList State(const Window& w)
                      w->RadioButton2->isChecked() ? QStringLiteral("nut") : QStringLiteral("screw"),
                      w->RadioButton4->isChecked() ? QStringLiteral("mm") : QStringLiteral("in")};
     s += w.Results();
-    s += szczegoly::MainWindowText();
+    s += mainkeys::MainWindowText();
     return s;
 }
 
@@ -248,9 +249,9 @@ void TestFindWindow::detailsTakeTheClasses()
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("4g"));
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("5H"));
     QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M12×1,25-5H/4g\n")));
-    // Open already: a nut class alone chooses the nut's class and keeps the screw's.
+    // Open already: a nut class alone chooses the nut's class, and the screw's default.
     Find(f, QStringLiteral("M12×1,25-7H"));
-    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("4g"));
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6g"));
     QCOMPARE(Form3->InternalClass->currentText(), QStringLiteral("7H"));
     Find(f, QStringLiteral("1/4-20 UNC-3A"));
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("3A"));
@@ -262,6 +263,17 @@ void TestFindWindow::detailsTakeTheClasses()
     emit Form3->ExternalClass->activated(Form3->ExternalClass->currentIndex());
     w.ChooseSize(QStringLiteral("G 3/4"));
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("A"));
+    // A designation found shows its own classes; the family's remembered ones come back for the
+    // next thread picked in the main window.
+    w.SwitchPage(0);
+    w.ChooseSize(QStringLiteral("10"));
+    w.ClickPitch(QStringLiteral("1,5"));
+    support::ChooseClass(Form3->ExternalClass, QStringLiteral("6e"));
+    Find(f, QStringLiteral("M16"));
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6g"));
+    w.ChooseSize(QStringLiteral("12"));
+    w.ClickPitch(QStringLiteral("1,75"));
+    QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6e"));
 }
 
 void TestFindWindow::refusalChangesNothing_data()

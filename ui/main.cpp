@@ -9,6 +9,7 @@
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/info.h"
+#include "ui/mainkeys.h"
 #include "ui/picture.h"
 #include "ui/szczegoly.h"
 #include "ui/znajdz.h"
@@ -125,7 +126,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     CreateControls();
     ConnectHandlers();
-    // The families reach the window through Form1 already while FormCreate runs.
+    // The other windows find the main window through Form1, from its first handler on.
     Form1 = this;
     guard::Run([this] { FormCreate(this); });
 }
@@ -288,7 +289,7 @@ void TForm1::ConnectHandlers()
             Guarded([this] { FindThreadButtonClick(FindThreadButton); }));
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
             Guarded([this] { FindThreadButtonClick(this); }));
-    szczegoly::InstallKeys(this);
+    mainkeys::Install(this);
 }
 
 void TForm1::Follow(const family::Effect& effect)

@@ -586,14 +586,24 @@ void ZonesView::paintEvent(QPaintEvent*)
 
 // -------------------------------------------------------------------------------------------------
 
-QString ProposedFileName(const details::Report& report)
+QString DocumentName(const QString& title)
 {
-    QString name = report.designation.value(0);
+    QString name = title;
     name.replace(QChar(0x00D7), QLatin1Char('x')).replace(QLatin1Char('/'), QLatin1Char('-'));
-    return (name.isEmpty() ? QStringLiteral("gwint") : name) + QStringLiteral(".pdf");
+    return name.isEmpty() ? QStringLiteral("gwint") : name;
+}
+
+QString ProposedFileName(const QString& title)
+{
+    return DocumentName(title) + QStringLiteral(".pdf");
 }
 
 namespace {
+
+QString TitleOf(const Content& content)
+{
+    return content.title.isEmpty() ? content.report.designation.value(0) : content.title;
+}
 
 QFont PageFont(qreal points, bool bold = false)
 {
@@ -681,10 +691,14 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
     painter.setPen(QPen(Qt::black, 0));
 
     qreal top = page.top();
+    // The title, then the report's other designations.
+    const QString title = TitleOf(content);
+    QStringList others = report.designation;
+    others.removeOne(title);
     painter.setFont(PageFont(16, true));
-    top = Lines(painter, page, top, report.designation.mid(0, 1));
+    top = Lines(painter, page, top, {title});
     painter.setFont(PageFont(10));
-    top = Lines(painter, page, top, report.designation.mid(1));
+    top = Lines(painter, page, top, others);
     top += 8;
 
     // The profile drawing beside the main window's rows.
@@ -746,7 +760,7 @@ int WritePdf(const QString& file, const Content& content)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         // One unit is one point, so the page is laid out in points on paper and in the file.
         writer.setResolution(72);
-        writer.setTitle(content.report.designation.value(0));
+        writer.setTitle(TitleOf(content));
         writer.setCreator(QStringLiteral("Tarnex"));
         QPainter painter(&writer);
         PaintPage(painter, QSizeF(595, 842), content);

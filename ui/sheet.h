@@ -92,15 +92,17 @@ private:
 // Everything one sheet shows.
 struct Content {
     details::Report report;
+    QString title;                             // the designation the sheet leads with, one of the report's
     QImage profile;                            // the main window's drawing of the page
     QList<QPair<QString, QString>> mainValues; // the main window's result rows ("d = ", "10 [mm]")
     QStringList standards;                     // number, title, number, title (empty: none)
     QDate date;
 };
 
-// The file name proposed for the sheet: its first designation, without characters a file name
-// cannot hold ("M10x1,25-6H-6g.pdf").
-QString ProposedFileName(const details::Report& report);
+// The sheet's name for a file or a print job: its title without characters a file name cannot
+// hold ("M10x1,25-6H-6g"), and the file name proposed ("M10x1,25-6H-6g.pdf").
+QString DocumentName(const QString& title);
+QString ProposedFileName(const QString& title);
 
 // Paints the sheet on a page of `pageSize` points (A4 portrait: 595 x 842).
 void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content);

@@ -7,6 +7,7 @@
 #include "ui/guard.h"
 #include "ui/main.h"
 #include "ui/sheet.h"
+#include "ui/sheetcontent.h"
 #include "ui/windowhints.h"
 
 #include <QApplication>
@@ -32,37 +33,23 @@
 
 TForm3* Form3 = nullptr;
 
-namespace {
-
-// The thread the main window computed last, and the family that computed it.
-struct Shown {
-    const details::Family* family;
-    details::Thread thread;
-    // Classes and the group of engagement a found designation gave, taken at the window's next
-    // refresh.
-    QString screwClass, nutClass;
-    QChar group;
-};
+namespace szczegoly {
 
 std::optional<Shown> g_shown;
+
+} // namespace szczegoly
+
+using szczegoly::g_shown;
+using szczegoly::Shown;
+
+namespace {
 
 const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
 const QString kBadLength = QStringLiteral("Nieprawidłowa długość skręcenia");
 
-details::Classes ClassesOf(const details::Family& d, const details::Thread& thread)
-{
-    return d.ClassesOf ? d.ClassesOf(thread) : details::Classes{};
-}
-
 details::Marks MarksOf(const details::Family& d, const details::Thread& thread)
 {
     return d.MarksOf ? d.MarksOf(thread) : details::Marks{};
-}
-
-details::Report ReportOf(const details::Family& d, const details::Thread& thread, const QString& screwClass,
-                         const QString& nutClass)
-{
-    return d.ReportOf ? d.ReportOf(thread, screwClass, nutClass) : details::Report{};
 }
 
 // Which thread a length of engagement was given for: a new one takes its series' own again.
@@ -91,12 +78,6 @@ QString ClassOf(const QComboBox* box)
 details::Writer InchWriter(const details::Thread& t)
 {
     return details::Writer(t.millimetres ? details::Unit::InchesInMillimetres : details::Unit::Inches);
-}
-
-// The designation without classes, as the main window's copy starts.
-QString PlainDesignation(const Shown& shown)
-{
-    return ReportOf(*shown.family, shown.thread, QString(), QString()).designation.value(0);
 }
 
 // Fills a class box with the classes offered, showing `wanted` where offered, else `fallback`;
@@ -138,49 +119,6 @@ void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QStr
                       ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
                       : QString());
 }
-
-// Ctrl+C and Ctrl+D of the main window, ahead of what its controls make of them: the size
-// editor deletes a character on Ctrl+D in some key schemes, and the pitch list copies its row.
-class MainWindowKeys : public QObject {
-public:
-    explicit MainWindowKeys(TForm1* form) : QObject(form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() != form_)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool copy = key->matches(QKeySequence::Copy);
-        const bool details = key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier;
-        if (!copy && !details)
-            return false;
-        if (copy) {
-            auto* edit = qobject_cast<QLineEdit*>(widget);
-            if (edit != nullptr && edit->hasSelectedText())
-                return false;
-        }
-        // Taking the override makes the key arrive as a key press, handled here once.
-        event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            if (copy)
-                guard::Run([] {
-                    const QString text = szczegoly::MainWindowText();
-                    if (!text.isEmpty())
-                        QGuiApplication::clipboard()->setText(text);
-                });
-            else
-                guard::Run([] { TForm3::Open(); });
-        }
-        return true;
-    }
-
-private:
-    TForm1* form_;
-};
 
 } // namespace
 
@@ -366,14 +304,20 @@ void TForm3::InternalClassChange(QObject*)
 
 void TForm3::ExternalClassChosen()
 {
-    if (g_shown)
-        chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    if (!g_shown)
+        return;
+    chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    if (g_shown->asked)
+        g_shown->asked->screwClass = ClassOf(ExternalClass);
 }
 
 void TForm3::InternalClassChosen()
 {
-    if (g_shown)
-        chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    if (!g_shown)
+        return;
+    chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    if (g_shown->asked)
+        g_shown->asked->nutClass = ClassOf(InternalClass);
 }
 
 void TForm3::QualityChange(QObject*)
@@ -416,6 +360,10 @@ void TForm3::TakeRecommendedClasses()
         Chosen& chosen = chosen_[g_shown->family];
         chosen.screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
         chosen.nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
+        if (g_shown->asked) {
+            g_shown->asked->screwClass = chosen.screw;
+            g_shown->asked->nutClass = chosen.nut;
+        }
     }
     Refresh();
 }
@@ -476,27 +424,22 @@ void TForm3::Refresh()
         ShowReport({});
         return;
     }
-    // A found designation's group of engagement is chosen as the user would choose it.
-    if (const qsizetype found = engagement::GroupTexts().indexOf(QString(g_shown->group));
-        found >= 0 && g_shown->family->Recommend) {
-        group_ = static_cast<engagement::Group>(found);
-        EngagementGroup->setCurrentIndex(static_cast<int>(found));
+    // A found designation's quality and group are chosen as the user would choose them.
+    if (g_shown->asked && g_shown->fresh && g_shown->family->Recommend) {
+        quality_ = g_shown->asked->quality;
+        group_ = g_shown->asked->group;
+        Quality->setCurrentIndex(static_cast<int>(quality_));
+        EngagementGroup->setCurrentIndex(static_cast<int>(group_));
     }
-    g_shown->group = QChar();
+    g_shown->fresh = false;
     const details::Thread t = ChosenThread();
-    const details::Classes classes = ClassesOf(*g_shown->family, t);
-    // Classes of a found designation are the user's choice for the family from now on.
-    Chosen& chosen = chosen_[g_shown->family];
-    if (!g_shown->screwClass.isEmpty())
-        chosen.screw = g_shown->screwClass;
-    if (!g_shown->nutClass.isEmpty())
-        chosen.nut = g_shown->nutClass;
-    g_shown->screwClass.clear();
-    g_shown->nutClass.clear();
+    const details::Classes classes = details::ClassesOf(*g_shown->family, t);
+    const Chosen& remembered = chosen_[g_shown->family];
+    const Chosen wanted = g_shown->asked ? Chosen{g_shown->asked->screwClass, g_shown->asked->nutClass} : remembered;
     const details::Marks marks = MarksOf(*g_shown->family, t);
-    SetItems(ExternalClass, ExternalNote, classes.screw, chosen.screw, classes.screwDefault, marks);
-    SetItems(InternalClass, InternalNote, classes.nut, chosen.nut, classes.nutDefault, marks);
-    ShowReport(ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass)));
+    SetItems(ExternalClass, ExternalNote, classes.screw, wanted.screw, classes.screwDefault, marks);
+    SetItems(InternalClass, InternalNote, classes.nut, wanted.nut, classes.nutDefault, marks);
+    ShowReport(details::ReportOf(*g_shown->family, t, ClassOf(ExternalClass), ClassOf(InternalClass)));
 }
 
 void TForm3::ShowReport(const details::Report& report)
@@ -559,7 +502,7 @@ void TForm3::PrintButtonClick(QObject*)
     // The sheet is laid out in points.
     const QRectF page = printer.pageRect(QPrinter::Point);
     painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    sheet::PaintPage(painter, page.size(), szczegoly::FromMainWindow(report_));
+    sheet::PaintPage(painter, page.size(), sheetcontent::FromMainWindow(report_));
 }
 
 void TForm3::PdfButtonClick(QObject*)
@@ -571,7 +514,7 @@ void TForm3::PdfButtonClick(QObject*)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(sheet::ProposedFileName(report_));
+    dialog->selectFile(sheet::ProposedFileName(sheetcontent::FromMainWindow(report_).title));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this](const QString& file) { guard::Run([&] { SavePdf(file); }); });
     dialog->open();
@@ -579,7 +522,7 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, szczegoly::FromMainWindow(report_));
+    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
@@ -636,73 +579,41 @@ void MainWindowChanged(const family::Effect& effect, const details::Family* fami
     case family::Effect::Kind::Kept: break;
     case family::Effect::Kind::None: g_shown.reset(); break;
     case family::Effect::Kind::Thread:
-        if (family)
-            g_shown = Shown{family, effect.thread, {}, {}, {}};
-        else
+        if (family) {
+            Shown shown{family, effect.thread, std::nullopt, false};
+            // The same thread again (its pitch clicked again, the other unit) still shows what
+            // its designation asked.
+            if (g_shown && g_shown->family == family && ThreadKey(*g_shown) == ThreadKey(shown))
+                shown.asked = g_shown->asked;
+            g_shown = shown;
+        } else {
             g_shown.reset();
+        }
         break;
     }
     if (Form3 != nullptr && Form3->isVisible())
         Form3->Refresh();
 }
 
-void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group)
+void TakeClasses(const details::Asked& asked)
 {
     if (!g_shown)
         return;
-    g_shown->screwClass = screwClass;
-    g_shown->nutClass = nutClass;
-    g_shown->group = group;
+    g_shown->asked = asked;
+    g_shown->fresh = true;
     // A window already made shows them now; else they wait for its first showing.
     if (Form3 != nullptr)
         Form3->Refresh();
 }
 
-void InstallKeys(TForm1* form)
+const Shown* LastThread()
 {
-    // A new main window has computed nothing yet.
+    return g_shown ? &*g_shown : nullptr;
+}
+
+void Forget()
+{
     g_shown.reset();
-    qApp->installEventFilter(new MainWindowKeys(form));
-}
-
-QString MainWindowText()
-{
-    const TForm1* form = Form1;
-    if (form == nullptr || !g_shown)
-        return {};
-    return (QStringList{PlainDesignation(*g_shown)} + form->ResultLines()).join(QLatin1Char('\n'));
-}
-
-sheet::Content FromMainWindow(const details::Report& report)
-{
-    sheet::Content c;
-    c.report = report;
-    c.date = QDate::currentDate();
-    const TForm1* form = Form1;
-    if (form == nullptr)
-        return c;
-    c.profile = form->Image1->Picture();
-    // The rows as Ctrl+C of the main window copies them, after its designation line.
-    const QStringList rows = g_shown ? form->ResultLines() : QStringList();
-    for (const QString& row : rows) {
-        const qsizetype eq = row.indexOf(QStringLiteral(" = "));
-        if (eq >= 0)
-            c.mainValues.append({row.left(eq + 3), row.mid(eq + 3)});
-        else
-            c.mainValues.append({row, QString()});
-    }
-    for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
-        c.standards.append(label->text());
-    return c;
-}
-
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass)
-{
-    const details::Classes classes = ClassesOf(family, thread);
-    const QString screw = classes.screw.contains(screwClass) ? screwClass : classes.screwDefault;
-    const QString nut = classes.nut.contains(nutClass) ? nutClass : classes.nutDefault;
-    return sheet::WritePdf(file, FromMainWindow(ReportOf(family, thread, screw, nut)));
 }
 
 } // namespace szczegoly

@@ -23,7 +23,6 @@ namespace sheet {
 class LimitsView;
 class ZonesView;
 } // namespace sheet
-class TForm1;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -122,24 +121,25 @@ namespace szczegoly {
 // the thread (a thread it computed, none, or the last one kept) and the active page's family.
 void MainWindowChanged(const family::Effect& effect, const details::Family* family);
 
-// The classes a found designation gave, for the thread the main window computed last: the
-// details window chooses them, now or when it is first shown (empty: that side as it is).
-// A metric designation's group of engagement ('S', 'N', 'L') is chosen with them (none: as it is).
-void TakeClasses(const QString& screwClass, const QString& nutClass, QChar group = {});
+// What a found designation asks for, for the thread the main window computed last: the details
+// window shows its classes, quality and group, now or when it is first shown, and titles the
+// sheet by its part; the classes remembered for the family stay for the threads picked later.
+void TakeClasses(const details::Asked& asked);
 
-// The main window's keys: Ctrl+D opens the details window; Ctrl+C copies the designation and
-// the result rows, unless the size text has a selection, which it copies as usual.
-void InstallKeys(TForm1* form);
+// The thread the main window computed last, and the family that computed it.
+struct Shown {
+    const details::Family* family;
+    details::Thread thread;
+    // What a found designation asks for: the thread shows it instead of the classes remembered
+    // for the family (the user's own choices in the boxes update it). Its quality and group are
+    // put in their boxes at the window's next refresh (`fresh`).
+    std::optional<details::Asked> asked;
+    bool fresh = false;
+};
 
-// What Ctrl+C puts on the clipboard in the main window; empty while no thread is computed.
-QString MainWindowText();
-
-// The sheet of the thread that the main window shows, with the report for the chosen classes.
-sheet::Content FromMainWindow(const details::Report& report);
-
-// The sheet of `thread` with the classes given (one the thread does not offer, or none: the
-// family's default), and the main window's rows as it shows them now; no window is needed.
-int WriteThreadPdf(const QString& file, const details::Family& family, const details::Thread& thread,
-                   const QString& screwClass, const QString& nutClass);
+// What the main window shows now; nullptr while it shows no thread.
+const Shown* LastThread();
+// A new main window has computed nothing yet.
+void Forget();
 
 } // namespace szczegoly

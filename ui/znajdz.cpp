@@ -300,7 +300,9 @@ void ShowInMainWindow(const szukaj::Choice& c)
         if (!button->isChecked())
             button->click();
     }
-    szczegoly::TakeClasses(c.screwClass, c.nutClass, c.group);
+    // A designation asks for its own classes; a candidate shows the family's remembered ones.
+    if (c.designated)
+        szczegoly::TakeClasses(szukaj::AskedOf(c));
 }
 
 } // namespace znajdz

@@ -1,22 +1,63 @@
 #!/usr/bin/env bash
-# Runs inside Xvfb; see run.sh. Each screenshot is checked, not only kept.
+# Runs on the session's display; see run.sh. Each screenshot is checked, not only kept. Nothing
+# waits for a set time: after each input the script waits for what the input must bring about
+# (a window that opens or closes, a screenshot that changes and then holds still), and fails
+# saying what it waited for once $patience seconds have passed.
 # usage: inside.sh TARNEX WORK_DIR OUT_DIR SCALE EXPECTED_SIZE EXPECTED_FOLDER [placement]
 # With "placement", only the details window is opened once, beside the main window, and kept
 # as a screenshot of the whole screen.
 set -euo pipefail
 exe=$1 work=$2 out=$3 scale=$4 expected=$5 folder=$6 mode=${7:-pages}
+patience=20
 export QT_QPA_PLATFORM=xcb
+scratch=$(mktemp -d)
 (cd "$work" && exec env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 QT_SCALE_FACTOR="$scale" "$exe") &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# Runs CHECK until it holds; fails with MESSAGE once $patience seconds have passed.
+wait_for() { # MESSAGE CHECK...
+    local message=$1 end=$((SECONDS + patience))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || { echo "FAIL: $message (waited $patience s)"; exit 1; }
+        sleep 0.05
+    done
+}
+# Screenshots WINDOW into FILE until two shots in a row are the same picture and CHECK FILE, if
+# given, holds: the window has done what the last input asked and painted it. CHECK says on
+# stdout what is wrong and fails; it is asked quietly while waiting, aloud at the end. The shots
+# are compared as they come from the screen, and only the one kept is written as PNG.
+settle() { # WINDOW FILE WHAT [CHECK ARGS...]
+    local window=$1 file=$2 what=$3 end=$((SECONDS + patience)) shot=$scratch/shot.ppm held=$scratch/held.ppm
+    shift 3
+    rm -f "$held"
+    while :; do
+        import -window "$window" "ppm:$shot" 2>/dev/null || {
+            echo "FAIL: waiting for $what, its window went$(kill -0 "$pid" 2>/dev/null || echo ' (the program ended)')"
+            exit 1
+        }
+        if [ -e "$held" ] && cmp -s "$shot" "$held" && { [ $# -eq 0 ] || "$@" "$shot" >/dev/null; }; then
+            convert "$shot" "$file"
+            return 0
+        fi
+        if [ "$SECONDS" -ge "$end" ]; then
+            convert "$shot" "$file"
+            echo "FAIL: waited $patience s for $what"
+            [ $# -eq 0 ] || "$@" "$file" || exit 1
+            echo "FAIL: $what kept changing"
+            exit 1
+        fi
+        mv "$shot" "$held"
+    done
+}
 
 id=""
-for _ in $(seq 100); do
+main_window() {
     id=$(xdotool search --onlyvisible --name '^Tarnex$' 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-done
-[ -n "$id" ] || { echo "FAIL: no window captioned Tarnex"; exit 1; }
+    [ -n "$id" ]
+}
+wait_for "no window captioned Tarnex" main_window
 
 size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "$expected" ] || { echo "FAIL: client area $size at scale $scale, not $expected"; exit 1; }
@@ -31,9 +72,17 @@ if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then
 fi
 
 # Pixels of a screenshot's region given in window units (scaled here), and the count of pixels
-# in which two screenshots differ there.
+# in which two screenshots differ there (or in the whole picture).
 region() { echo "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))"; }
 differing() { compare -metric AE -extract "$(region "${@:3}")" "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
+# FILE differs from OTHER in its size or in more pixels than a text cursor's blink changes.
+changed_from() { # OTHER FILE
+    local changed
+    [ "$(identify -format '%wx%h' "$1")" = "$(identify -format '%wx%h' "$2")" ] || return 0
+    changed=$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true)
+    [ "${changed%.*}" -gt $((40 * scale * scale)) ] 2>/dev/null ||
+        { echo "FAIL: the window still looks as before ($changed pixels changed)"; return 1; }
+}
 
 # A window's place and size on the screen: X Y WIDTH HEIGHT.
 geometry() {
@@ -56,48 +105,59 @@ check_placement() { # DETAILS_ID WHAT
         exit 1
     fi
 }
-find_details() {
+details=""
+details_window() {
     # The title's Polish letters stay out of the pattern: xdotool matches bytes where no
     # UTF-8 locale is installed.
-    xdotool search --onlyvisible --name '^Szczeg.* gwintu$' 2>/dev/null | head -n 1 || true
+    details=$(xdotool search --onlyvisible --name '^Szczeg.* gwintu$' 2>/dev/null | head -n 1 || true)
+    [ -n "$details" ]
+}
+# The program's windows on the screen (a list that drops down is one of them).
+windows_shown() { # COUNT
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -eq "$1" ]
+}
+# In the main window, showing BEFORE.png: a size of the page's list and, on the pages with a
+# pitch list, its first pitch, picked with the mouse and keys; each waited for until the main
+# window shows it, which it keeps in NAME.png. Then Ctrl+D, and the details window open.
+pick_thread() { # BEFORE NAME HAS_PITCHES [WHERE]
+    local count
+    count=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    xdotool mousemove --window "$id" $((50 * scale)) $((122 * scale)) click 1
+    wait_for "a click on the size box opened no list" windows_shown $((count + 1))
+    xdotool key Down Return
+    # The list lets the pointer go only when it closes: the click on the pitch waits for that.
+    wait_for "Return left the list of sizes open" windows_shown "$count"
+    settle "$id" "$scratch/$2.png" "the size chosen in the main window" changed_from "$1"
+    if [ "$3" = yes ]; then
+        xdotool mousemove --window "$id" $((130 * scale)) $((118 * scale)) click 1
+        settle "$id" "$scratch/$2-pitch.png" "the pitch chosen in the main window" changed_from "$scratch/$2.png"
+    fi
+    xdotool key --window "$id" ctrl+d
+    wait_for "Ctrl+D opened no details window${4:+ $4}" details_window
 }
 
-xdotool windowfocus --sync "$id" 2>/dev/null || true
-sleep 0.5
+timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
 if [ "$mode" = placement ]; then
     # M14x2 picked with the mouse and keys (as below), then Ctrl+D.
-    xdotool mousemove --window "$id" $((50 * scale)) $((122 * scale)) click 1
-    sleep 0.4
-    xdotool key Down Return
-    sleep 0.4
-    xdotool mousemove --window "$id" $((130 * scale)) $((118 * scale)) click 1
-    sleep 0.4
-    xdotool key --window "$id" ctrl+d
-    sleep 0.8
-    details=$(find_details)
-    [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window"; exit 1; }
+    settle "$id" "$scratch/start.png" "the main window drawn"
+    pick_thread "$scratch/start.png" placement yes
+    settle "$details" "$scratch/placement-details.png" "the details window drawn"
     read -r _ _ sw sh <<<"$(geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')")"
     check_placement "$details" "at ${sw}x$sh"
     import -window root "$out/placement-${sw}x$sh.png"
     echo "placement at ${sw}x$sh in $out"
     exit 0
 fi
-for page in 0 1 2 3 4; do
-    shot=$out/page$page.png
-    if [ "$page" -gt 0 ]; then
-        xdotool key --window "$id" ctrl+Tab
-        sleep 0.6
-    fi
-    import -window "$id" "$shot"
-    # Each shot is the whole client area, with the page's drawing in the picture area and no
-    # error box beside it; each Ctrl+Tab shows another page: its tabs, its controls and its
-    # drawing change.
+# Each shot is the whole client area, with the page's drawing in the picture area and no error
+# box beside it; each Ctrl+Tab shows another page: its tabs, its controls and its drawing change.
+page_shown() { # PAGE SHOT
+    local page=$1 shot=$2 shown colours changed previous
     shown=$(identify -format '%wx%h' "$shot")
-    [ "$shown" = "$expected" ] || { echo "FAIL: page $page screenshot is $shown, not $expected"; exit 1; }
+    [ "$shown" = "$expected" ] || { echo "FAIL: page $page screenshot is $shown, not $expected"; return 1; }
     colours=$(convert "$shot" -crop "$(region 264 24 350 233)" +repage -format '%k' info:)
-    [ "$colours" -gt 16 ] || { echo "FAIL: page $page shows no drawing ($colours colours)"; exit 1; }
+    [ "$colours" -gt 16 ] || { echo "FAIL: page $page shows no drawing ($colours colours)"; return 1; }
     if xwininfo -root -tree | grep -q '"tarnex": ("tarnex"'; then
-        echo "FAIL: an error box is open on page $page"; exit 1
+        echo "FAIL: an error box is open on page $page"; return 1
     fi
     if [ "$page" -gt 0 ]; then
         previous=$out/page$((page - 1)).png
@@ -105,9 +165,13 @@ for page in 0 1 2 3 4; do
             set -- $area
             changed=$(differing "$previous" "$shot" "$2" "$3" "$4" "$5")
             [ "${changed%.*}" -gt 50 ] 2>/dev/null ||
-                { echo "FAIL: Ctrl+Tab to page $page left the $1 as on page $((page - 1)) ($changed pixels changed)"; exit 1; }
+                { echo "FAIL: Ctrl+Tab to page $page left the $1 as on page $((page - 1)) ($changed pixels changed)"; return 1; }
         done
     fi
+}
+for page in 0 1 2 3 4; do
+    [ "$page" -eq 0 ] || xdotool key --window "$id" ctrl+Tab
+    settle "$id" "$out/page$page.png" "page $page" page_shown "$page"
 done
 # The details window beside the main window, for one thread of each family (one page after the
 # other from where the loop above ended): a size of
@@ -122,73 +186,73 @@ tab_point() { # PAGE ACTIVE -> x y in the window
     [ "${row_of[$1]}" = "${row_of[$2]}" ] || y=50
     echo "${x[$1]} $y"
 }
+# The sheet shows a table and, but for the tubes, the coloured tolerance zones, and not the
+# previous family's thread.
+sheet_shown() { # PAGE SHOT
+    local colours
+    colours=$(convert "$2" -format '%k' info:)
+    [ "$colours" -gt 16 ] || { echo "FAIL: the sheet of page $1 shows nearly nothing ($colours colours)"; return 1; }
+    [ "$1" -eq 0 ] || changed_from "$out/sheet$(($1 - 1)).png" "$2"
+}
 # Each details window is kept whole (the sheet) and with the screen around it (its place).
 active=4
+cp "$out/page4.png" "$scratch/shown.png"
 for page in 0 1 2 3 4; do
     read -r tx ty <<<"$(tab_point "$page" "$active")"
     xdotool mousemove --window "$id" $((tx * scale)) $((ty * scale)) click 1
     active=$page
-    sleep 0.5
-    xdotool mousemove --window "$id" $((50 * scale)) $((122 * scale)) click 1
-    sleep 0.4
-    xdotool key Down Return
-    sleep 0.4
-    if [ "$page" -le 2 ]; then
-        xdotool mousemove --window "$id" $((130 * scale)) $((118 * scale)) click 1
-        sleep 0.4
-    fi
-    xdotool key --window "$id" ctrl+d
-    sleep 0.6
-    details=$(find_details)
-    [ -n "$details" ] || { echo "FAIL: Ctrl+D opened no details window on page $page"; exit 1; }
+    settle "$id" "$scratch/tab$page.png" "page $page shown by its tab" changed_from "$scratch/shown.png"
+    pitches=no
+    [ "$page" -gt 2 ] || pitches=yes
+    pick_thread "$scratch/tab$page.png" "thread$page" "$pitches" "on page $page"
+    settle "$details" "$out/sheet$page.png" "the details window of page $page" sheet_shown "$page"
     check_placement "$details" "page $page at scale $scale"
     import -window root "$out/details$page.png"
-    import -window "$details" "$out/sheet$page.png"
-    # The sheet shows a table and, but for the tubes, the coloured tolerance zones.
-    colours=$(convert "$out/sheet$page.png" -format '%k' info:)
-    [ "$colours" -gt 16 ] || { echo "FAIL: the sheet of page $page shows nearly nothing ($colours colours)"; exit 1; }
-    xdotool windowfocus "$id" 2>/dev/null || true
-    sleep 0.3
+    import -window "$id" "$scratch/shown.png"
+    timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
 done
 # The find window: Ctrl+F in the main window, a designation typed and Enter (the main window
 # shows the trapezoidal nut), then a measurement typed by Tab and keys and Enter (the list of
 # candidates). Neither window may cover the main window's title bar.
-if [ "$scale" = 1 ]; then
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    sleep 0.3
-    import -window "$id" "$out/before_find.png"
-    xdotool key --window "$id" ctrl+f
-    sleep 0.6
+find=""
+find_window() {
     find=$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true)
-    [ -n "$find" ] || { echo "FAIL: Ctrl+F opened no find window"; exit 1; }
+    [ -n "$find" ]
+}
+no_find_window() { ! find_window; }
+designation_shown() { # SHOT
+    local changed
+    changed=$(differing "$out/before_find.png" "$1" 8 40 249 169)
+    [ "${changed%.*}" -gt 50 ] 2>/dev/null || { echo "FAIL: the designation found did not show in the main window"; return 1; }
+}
+if [ "$scale" = 1 ]; then
+    settle "$id" "$out/before_find.png" "the main window with the focus"
+    xdotool key --window "$id" ctrl+f
+    wait_for "Ctrl+F opened no find window" find_window
+    settle "$find" "$scratch/find.png" "the find window drawn"
     main_top=$(xwininfo -id "$id" | awk '/Absolute upper-left Y:/ {print $4}')
     find_top=$(xwininfo -id "$find" | awk '/Absolute upper-left Y:/ {print $4}')
     [ "$find_top" -ge "$main_top" ] || { echo "FAIL: the find window covers the main window's title bar"; exit 1; }
     # The keys go to the window with the input focus: wait until the find window has it. A busy
     # display may repeat the F of Ctrl+F into the new field: the field is emptied first.
-    xdotool windowfocus --sync "$find" 2>/dev/null || true
-    sleep 0.3
+    timeout 5 xdotool windowfocus --sync "$find" 2>/dev/null || true
     xdotool key ctrl+a BackSpace
     xdotool type --delay 20 'Tr 40x7-7H'
     xdotool key Return
-    sleep 0.6
+    settle "$id" "$out/after_find.png" "the designation found in the main window" designation_shown
     import -window root "$out/find_designation.png"
-    import -window "$id" "$out/after_find.png"
-    changed=$(differing "$out/before_find.png" "$out/after_find.png" 8 40 249 169)
-    [ "${changed%.*}" -gt 50 ] 2>/dev/null || { echo "FAIL: the designation found did not show in the main window"; exit 1; }
+    settle "$find" "$scratch/find-found.png" "the find window after the designation"
     xdotool key Tab Tab
     xdotool type --delay 20 '9,48'
     xdotool key Tab
     xdotool type --delay 20 '1,25'
+    settle "$find" "$scratch/find-typed.png" "the measurement typed" changed_from "$scratch/find-found.png"
     xdotool key Return
-    sleep 0.6
+    settle "$find" "$out/find_window.png" "the candidates listed" changed_from "$scratch/find-typed.png"
     import -window root "$out/find_measured.png"
-    import -window "$find" "$out/find_window.png"
     colours=$(convert "$out/find_window.png" -format '%k' info:)
     [ "$colours" -gt 2 ] || { echo "FAIL: the find window shows nothing"; exit 1; }
     xdotool key Escape
-    sleep 0.4
-    [ -z "$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true)" ] ||
-        { echo "FAIL: Escape left the find window open"; exit 1; }
+    wait_for "Escape left the find window open" no_find_window
 fi
 echo "screenshots at scale $scale in $out"

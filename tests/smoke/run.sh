@@ -1,31 +1,61 @@
 #!/usr/bin/env bash
-# The real program in a real X window: started under Xvfb from a copy of data/, its caption and
-# client size checked, each of the five pages shown in turn (Ctrl+Tab, as a user would) and kept
-# as a screenshot in OUT_DIR. A second run at a scale factor of 2, on a screen big enough for
-# it, checks that the window doubles and keeps its screenshots in OUT_DIR/scale2. Then the same
-# for the installed program under PREFIX, started in a folder that holds a stray copy of one data
-# file: it works in its installed data folder and shows every drawing (OUT_DIR/installed). Each
-# run opens the details window for a thread of each family, keeps the sheet and checks that it
-# leaves the main window uncovered.
-# usage: run.sh TARNEX DATA_DIR OUT_DIR PREFIX
+# The real program in a real X window: one session of tests/smoke/sessions, on a virtual display
+# of its own. The program is started from a copy of data/ (or, installed under PREFIX, from a
+# folder that holds a stray copy of one data file, where it must work in its installed data
+# folder); inside.sh checks its caption, client size and folder, shows each of the five pages in
+# turn (Ctrl+Tab, as a user would), opens the details window for a thread of each family (it must
+# leave the main window uncovered) and the find window, and keeps each as a checked screenshot in
+# OUT_DIR (or the session's folder under it).
+# usage: run.sh SESSION TARNEX DATA_DIR OUT_DIR PREFIX
 set -euo pipefail
-exe=$1 data=$2 out=$3 prefix=$4
-for tool in xvfb-run xdotool xwininfo import; do
+session=$1 exe=$2 data=$3 out=$4 prefix=$5
+here=$(dirname "$0")
+for tool in Xvfb xauth mcookie xdotool xwininfo import; do
     command -v "$tool" >/dev/null || { echo "smoke test needs $tool"; exit 1; }
 done
-mkdir -p "$out" "$out/scale2" "$out/installed"
+row=$(awk -v name="$session" '$1 == name' "$here/sessions")
+[ -n "$row" ] || { echo "no session '$session' in $here/sessions"; exit 1; }
+read -r _ screen scale client program start subdir mode <<<"$row"
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/data" "$work/stray"
-cp "$data"/* "$work/data"/
-cp "$data/calowe.dan" "$work/stray"/
-inside=$(dirname "$0")/inside.sh
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$exe" "$work/data" "$out" 1 620x366 "$work/data"
-xvfb-run -a -s "-screen 0 2048x1536x24" bash "$inside" "$exe" "$work/data" "$out/scale2" 2 1240x732 "$work/data"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$inside" "$prefix/bin/tarnex" "$work/stray" "$out/installed" 1 620x366 \
-    "$prefix/share/tarnex"
-# The details window opened beside the main window on a common laptop screen; the 1024x768
-# runs above check the smaller one at every opening.
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$inside" "$exe" "$work/data" "$out" 1 620x366 "$work/data" placement
-cp "$out/details0.png" "$out/placement-1024x768.png"
-echo "4 passed, 0 failed"
+xvfb=""
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir "$work/start"
+case $start in
+    data) cp "$data"/* "$work/start"/ ;;
+    stray) cp "$data/calowe.dan" "$work/start"/ ;;
+    *) echo "session $session: no start folder '$start'"; exit 1 ;;
+esac
+case $program in
+    built) folder=$work/start ;;
+    installed) exe=$prefix/bin/tarnex folder=$prefix/share/tarnex ;;
+    *) echo "session $session: no program '$program'"; exit 1 ;;
+esac
+[ "$subdir" = . ] || out=$out/$subdir
+mkdir -p "$out"
+
+# The server takes the first free display number itself and writes it to fd 3 once it listens:
+# sessions started side by side never race for a number (nor with xvfb-run, which counts from
+# 99). It reads its cookie at start whatever the number; the clients' entry names the number.
+export XAUTHORITY=$work/auth
+cookie=$(mcookie)
+: >"$XAUTHORITY"
+xauth -q add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${screen}x24" 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+done
+display=$(cat "$work/display")
+[ -n "$display" ] || { echo "FAIL: Xvfb gave no display:"; cat "$work/xvfb.log"; exit 1; }
+xauth -q add ":$display" . "$cookie"
+export DISPLAY=:$display
+
+bash "$here/inside.sh" "$exe" "$work/start" "$out" "$scale" "$client" "$folder" "$mode"
+# A session of pages in the main folder keeps its first details window, beside the main
+# window, as the placement on its screen too.
+if [ "$mode" = pages ] && [ "$subdir" = . ]; then
+    cp "$out/details0.png" "$out/placement-$screen.png"
+fi

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cmath>
 #include <initializer_list>
@@ -504,15 +505,125 @@ QImage Tube()
     return Rounded(80, 0.107, QStringLiteral("80°"));
 }
 
+// The taper drawn steeper than 1:16 so that it shows: each point of the profile moves up by kLean
+// of its distance from the small end (a shear keeps the teeth's bisectors perpendicular to the
+// axis, as both standards draw them).
+constexpr double kLean = 0.075;
+
+QPainterPath Leaned(const QPainterPath& path, double from)
+{
+    return QTransform(1, -kLean, 0, 1, 0, kLean * from).map(path);
+}
+
+// The thread as it stands at x: the pitch line raised by the taper there.
+Thread At(const Thread& t, double x)
+{
+    Thread local = t;
+    local.pitchLine -= kLean * (x - t.start);
+    return local;
+}
+
+double LeanedY(const Thread& t, double x, double y)
+{
+    return y - kLean * (x - t.start);
+}
+
+// A plane across the thread: a thin chain line from the top edge to the axis.
+void Plane(Sheet& s, double x, double top, double axis)
+{
+    s.ChainLine(QPointF(x, top), QPointF(x, axis));
+}
+
+// A length along the axis between two planes at `y`, its symbol in the middle.
+void AxialLength(Sheet& s, double from, double to, double y, const QString& base, const QString& sub,
+                 const QColor& background)
+{
+    s.Dimension(QPointF(from, y), QPointF(to, y));
+    s.Symbol(QPointF((from + to) / 2, y), base, sub, background);
+}
+
+// 55° taper pipe thread of ISO 7-1: the screw R in the nut (Rc, or the parallel Rp), the gauge
+// plane half a pitch behind the nut's face, the gauge length a from the screw's small end.
+QImage TaperR()
+{
+    const Thread t{54, Radians(27.5), 132, 22, 222};
+    const int teeth = 6;
+    const double r = 0.137278 * t.pitch;
+    const QPainterPath profile = Leaned(RoundProfile(t, teeth, r), t.start);
+    const double face = t.Tooth(2) + t.pitch / 2; // the nut's face, at a root of the screw
+    const double gauge = face + t.pitch / 2;
+    const double right = t.start + teeth * t.pitch;
+
+    Sheet s;
+    QPainterPath nut;
+    nut.addRect(QRectF(face, -2, kWidth, t.axis));
+    s.Fill(Above(profile).intersected(nut), kNut);
+    s.Fill(Below(profile, t.axis), kScrew);
+    s.ChainLine(QPointF(4, t.axis), QPointF(kWidth - 4, t.axis));
+    s.ChainLine(QPointF(t.start, t.pitchLine), QPointF(right, LeanedY(t, right, t.pitchLine)));
+    s.Profile(profile);
+    s.Line(QPointF(face, 0), QPointF(face, LeanedY(t, face, t.Apex() + 2)), kInk);
+    s.Line(QPointF(t.start, LeanedY(t, t.start, RootCentre(t, r) + r)), QPointF(t.start, t.axis), kInk);
+    Plane(s, gauge, 30, LeanedY(t, gauge, t.Apex()));
+
+    AngleAtApex(s, At(t, t.Tooth(0)), 0, 20, QStringLiteral("55°"));
+    // Half a pitch from the face to the gauge plane, with the arrows outside.
+    s.Line(QPointF(face - 16, 42), QPointF(gauge + 16, 42), kInk);
+    s.Arrow(QPointF(face, 42), 0);
+    s.Arrow(QPointF(gauge, 42), 180);
+    s.Words(QPointF((face + gauge) / 2, 30), QStringLiteral("½P"), 14, kInk, kNut);
+    s.Words(QPointF(right - 24, 14), QStringLiteral("1:16"), 14, kInk, kNut);
+    s.Words(QPointF(face + 60, 66), QStringLiteral("nakrętka"), 12, QColor(0x5a, 0x63, 0x6e));
+    s.Words(QPointF(t.start + 34, 206), QStringLiteral("śruba"), 12, QColor(0x5a, 0x63, 0x6e));
+
+    AxialLength(s, t.start, gauge, 186, QStringLiteral("a"), QString(), kScrew);
+    // The gauge plane meets a crest: d is the major diameter there.
+    s.FromAxis(gauge, t.axis, LeanedY(t, gauge, CrestCentre(t, r) - r));
+    s.Symbol(QPointF(gauge, 160), QStringLiteral("d"), QString(), kScrew);
+    return s.Finish();
+}
+
+// 60° NPT thread of ASME B1.20.1: the pitch diameters E0 at the small end and E1 at the
+// hand-tight plane L1 from it, and the effective thread L2.
+QImage Npt()
+{
+    const Thread t{50, Radians(30), 128, 22, 222};
+    const int teeth = 6;
+    const double h = 0.8 * t.H();
+    const QPainterPath profile = Leaned(FlatProfile(t, teeth, t.pitchLine - h / 2, t.pitchLine + h / 2), t.start);
+    const double right = t.start + teeth * t.pitch;
+    const double l1 = t.start + 3.5 * t.pitch;
+    const double l2 = right - 0.5 * t.pitch;
+
+    Sheet s;
+    s.Fill(Below(profile, t.axis), kScrew);
+    s.ChainLine(QPointF(4, t.axis), QPointF(kWidth - 4, t.axis));
+    s.ChainLine(QPointF(t.start, t.pitchLine), QPointF(right, LeanedY(t, right, t.pitchLine)));
+    s.Profile(profile);
+    s.Line(QPointF(t.start, LeanedY(t, t.start, t.pitchLine + h / 2)), QPointF(t.start, t.axis), kInk);
+    for (const double x : {t.start, l1, l2})
+        s.Line(QPointF(x, 14), QPointF(x, LeanedY(t, x, t.pitchLine - h / 2) - 4));
+
+    AngleAtApex(s, At(t, t.Tooth(1)), 1, 18, QStringLiteral("60°"));
+    AxialLength(s, t.start, l1, 46, QStringLiteral("L"), QStringLiteral("1"), kPaper);
+    AxialLength(s, t.start, l2, 22, QStringLiteral("L"), QStringLiteral("2"), kPaper);
+    s.Words(QPointF(right + 10, 60), QStringLiteral("1:16"), 14, kInk, kPaper);
+    s.Words(QPointF(l2 - 30, 206), QStringLiteral("śruba"), 12, QColor(0x5a, 0x63, 0x6e));
+
+    s.FromAxis(t.start + 8, t.axis, t.pitchLine - kLean * 8);
+    s.Symbol(QPointF(t.start + 8, 182), QStringLiteral("E"), QStringLiteral("0"), kScrew);
+    s.FromAxis(l1, t.axis, LeanedY(t, l1, t.pitchLine));
+    s.Symbol(QPointF(l1, 182), QStringLiteral("E"), QStringLiteral("1"), kScrew);
+    return s.Finish();
+}
+
 } // namespace
 
 const std::vector<Drawing>& All()
 {
     static const std::vector<Drawing> all{
-        {"metryczny.bmp", Metric},
-        {"trapezowy.bmp", Trapezoidal},
-        {"rurowy_walc.bmp", PipeG},
-        {"instalacyjny.bmp", Tube},
+        {"metryczny.bmp", Metric},  {"trapezowy.bmp", Trapezoidal}, {"rurowy_walc.bmp", PipeG},
+        {"instalacyjny.bmp", Tube}, {"rurowy_stoz.bmp", TaperR},    {"npt.bmp", Npt},
     };
     return all;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The profile drawings of the four picture files, drawn with QPainter. The program loads them
+// The profile drawings of the picture files, drawn with QPainter. The program loads them
 // unscaled into a picture area of 350 x 233 pixels, so every drawing has exactly that size.
 
 #include <QByteArray>
@@ -18,7 +18,8 @@ struct Drawing {
     QImage (*draw)();
 };
 
-// metryczny.bmp, trapezowy.bmp, rurowy_walc.bmp and instalacyjny.bmp.
+// metryczny.bmp, trapezowy.bmp, rurowy_walc.bmp, instalacyjny.bmp, and the taper threads'
+// rurowy_stoz.bmp and npt.bmp.
 const std::vector<Drawing>& All();
 
 // The drawing as the bytes of a 24-bit Windows bitmap, exactly as written into data/.

@@ -12,6 +12,8 @@ QByteArray BuildTrapezoidal(const QString& table);
 QByteArray BuildInch(const QString& table);
 QByteArray BuildPipeG(const QString& table);
 QByteArray BuildTube(const QString& table);
+QByteArray BuildTaperR(const QString& table);
+QByteArray BuildNpt(const QString& table);
 
 struct DataFile {
     const char* table;  // in tools/tables

@@ -191,6 +191,43 @@ void Drills(QString& out, const QString& table)
     out += QStringLiteral("};\nconst std::span<const InchDrillRow> kInchDrills(kInchDrillRows);\n");
 }
 
+void TaperDrills(QString& out, const QString& table)
+{
+    const auto sections = Sections(table, {QStringLiteral("Rp"), QStringLiteral("Rc"), QStringLiteral("NPT")});
+    out += QStringLiteral("\nconst TaperDrillRow kTaperDrillRows[] = {\n");
+    std::set<std::pair<QString, QString>> seen;
+    const auto add = [&](const Row& row, const char* thread, const QString& inch, const char* basis) {
+        const double drill = Number(row, 1);
+        if (!(drill > 0))
+            Fail(row, QStringLiteral("drill %1 is not positive").arg(row.fields[1]));
+        if (!seen.insert({QLatin1String(thread) + row.fields[0], QLatin1String(basis)}).second)
+            Fail(row, QStringLiteral("%1 %2 is given twice").arg(QLatin1String(thread), row.fields[0]));
+        out += QStringLiteral("    {\"%1\", %2, %3, %4, TaperDrillBasis::%5},\n")
+                   .arg(QLatin1String(thread), Quoted(row, 0), Double(drill), inch, QLatin1String(basis));
+    };
+    for (const Row& row : sections[QStringLiteral("Rp")]) {
+        if (row.fields.size() != 2)
+            Fail(row, QStringLiteral("needs size and drill"));
+        add(row, "Rp", QStringLiteral("\"\""), "Chart");
+    }
+    for (const Row& row : sections[QStringLiteral("Rc")]) {
+        if (row.fields.size() != 3 || (row.fields[2] != QLatin1String("l") && row.fields[2] != QLatin1String("t")))
+            Fail(row, QStringLiteral("needs size, drill and l or t"));
+        add(row, "Rc", QStringLiteral("\"\""), row.fields[2] == QLatin1String("l") ? "RunOut" : "Full");
+    }
+    const std::pair<const char*, const char*> bases[] = {{"B94.9", "B94_9"}, {"chart", "Chart"}, {"larger", "Larger"}};
+    for (const Row& row : sections[QStringLiteral("NPT")]) {
+        const char* basis = nullptr;
+        for (const auto& [name, value] : bases)
+            if (row.fields.size() == 4 && row.fields[3] == QLatin1String(name))
+                basis = value;
+        if (basis == nullptr)
+            Fail(row, QStringLiteral("needs size, drill, the inch drill and B94.9, chart or larger"));
+        add(row, "NPT", Quoted(row, 2), basis);
+    }
+    out += QStringLiteral("};\nconst std::span<const TaperDrillRow> kTaperDrills(kTaperDrillRows);\n");
+}
+
 } // namespace
 
 QByteArray BuildLimitSource(const QStringList& tables)
@@ -198,7 +235,7 @@ QByteArray BuildLimitSource(const QStringList& tables)
     if (static_cast<std::size_t>(tables.size()) != std::size(kLimitTables))
         throw std::runtime_error("one text for each of kLimitTables");
     QString out =
-        QStringLiteral("// Written by tools/gendata from tools/tables (tol_*.txt, wiertla.txt): edit those and run\n"
+        QStringLiteral("// Written by tools/gendata from tools/tables (tol_*.txt, wiertla*.txt): edit those and run\n"
                        "// the regenerate-tables target.\n\n");
     try {
         const auto metric = Sections(tables[0], {QStringLiteral("deviations"), QStringLiteral("Td"),
@@ -229,6 +266,11 @@ QByteArray BuildLimitSource(const QStringList& tables)
         Drills(out, tables[3]);
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(std::string(kLimitTables[3]) + ": " + failure.what());
+    }
+    try {
+        TaperDrills(out, tables[4]);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(std::string(kLimitTables[4]) + ": " + failure.what());
     }
     return out.toUtf8();
 }

@@ -8,7 +8,7 @@
 namespace gendata {
 
 inline constexpr const char* kLimitTables[] = {"tol_metryczne.txt", "tol_trapezowe.txt", "tol_rurowe_G.txt",
-                                               "wiertla.txt"};
+                                               "wiertla.txt", "wiertla_stozkowe.txt"};
 inline constexpr const char* kLimitSource = "core/limittables.inc";
 
 // The texts of kLimitTables in that order; throws naming the table and line that is wrong.

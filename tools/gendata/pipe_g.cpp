@@ -21,7 +21,7 @@ QByteArray BuildPipeG(const QString& table)
             Fail(row, QStringLiteral("diameter %1 is not positive").arg(row.fields[1]));
         r.Tpi = static_cast<std::uint8_t>(Integer(row, 2, 1, 255));
         std::uint8_t record[rurowe_G::kRecordSize] = {};
-        if (!rurowe_G::Encode(r, record))
+        if (!rurowe_G::kLayout.Encode(r, record))
             Fail(row, QStringLiteral("designation '%1' is longer than %2 characters or not in Windows-1250")
                           .arg(r.SizeName)
                           .arg(rurowe_G::kSizeNameLength));

@@ -28,7 +28,7 @@ QByteArray BuildTube(const QString& table)
         if (!(r.Diameter > r.PitchDiameter && r.PitchDiameter > r.MinorDiameter && r.MinorDiameter > 0))
             Fail(row, QStringLiteral("diameters must fall from d over d2 to d1"));
         std::uint8_t record[rurki_instalacyjne::kRecordSize] = {};
-        if (!rurki_instalacyjne::Encode(r, record))
+        if (!rurki_instalacyjne::kLayout.Encode(r, record))
             Fail(row, QStringLiteral("designation '%1' is longer than %2 characters or not in Windows-1250")
                           .arg(r.SizeName)
                           .arg(rurki_instalacyjne::kSizeNameLength));

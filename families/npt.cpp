@@ -1,0 +1,179 @@
+#include "families/npt.h"
+
+#include "core/details.h"
+#include "core/limittables.h"
+#include "core/proc.h"
+#include "families/taperreport.h"
+
+recordfile::RecordFile NptFile;
+
+namespace npt {
+
+b1201::Basic BasicOf(const TNptRecord& r)
+{
+    return b1201::BasicValues(r.Diameter, r.Tpi, r.L1);
+}
+
+namespace {
+
+QStringList Sizes(bool)
+{
+    return kLayout.Sizes(NptFile);
+}
+
+std::optional<TNptRecord> Lookup(const QString& size)
+{
+    std::optional<TNptRecord> found;
+    kLayout.Lookup(NptFile, size, [&](const TNptRecord& r) { found = r; });
+    return found;
+}
+
+// The designation as B1.20.1 writes it: "1/2-14 NPT", "1-11.5 NPT".
+QString Designation(const QString& size, double tpi)
+{
+    return size + QLatin1Char('-') + QString::number(tpi) + QStringLiteral(" NPT");
+}
+
+// At the hand-tight plane, in the option's unit: inches (0) or millimetres (1).
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
+{
+    const std::optional<TNptRecord> r = Lookup(c.size);
+    family::Computed out;
+    if (!r || !(r->Tpi > 0)) {
+        out.error = proc::InputError::BadDiameter;
+        return out;
+    }
+    const b1201::Basic b = BasicOf(*r);
+    const b1201::Plane plane = b1201::HandTight(b);
+    t.d = double(plane.major.in.Value());
+    t.d2 = double(b.E1.in.Value());
+    t.d1 = double(plane.minor.in.Value());
+    t.P = double(b.p.in.Value());
+    t.H = double(b.H.in.Value());
+    t.n = r->Tpi;
+    const bool mm = c.option == 1;
+    const auto row = [mm](const b1201::Length& v) { return taperreport::Row(mm ? v.mm : v.in, !mm); };
+    out.rows = {row(plane.major),
+                row(b.E1),
+                row(plane.minor),
+                row(b.H),
+                row(b.E0),
+                row(b.L1),
+                QStringLiteral("w płaszczyźnie L1"),
+                QStringLiteral("bez przekroju rdzenia"),
+                {},
+                row(b.p)};
+    out.thread = {c.size, {}, false, false, mm, t};
+    return out;
+}
+
+family::Effect SizeChosen(family::View& view)
+{
+    return family::ShowChoice(view, Family);
+}
+
+family::Effect OptionChosen(family::View& view)
+{
+    if (view.SizeText().isEmpty())
+        return family::Effect::Kept();
+    return family::ShowChoice(view, Family);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The details window: every value of the standard's table for the size, inches and millimetres.
+
+using taperreport::InAndMm;
+
+QString Both(const b1201::Length& v)
+{
+    return InAndMm(v.in, v.mm);
+}
+
+void Drills(QStringList& lines, const QString& size, const b1201::Basic& b)
+{
+    const struct {
+        limittables::TaperDrillBasis basis;
+        const char* what;
+    } kinds[] = {{limittables::TaperDrillBasis::B94_9, " (ASME B94.9, gwintowanie bez rozwiercania)"},
+                 {limittables::TaperDrillBasis::Chart, " (jedna rodzina tablic ogólnych; ASME B94.9 nie podaje)"},
+                 {limittables::TaperDrillBasis::Larger, " (większe, jedna rodzina tablic ogólnych)"}};
+    bool any = false;
+    for (const auto& kind : kinds) {
+        for (const limittables::TaperDrillRow& row : limittables::kTaperDrills) {
+            if (qstrcmp(row.thread, "NPT") != 0 || size != QLatin1String(row.size) || row.basis != kind.basis)
+                continue;
+            any = true;
+            lines.append(QStringLiteral("Wiertło = ") + QLatin1String(row.inch) + QStringLiteral(" [in] = ") +
+                         details::DrillText(row.drill) + proc::kMm + QString::fromUtf8(kind.what));
+        }
+    }
+    if (!any)
+        lines.append(QStringLiteral("Wiertło: brak w tablicach; K0 = ") + Both(b.K0) +
+                     QStringLiteral(", rozwiercany: E3 - h = ") + Both(b1201::ReamedMinor(b)));
+}
+
+details::Report DetailsReport(const details::Thread& t, const QString&, const QString&)
+{
+    const std::optional<TNptRecord> r = Lookup(t.size);
+    details::Report report;
+    if (!r)
+        return report;
+    const b1201::Basic b = BasicOf(*r);
+    report.designation = {Designation(t.size, r->Tpi)};
+    QStringList& lines = report.lines;
+    lines.append(taperreport::TaperLine());
+    lines.append(QStringLiteral("D = ") + Both(b.D) + QStringLiteral(" (średnica zewnętrzna rury)"));
+    lines.append(QStringLiteral("P = ") + Both(b.p));
+    lines.append(QStringLiteral("n = ") + details::Number(r->Tpi) + QStringLiteral(" [1/in]"));
+    lines.append(QStringLiteral("H = ") + Both(b.H));
+    lines.append(QStringLiteral("h = ") + Both(b.h));
+    lines.append(QStringLiteral("E0 = ") + Both(b.E0) + QStringLiteral(" (mały koniec)"));
+    lines.append(QStringLiteral("E1 = ") + Both(b.E1) + QStringLiteral(" (płaszczyzna L1)"));
+    lines.append(QStringLiteral("E2 = ") + Both(b.E2) + QStringLiteral(" (koniec L2)"));
+    lines.append(QStringLiteral("L1 = ") + Both(b.L1) + QStringLiteral(" (") + taperreport::Turns(b.L1Turns) +
+                 QStringLiteral(", wkręcenie ręczne)"));
+    lines.append(QStringLiteral("L2 = ") + Both(b.L2) + QStringLiteral(" (") + taperreport::Turns(b.L2Turns) +
+                 QStringLiteral(", gwint skuteczny)"));
+    lines.append(QStringLiteral("L3 = ") + Both(b.L3) + QStringLiteral(" (") + taperreport::Turns(4 * b.L3Turns) +
+                 QStringLiteral(", dokręcenie kluczem)"));
+    lines.append(QStringLiteral("V = ") + Both(b.V) + QStringLiteral(" (wybieg)"));
+    lines.append(QStringLiteral("L4 = ") + Both(b.L4) + QStringLiteral(" (L2 + V)"));
+    lines.append(QStringLiteral("L5 = ") + Both(b.L5) + QStringLiteral(" (zwoje pełne)"));
+    lines.append(QStringLiteral("L1 + L3 = ") + Both(b.L1L3));
+    lines.append(QStringLiteral("K0 = ") + Both(b.K0) + QStringLiteral(" (E0 - h)"));
+    const b1201::Plane plane = b1201::HandTight(b);
+    lines.append(QStringLiteral("W płaszczyźnie L1: d max = ") + Both(plane.major));
+    lines.append(QStringLiteral("W płaszczyźnie L1: d1 min = ") + Both(plane.minor));
+    lines.append(QStringLiteral("Tolerancja: ±1 zw. na sprawdzianie L1 = ±") + taperreport::In(b.tolAxial.in) +
+                 QStringLiteral(" = ±") + taperreport::Mm(b.tolAxial.mm) + QStringLiteral(" osiowo"));
+    lines.append(QStringLiteral("Tolerancja na E1 = ±") + taperreport::In(b.tolDiameter.in) + QStringLiteral(" = ±") +
+                 taperreport::Mm(b.tolDiameter.mm));
+    Drills(lines, t.size, b);
+    taperreport::Notes(lines);
+    return report;
+}
+
+} // namespace
+
+const family::Descriptor Family = {
+    .id = "npt",
+    .file = &NptFile,
+    .fileName = "npt.dan",
+    .page = {.tab = "NPT",
+             .checkBoxes = false,
+             .marker = false,
+             .separator = "",
+             .captions = {"E0 = ", "L1 = ", "", ""},
+             .pitchList = false,
+             .picture = "npt.bmp",
+             .sizesAlways = true,
+             .standards = {"ASME B1.20.1", "Gwinty rurowe ogólnego przeznaczenia (calowe)\nNPT: stożkowe 1:16, 60°", "",
+                           ""},
+             .options = 2},
+    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .SizeChosen = SizeChosen,
+    .OptionChosen = OptionChosen,
+    .details = {.ReportOf = DetailsReport},
+};
+
+} // namespace npt

@@ -1,0 +1,226 @@
+#include "families/rurowe_R.h"
+
+#include "core/details.h"
+#include "core/limittables.h"
+#include "core/proc.h"
+#include "core/separator.h"
+#include "core/taper.h"
+#include "families/taperreport.h"
+
+recordfile::RecordFile TaperRFile;
+
+namespace rurowe_R {
+
+iso7::Size SizeOf(const TTaperRecord& r)
+{
+    iso7::Size s;
+    s.d = r.Diameter;
+    s.tpi = r.Tpi;
+    s.a = r.GaugeLength;
+    s.gaugeTol = r.GaugeTol;
+    s.planeTol = r.PlaneTol;
+    s.fitting = r.Fitting;
+    s.rpTol = r.RpTolerance;
+    s.usefulT = r.UsefulNoRunout;
+    s.usefulL = r.UsefulWithRunout;
+    return s;
+}
+
+namespace {
+
+using taperreport::Mm;
+
+QStringList Sizes(bool)
+{
+    return kLayout.Sizes(TaperRFile);
+}
+
+iso7::Size Lookup(const QString& size)
+{
+    iso7::Size found;
+    kLayout.Lookup(TaperRFile, size, [&](const TTaperRecord& r) { found = SizeOf(r); });
+    return found;
+}
+
+// The nut the option names, as the thread carries it to the details window.
+QString NutOf(int option)
+{
+    return option == kRc ? QStringLiteral("Rc") : QStringLiteral("Rp");
+}
+
+// The basic values at the gauge plane; the rows name the plane where the other pages show the
+// core section, which these threads do not have.
+family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
+{
+    const iso7::Size size = Lookup(c.size);
+    family::Computed out;
+    if (!(size.tpi > 0)) {
+        out.error = proc::InputError::BadDiameter;
+        return out;
+    }
+    const iso7::Basic b = iso7::BasicValues(size.d, size.tpi, iso7::Form::Taper);
+    t.d = double(b.d.Value());
+    t.d2 = double(b.d2.Value());
+    t.d1 = double(b.d1.Value());
+    t.P = double(b.P.Value());
+    t.H = double(b.H.Value());
+    t.R = double(b.r.Value());
+    t.n = size.tpi;
+    using taperreport::Row;
+    out.rows = {Row(b.d, false),
+                Row(b.d2, false),
+                Row(b.d1, false),
+                Row(b.H, false),
+                Row(b.r, false),
+                Row(b.h, false),
+                QStringLiteral("w płaszczyźnie pomiarowej"),
+                QStringLiteral("bez przekroju rdzenia"),
+                {},
+                Row(b.P, false)};
+    out.thread = {c.size, NutOf(c.option), false, false, false, t};
+    return out;
+}
+
+family::Effect SizeChosen(family::View& view)
+{
+    return family::ShowChoice(view, Family);
+}
+
+family::Effect OptionChosen(family::View& view)
+{
+    if (view.SizeText().isEmpty())
+        return family::Effect::Kept();
+    return family::ShowChoice(view, Family);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The details window: no classes, the lengths along the axis and the nut's tolerance.
+
+const limittables::TaperDrillRow* Drill(const char* thread, const QString& size, limittables::TaperDrillBasis basis)
+{
+    for (const limittables::TaperDrillRow& row : limittables::kTaperDrills)
+        if (qstrcmp(row.thread, thread) == 0 && size == QLatin1String(row.size) && row.basis == basis)
+            return &row;
+    return nullptr;
+}
+
+void DiametersAt(QStringList& lines, const QString& where, const iso7::Diameters& at)
+{
+    lines.append(where + QStringLiteral(": d = ") + Mm(taper::Trimmed(at.d, 3)) + QStringLiteral(", d2 = ") +
+                 Mm(taper::Trimmed(at.d2, 3)) + QStringLiteral(", d1 = ") + Mm(taper::Trimmed(at.d1, 3)));
+}
+
+void RpNut(QStringList& lines, const QString& size, const iso7::Basic& parallel, const iso7::Size& s)
+{
+    const tolerance::NutLimits n = iso7::Rp(parallel, s.rpTol);
+    lines.append(QStringLiteral("Nakrętka Rp (walcowa): H = ") + Mm(parallel.H) + QStringLiteral(", r = ") +
+                 Mm(parallel.r));
+    lines.append(QStringLiteral("Tolerancja średnic Rp = ±") + Mm(tolerance::Round(s.rpTol, 3)) +
+                 QStringLiteral(" (T2/2 : 16)"));
+    const auto range = [&](const char* symbol, const tolerance::Bounds& b) {
+        lines.append(QLatin1String(symbol) + QStringLiteral(" = ") + tolerance::Format(*b.min, separator::Decimal()) +
+                     QStringLiteral(" ... ") + Mm(*b.max));
+    };
+    range("D", n.D);
+    range("D2", n.D2);
+    range("D1", n.D1);
+    if (const auto* drill = Drill("Rp", size, limittables::TaperDrillBasis::Chart))
+        lines.append(QStringLiteral("Wiertło = ") + details::DrillText(drill->drill) + proc::kMm +
+                     QStringLiteral(" (jedna rodzina tablic, w granicach D1)"));
+    else
+        lines.append(QStringLiteral("Wiertło = ") + tolerance::Format(*n.D1.min, separator::Decimal()) +
+                     QStringLiteral(" ... ") + Mm(*n.D1.max) + QStringLiteral(" (w granicach D1)"));
+}
+
+void RcNut(QStringList& lines, const QString& size, const iso7::Basic& b, const iso7::Size& s)
+{
+    lines.append(QStringLiteral("Nakrętka Rc (stożkowa): średnice w płaszczyźnie pomiarowej jak śruby"));
+    const struct {
+        limittables::TaperDrillBasis basis;
+        double length;
+        const char* what;
+    } holes[] = {{limittables::TaperDrillBasis::RunOut, s.usefulL, "gwint z wybiegiem, l = "},
+                 {limittables::TaperDrillBasis::Full, s.usefulT, "gwint bez wybiegu, t = "}};
+    bool any = false;
+    for (const auto& hole : holes) {
+        const auto* drill = Drill("Rc", size, hole.basis);
+        if (drill == nullptr)
+            continue;
+        any = true;
+        lines.append(QStringLiteral("Wiertło = ") + details::DrillText(drill->drill) + proc::kMm +
+                     QStringLiteral(" (%1%2, poniżej %3; jeden producent)")
+                         .arg(QLatin1String(hole.what), Mm(tolerance::Round(hole.length, 1)),
+                              Mm(taper::Trimmed(iso7::HoleLimit(b, hole.length), 3))));
+    }
+    if (!any)
+        lines.append(QStringLiteral("Wiertło < ") + Mm(taper::Trimmed(iso7::HoleLimit(b, s.usefulT), 3)) +
+                     QStringLiteral(" (D1 - t/16, t = ") + Mm(tolerance::Round(s.usefulT, 1)) + QLatin1Char(')'));
+}
+
+details::Report DetailsReport(const details::Thread& t, const QString&, const QString&)
+{
+    const iso7::Size s = Lookup(t.size);
+    const iso7::Basic b = iso7::BasicValues(s.d, s.tpi, iso7::Form::Taper);
+    const iso7::Lengths l = iso7::LengthsOf(s);
+    const bool rc = t.series == QLatin1String("Rc");
+    details::Report r;
+    r.designation = {QStringLiteral("R ") + t.size, t.series + QLatin1Char(' ') + t.size};
+    QStringList& lines = r.lines;
+    lines.append(taperreport::TaperLine());
+    lines.append(QStringLiteral("W płaszczyźnie pomiarowej:"));
+    details::Writer w(details::Unit::Millimetres);
+    w.Values({{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"P", b.P}});
+    w.Value(QStringLiteral("n"), details::Number(s.tpi) + QStringLiteral(" [1/in]"));
+    w.Values({{"H", b.H}, {"h", b.h}, {"r", b.r}});
+    lines.append(w.lines);
+    lines.append(QStringLiteral("Długość pomiarowa a = ") + tolerance::Format(l.a, separator::Decimal()) +
+                 QStringLiteral(" ± ") + Mm(l.T1) + QStringLiteral(" (± ") + taperreport::Turns(s.gaugeTol) +
+                 QLatin1Char(')'));
+    lines.append(QStringLiteral("a max = ") + Mm(l.aMax));
+    lines.append(QStringLiteral("a min = ") + Mm(l.aMin));
+    lines.append(QStringLiteral("Naddatek na wkręcenie = ") + Mm(l.fitting) + QStringLiteral(" (") +
+                 taperreport::Turns(s.fitting) + QLatin1Char(')'));
+    lines.append(QStringLiteral("Najmniejszy gwint użyteczny śruby (od małego końca):"));
+    lines.append(QStringLiteral("przy a = ") + Mm(l.usefulBasic));
+    lines.append(QStringLiteral("przy a max = ") + Mm(l.usefulMax));
+    lines.append(QStringLiteral("przy a min = ") + Mm(l.usefulMin));
+    DiametersAt(lines, QStringLiteral("Na małym końcu"), iso7::SmallEnd(b, l));
+    DiametersAt(lines, QStringLiteral("Na końcu gwintu użytecznego"), iso7::UsefulEnd(b, l));
+    lines.append(QStringLiteral("Płaszczyzna pomiarowa nakrętki: ½P = ") +
+                 Mm(taper::Trimmed(iso7::PlaneBehindFace(b), 3)) + QStringLiteral(" za czołem, ± ") + Mm(l.T2) +
+                 QStringLiteral(" osiowo (± ") + taperreport::Turns(s.planeTol) + QLatin1Char(')'));
+    lines.append(QStringLiteral("(katalogi podają te same średnice w czole nakrętki)"));
+    if (rc)
+        RcNut(lines, t.size, b, s);
+    else
+        RpNut(lines, t.size, iso7::BasicValues(s.d, s.tpi, iso7::Form::Parallel), s);
+    taperreport::Notes(lines);
+    return r;
+}
+
+} // namespace
+
+const family::Descriptor Family = {
+    .id = "pipe_R",
+    .file = &TaperRFile,
+    .fileName = "rurowe_R.dan",
+    .page = {.tab = "Rurowe stożkowe",
+             .checkBoxes = false,
+             .marker = false,
+             .separator = "",
+             .captions = {"r = ", "h = ", "", ""},
+             .pitchList = false,
+             .picture = "rurowy_stoz.bmp",
+             .sizesAlways = true,
+             .standards = {"PN-EN 10226-1",
+                           "Gwinty rurowe połączeń szczelnych na gwincie\nZewnętrzne stożkowe, wewnętrzne walcowe",
+                           "PN-EN 10226-2",
+                           "Gwinty rurowe połączeń szczelnych na gwincie\nZewnętrzne i wewnętrzne stożkowe"},
+             .options = 2},
+    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .SizeChosen = SizeChosen,
+    .OptionChosen = OptionChosen,
+    .details = {.ReportOf = DetailsReport},
+};
+
+} // namespace rurowe_R
