@@ -76,7 +76,7 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 bool RecordMeansAThread(const std::uint8_t* record)
 {
-    const TTubeRecord r = Decode(record);
+    const TTubeRecord r = kLayout.Decode(record);
     return family::PositiveFinite(r.Tpi) && family::PositiveFinite(r.Diameter) &&
            family::PositiveFinite(r.MinorDiameter) && family::PositiveFinite(r.PitchDiameter);
 }

@@ -91,7 +91,7 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 bool RecordMeansAThread(const std::uint8_t* record)
 {
-    const TPipeGRecord r = Decode(record);
+    const TPipeGRecord r = kLayout.Decode(record);
     return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
 }
 
