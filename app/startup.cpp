@@ -208,12 +208,11 @@ int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
         } else {
             QByteArray folder(PATH_MAX + 1, '\0');
             if (::getcwd(folder.data(), static_cast<std::size_t>(folder.size())) == nullptr) {
-                Print(stderr, QStringLiteral("%1: nie można zapisać pliku %2: %3\n")
-                                  .arg(program, sysfile::ShownName(file), sysfile::ErrorText(errno)));
-                return 1;
+                sheet.pathFailure = errno;
+            } else {
+                folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+                sheet.path = sysfile::DecodeName(folder + '/' + file);
             }
-            folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
-            sheet.path = sysfile::DecodeName(folder + '/' + file);
         }
         sheet.designation = parser.positionalArguments().join(QLatin1Char(' '));
     }
@@ -323,6 +322,11 @@ int WriteSheet(const SheetRequest& sheet)
             fileFault = kind == errorbox::Kind::Exception;
         messages.append(text);
     });
+    // Said in the user's language, which the C library speaks once the application has started.
+    if (sheet.pathFailure != 0)
+        return fail(
+            1, QStringLiteral("nie można zapisać pliku %1: %2")
+                   .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(sheet.pathFailure)));
     guard::Run([] { family::CheckDataFiles(); });
     if (!messages.isEmpty())
         return fail(1, messages.first());

@@ -7,9 +7,10 @@ namespace startup {
 
 // What --pdf asks for: the sheet of a designation written to a file, no window shown.
 struct SheetRequest {
-    bool asked = false; // --pdf given; otherwise the window as usual
-    QString file;       // as given, its bytes kept (sysfile::DecodeName)
-    QString path;       // the file's absolute path, the same way
+    bool asked = false;  // --pdf given; otherwise the window as usual
+    QString file;        // as given, its bytes kept (sysfile::DecodeName)
+    QString path;        // the file's absolute path, the same way
+    int pathFailure = 0; // why there is none (the working folder is gone)
     QString designation;
 };
 
