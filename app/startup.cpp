@@ -104,6 +104,9 @@ QString HelpText(const QString& program)
     }
     text += QStringLiteral("\nPrzyjmuje też opcje Qt, np. -platform NAZWA, -style NAZWA, -reverse (zob. man %1).\n")
                 .arg(program);
+    text += QStringLiteral("\nKod wyjścia: 0 gotowe; 1 nie można utworzyć okna, odczytać pliku danych lub rysunku\n"
+                           "(w tym pliku z rekordem, którego średnica lub skok nie jest dodatnią liczbą skończoną)\n"
+                           "albo zapisać pliku PDF; 2 błędne argumenty lub nierozpoznane oznaczenie.\n");
     return text;
 }
 
