@@ -27,7 +27,7 @@ Choice ChoiceOf(const View& view, const Descriptor& family)
     c.size = view.SizeText();
     c.pitch = view.ChosenPitch();
     c.freeSize = family.page.pitchList && view.FreeSizeChecked();
-    c.option = family.page.options > 0 ? view.Option(family) : 0;
+    c.option = family.page.HasOptions() ? view.Option(family) : QString();
     return c;
 }
 
@@ -77,12 +77,21 @@ Effect ShowChoice(View& view, const Descriptor& family)
     return Show(view, family.catalogue.Thread(proc::CurrentThread, ChoiceOf(view, family)));
 }
 
-Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option)
+Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,
+                      const QString& option)
 {
     proc::ThreadValues values;
     if (family.catalogue.Pitches)
         family.catalogue.Pitches(size, false).ApplyTo(values);
     return family.catalogue.Thread(values, {size, pitch, false, option});
+}
+
+details::Thread ThreadOf(const Selection& c)
+{
+    if (!c.freeSize)
+        return ListedThread(*c.family, c.size, c.pitch, c.option).thread;
+    proc::ThreadValues values;
+    return c.family->catalogue.Thread(values, {c.size, c.pitch, true, c.option}).thread;
 }
 
 QList<Pitch> PlainPitches(const QStringList& texts)
@@ -97,6 +106,8 @@ QList<Pitch> PlainPitches(const QStringList& texts)
 void CheckDataFiles()
 {
     for (const Descriptor* family : All()) {
+        if (!family->RecordMeansAThread)
+            continue;
         recordfile::RecordFile file;
         file.Assign(family->file->Name().isEmpty() ? QString::fromLatin1(family->fileName) : family->file->Name());
         std::uint64_t index = 0;

@@ -34,7 +34,7 @@ QString Designation(const QString& size, double tpi)
     return size + QLatin1Char('-') + QString::number(tpi) + QStringLiteral(" NPT");
 }
 
-// At the hand-tight plane, in the option's unit: inches (0) or millimetres (1).
+// At the hand-tight plane, in the option's unit: inches or millimetres.
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     const std::optional<TNptRecord> r = Lookup(c.size);
@@ -51,7 +51,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
     t.P = double(b.p.in.Value());
     t.H = double(b.H.in.Value());
     t.n = r->Tpi;
-    const bool mm = c.option == 1;
+    const bool mm = c.option == QLatin1String("milimetry");
     const auto row = [mm](const b1201::Length& v) { return taperreport::Row(mm ? v.mm : v.in, !mm); };
     out.rows = {row(plane.major),
                 row(b.E1),
@@ -155,6 +155,12 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TNptRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && family::PositiveFinite(r.Tpi);
+}
+
 const family::Descriptor Family = {
     .id = "npt",
     .file = &NptFile,
@@ -169,11 +175,13 @@ const family::Descriptor Family = {
              .sizesAlways = true,
              .standards = {"ASME B1.20.1", "Gwinty rurowe ogólnego przeznaczenia (calowe)\nNPT: stożkowe 1:16, 60°", "",
                            ""},
-             .options = 2},
+             .options = {{"cale", "cale"}, {"milimetry", "milimetry"}}},
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
 };
 
 } // namespace npt

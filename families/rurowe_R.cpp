@@ -43,9 +43,9 @@ iso7::Size Lookup(const QString& size)
 }
 
 // The nut the option names, as the thread carries it to the details window.
-QString NutOf(int option)
+QString NutOf(const QString& option)
 {
-    return option == kRc ? QStringLiteral("Rc") : QStringLiteral("Rp");
+    return option == QLatin1String(kRc) ? QStringLiteral("Rc") : QStringLiteral("Rp");
 }
 
 // The basic values at the gauge plane; the rows name the plane where the other pages show the
@@ -200,6 +200,12 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTaperRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
+
 const family::Descriptor Family = {
     .id = "pipe_R",
     .file = &TaperRFile,
@@ -216,11 +222,13 @@ const family::Descriptor Family = {
                            "Gwinty rurowe połączeń szczelnych na gwincie\nZewnętrzne stożkowe, wewnętrzne walcowe",
                            "PN-EN 10226-2",
                            "Gwinty rurowe połączeń szczelnych na gwincie\nZewnętrzne i wewnętrzne stożkowe"},
-             .options = 2},
+             .options = {{kRp, "Rp"}, {kRc, "Rc"}}},
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
 };
 
 } // namespace rurowe_R

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -41,10 +42,12 @@ using support::Window;
 
 namespace {
 
+// The page's text in reading order, where a line wrapped within its column stays one run of
+// words (side by side, as -layout sets them, the other column's words would come between).
 QString PdfText(const QString& file)
 {
     QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    run.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     if (!run.waitForFinished(30000) || run.exitCode() != 0)
         return {};
     return QString::fromUtf8(run.readAllStandardOutput()).simplified();
@@ -160,6 +163,8 @@ private slots:
     void zonesOfTheirDiameters();
     void pdfOfEachFamily_data();
     void pdfOfEachFamily();
+    void sheetWithinItsPage_data();
+    void sheetWithinItsPage();
     void foundAsTheCommandLineWrites_data();
     void foundAsTheCommandLineWrites();
     void pdfFromTheCommandLineFails_data();
@@ -442,6 +447,70 @@ void TestSheet::pdfOfEachFamily()
     QCOMPARE(run.readAllStandardError(), QByteArray());
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(PdfText(fromCommandLine), text);
+}
+
+// Every family's sheet keeps its words within the page's margins of 42 pt, none over another,
+// and draws the zones only where the standard gives limits.
+void TestSheet::sheetWithinItsPage_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<bool>("limits");
+    QTest::newRow("metric") << "M10x1,25-6H/6g" << true;
+    QTest::newRow("metric small") << "M1-5H/6h" << true;
+    QTest::newRow("metric long") << "M20x2-7H/7g6g-L" << true;
+    QTest::newRow("metric above the tables") << "M400x6" << false;
+    QTest::newRow("trapezoidal") << "Tr 40x7" << true;
+    QTest::newRow("trapezoidal nut") << "Tr 300x24-8H" << true;
+    QTest::newRow("inch") << "1/4-20 UNC-2A" << true;
+    QTest::newRow("inch large") << "4-4 UNC" << true;
+    QTest::newRow("pipe G") << "G 1/2 A" << true;
+    QTest::newRow("pipe G nut") << "G 6" << true;
+    QTest::newRow("Pg") << "Pg 21" << false;
+}
+
+void TestSheet::sheetWithinItsPage()
+{
+    QFETCH(QString, designation);
+    QFETCH(bool, limits);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    w.Click(w->FindThreadButton);
+    QLineEdit* edit = Form4->DesignationEdit;
+    QTest::keyClicks(edit, designation);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(Form4->DesignationMessage->text(), QString());
+    QCOMPARE(Form3->Zones->isVisible(), limits);
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+    QVERIFY(Form3->SavePdf(file));
+    const PdfPage page = PdfWords(file);
+    QVERIFY(!page.words.isEmpty());
+    QCOMPARE(page.words.first().text.startsWith(QStringLiteral("Pola")), false);
+    const QRectF printable(42, 42, 595 - 84, 842 - 84);
+    auto where = [](const Word& w) {
+        return QStringLiteral("\"%1\" at %2, %3 ... %4, %5")
+            .arg(w.text)
+            .arg(w.box.left())
+            .arg(w.box.top())
+            .arg(w.box.right())
+            .arg(w.box.bottom());
+    };
+    bool zones = false;
+    for (qsizetype i = 0; i < page.words.size(); ++i) {
+        const Word& a = page.words[i];
+        zones = zones || a.text == QStringLiteral("Pola");
+        // Glyph boxes reach a little beyond the line's own height.
+        QVERIFY2(printable.adjusted(-0.5, -1, 0.5, 1).contains(a.box), qPrintable(where(a)));
+        for (qsizetype j = i + 1; j < page.words.size(); ++j) {
+            const QRectF both = a.box.intersected(page.words[j].box);
+            QVERIFY2(both.width() < 0.5 || both.height() < 1.5,
+                     qPrintable(where(a) + QStringLiteral(" over ") + where(page.words[j])));
+        }
+    }
+    QCOMPARE(zones, limits);
+    QCOMPARE(boxes.Texts(), QStringList());
 }
 
 // A designation found in the find window gives the sheet that --pdf writes for it, whatever
@@ -824,25 +893,64 @@ void TestSheet::pdfFailures()
 }
 
 // Ctrl+P opens the system's print dialog for the sheet; cancelled, nothing happens.
+// Ctrl+P: the system's dialog, with the title cleaned as the PDF's file name is for the name
+// it proposes (Qt's dialog on X11: "~/M12-5H-4g.pdf"); printed to a file through it, the sheet
+// has --pdf's words at their places, over the whole A4 page.
 void TestSheet::printDialog()
 {
     support::WorkDir dir;
     support::BoxRecorder boxes;
     Window w;
-    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.ShowThread(0, QStringLiteral("12"), QStringLiteral("1,75"), false);
     w.OpenDetails();
+    ChooseClass(Form3->ExternalClass, QStringLiteral("4g"));
+    ChooseClass(Form3->InternalClass, QStringLiteral("5H"));
     ActivateDetails();
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("druk.pdf"));
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     bool seen = false;
+    QString documentName;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        seen = dialog != nullptr && dialog->objectName() == QLatin1String("PrintDialog");
-        if (QApplication::activeModalWidget())
-            QApplication::activeModalWidget()->close();
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        seen = dialog != nullptr && dialog->objectName() == QLatin1String("PrintDialog") && file != nullptr;
+        if (!seen) {
+            if (QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+            return;
+        }
+        documentName = dialog->printer()->docName();
+        // To a file, as the dialog offers where no printer is set up.
+        file->setText(printed);
+        QTest::keyClick(file, Qt::Key_Return);
     });
     QTest::keyClick(Form3->ExternalClass, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(seen);
+    QCOMPARE(documentName, QStringLiteral("M12-5H-4g"));
     QCOMPARE(boxes.Texts(), QStringList());
+
+    const QString fromCommandLine = out.filePath(QStringLiteral("wiersz.pdf"));
+    QProcess run;
+    QTemporaryDir runtime;
+    StartProgram(run, runtime, {QStringLiteral("--pdf"), fromCommandLine, QStringLiteral("M12-5H/4g")});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    const PdfPage paper = PdfWords(printed), file = PdfWords(fromCommandLine);
+    QCOMPARE(Placed(paper), Placed(file));
+    // The page is A4 in points, and the sheet reaches its margins: the title at the top left
+    // corner of the 42 pt margin, the date at the bottom right one.
+    for (const PdfPage* page : {&paper, &file}) {
+        QCOMPARE(page->size, QSizeF(595, 842));
+        QVERIFY(!page->words.isEmpty());
+        const QRectF title = page->words.first().box, date = page->words.last().box;
+        QCOMPARE(page->words.first().text, QStringLiteral("M12-5H/4g"));
+        QCOMPARE(page->words.last().text, QDate::currentDate().toString(Qt::ISODate));
+        QVERIFY2(std::abs(title.left() - 42) < 1 && std::abs(title.top() - 42) < 3,
+                 qPrintable(QStringLiteral("title at %1, %2").arg(title.left()).arg(title.top())));
+        QVERIFY2(std::abs(date.right() - 553) < 1 && std::abs(date.bottom() - 800) < 3,
+                 qPrintable(QStringLiteral("date ends at %1, %2").arg(date.right()).arg(date.bottom())));
+    }
 }
 
 // A class the user chose is kept per family: shown where offered, its fallback (with a note)

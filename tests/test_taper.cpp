@@ -468,7 +468,7 @@ void TestTaper::reports()
     proc::ThreadValues values;
     family::Choice choice;
     choice.size = size;
-    choice.option = option == QLatin1String("Rc") || option == QLatin1String("milimetry") ? 1 : 0;
+    choice.option = option;
     const family::Computed computed = f.catalogue.Thread(values, choice);
     QVERIFY(!computed.error);
     QCOMPARE(QStringList(computed.rows.begin(), computed.rows.end()), rows);

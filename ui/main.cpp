@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
 
 TForm1* Form1 = nullptr;
@@ -499,10 +500,32 @@ bool TForm1::FreeSizeChecked() const
     return CheckBox2->isChecked();
 }
 
-int TForm1::Option(const family::Descriptor& family) const
+QString TForm1::Option(const family::Descriptor& family) const
 {
     const auto [first, second] = OptionsOf(family);
-    return second && second->isChecked() ? 1 : 0;
+    return QString::fromUtf8(family.page.options[second && second->isChecked() ? 1 : 0].name);
+}
+
+QRadioButton* TForm1::OptionButton(const family::Descriptor& family, const QString& name) const
+{
+    const auto [first, second] = OptionsOf(family);
+    for (int i = 0; i < 2 && first != nullptr; ++i)
+        if (name == QString::fromUtf8(family.page.options[i].name))
+            return i == 0 ? first : second;
+    return nullptr;
+}
+
+void TForm1::ChoosePage(const family::Descriptor& family)
+{
+    const auto all = family::All();
+    const auto at = std::find(all.begin(), all.end(), &family);
+    if (at == all.end())
+        return;
+    const int page = static_cast<int>(at - all.begin());
+    if (PageControl1->ActivePageIndex() != page) {
+        PageControl1->SetActivePageIndex(page);
+        emit PageControl1->Change();
+    }
 }
 
 void TForm1::ClearSizes()

@@ -89,6 +89,11 @@ public:
     // Opens the find window, or raises it (also Ctrl+F).
     void FindThreadButtonClick(QObject* Sender);
 
+    // The radio button of the family's option named `name`; nullptr where the page has none.
+    QRadioButton* OptionButton(const family::Descriptor& family, const QString& name) const;
+    // Makes the family's page the active one, as a click on its tab does.
+    void ChoosePage(const family::Descriptor& family);
+
     // The family of the active page; nullptr only while no page is active.
     const family::Descriptor* ActiveFamily() const;
     // What the details window shows for the active page's family; nullptr as above.
@@ -103,7 +108,7 @@ public:
     std::optional<family::Pitch> ChosenPitch() const override;
     bool SeriesFilter() const override;
     bool FreeSizeChecked() const override;
-    int Option(const family::Descriptor& family) const override;
+    QString Option(const family::Descriptor& family) const override;
     void ClearSizes() override;
     void SetSizes(const QStringList& sizes) override;
     void SetSizesEditable(bool editable) override;

@@ -15,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -614,13 +615,17 @@ QFont PageFont(qreal points, bool bold = false)
     return font;
 }
 
-// Lines of text from `top` in `box`, each in its own row; returns the bottom.
+// Lines of text from `top` in `box`, each in its own row, a line too long for the box wrapped
+// onto more rows within it; returns the bottom.
 qreal Lines(QPainter& painter, const QRectF& box, qreal top, const QStringList& lines)
 {
     const qreal height = QFontMetricsF(painter.font(), painter.device()).height();
     for (const QString& text : lines) {
-        painter.drawText(QRectF(box.left(), top, box.width(), height), Qt::AlignLeft | Qt::AlignVCenter, text);
-        top += height;
+        const QRectF room(box.left(), top, box.width(), height);
+        const QRectF needed = painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        const QRectF row(room.topLeft(), QSizeF(room.width(), std::max(height, needed.height())));
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        top = row.bottom();
     }
     return top;
 }
@@ -727,10 +732,13 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
     top += 8;
     if (!table.Empty())
         top = PaintTable(painter, page, top, table) + 10;
-    painter.setFont(PageFont(8));
-    const qreal zonesHeight = 170;
-    PaintZones(painter, QRectF(page.left(), top, page.width(), zonesHeight), table);
-    top += zonesHeight + 10;
+    // A thread without limits has no zones to draw.
+    if (!table.Empty()) {
+        painter.setFont(PageFont(8));
+        const qreal zonesHeight = 170;
+        PaintZones(painter, QRectF(page.left(), top, page.width(), zonesHeight), table);
+        top += zonesHeight + 10;
+    }
     painter.setFont(PageFont(9));
     top = Lines(painter, page, top, after) + 10;
 
@@ -750,6 +758,18 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
     painter.restore();
 }
 
+namespace {
+
+// The one way a sheet reaches paper or a file: the device set to 72 dots per inch, so that one
+// unit is one point, as the page is laid out and as its fonts are set, from the page's corner.
+void PaintOn(QPagedPaintDevice& device, const Content& content)
+{
+    QPainter painter(&device);
+    PaintPage(painter, device.pageLayout().fullRectPoints().size(), content);
+}
+
+} // namespace
+
 int WritePdf(const QString& file, const Content& content)
 {
     QByteArray bytes;
@@ -758,14 +778,19 @@ int WritePdf(const QString& file, const Content& content)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        // One unit is one point, so the page is laid out in points on paper and in the file.
         writer.setResolution(72);
         writer.setTitle(TitleOf(content));
         writer.setCreator(QStringLiteral("Tarnex"));
-        QPainter painter(&writer);
-        PaintPage(painter, QSizeF(595, 842), content);
+        PaintOn(writer, content);
     }
     return sysfile::WriteWhole(file, bytes);
+}
+
+void Print(QPrinter& printer, const Content& content)
+{
+    printer.setFullPage(true);
+    printer.setResolution(72);
+    PaintOn(printer, content);
 }
 
 } // namespace sheet

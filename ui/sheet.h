@@ -18,6 +18,8 @@
 #include <QWidget>
 
 class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
 
 namespace sheet {
 
@@ -109,5 +111,8 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
 
 // Writes the sheet as a one-page A4 PDF, whole or not at all: 0, or the system's error code.
 int WritePdf(const QString& file, const Content& content);
+
+// Prints the sheet on the printer chosen, on the page its dialog set, painted as the PDF is.
+void Print(QPrinter& printer, const Content& content);
 
 } // namespace sheet

@@ -457,7 +457,7 @@ void TForm3::ShowReport(const details::Report& report)
     LimitsTable->Show(table);
     LimitsTable->setVisible(!table.Empty());
     Zones->Show(table);
-    Zones->setVisible(!none);
+    Zones->setVisible(!table.Empty());
     Arrange();
     PrintButton->setEnabled(!none);
     PdfButton->setEnabled(!none);
@@ -491,18 +491,16 @@ void TForm3::PrintButtonClick(QObject*)
 {
     if (!PrintButton->isEnabled())
         return;
+    const sheet::Content content = sheetcontent::FromMainWindow(report_);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(report_.designation.value(0));
+    // The dialog proposes the name for a file: the title cleaned as the PDF's file name is.
+    printer.setDocName(sheet::DocumentName(content.title));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QPainter painter(&printer);
-    // The sheet is laid out in points.
-    const QRectF page = printer.pageRect(QPrinter::Point);
-    painter.scale(printer.resolution() / 72.0, printer.resolution() / 72.0);
-    sheet::PaintPage(painter, page.size(), sheetcontent::FromMainWindow(report_));
+    sheet::Print(printer, content);
 }
 
 void TForm3::PdfButtonClick(QObject*)

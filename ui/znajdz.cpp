@@ -267,10 +267,7 @@ void ShowInMainWindow(const szukaj::Choice& c)
         return;
     // Each step is the control's own signal, as the user's gesture raises it, so that every
     // handler, label and the details window follow as for the user.
-    if (form->PageControl1->ActivePageIndex() != c.page) {
-        form->PageControl1->SetActivePageIndex(c.page);
-        emit form->PageControl1->Change();
-    }
+    form->ChoosePage(*c.family);
     const bool pitchList = c.pitchRow >= 0;
     if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
         form->CheckBox2->click();
@@ -295,11 +292,8 @@ void ShowInMainWindow(const szukaj::Choice& c)
         form->ListBox1->setCurrentRow(c.pitchRow);
         emit form->ListBox1->Click();
     }
-    if (c.option) {
-        QRadioButton* button = *c.option == 0 ? form->RadioButton1 : form->RadioButton2;
-        if (!button->isChecked())
-            button->click();
-    }
+    if (QRadioButton* button = form->OptionButton(*c.family, c.option); button && !button->isChecked())
+        button->click();
     // A designation asks for its own classes; a candidate shows the family's remembered ones.
     if (c.designated)
         szczegoly::TakeClasses(szukaj::AskedOf(c));
