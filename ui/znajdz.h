@@ -46,8 +46,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Set while the program places the window; a move elsewhere is the user's.
+    bool placing_ = false;
+    QPoint placed_;
     std::vector<szukaj::Choice> shown_; // the candidates' threads, row by row
 };
 
