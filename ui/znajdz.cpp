@@ -31,7 +31,8 @@ const QString kRule =
     QStringLiteral("Pasuje średnica w granicach wymiaru (śruba: d min … d max, nakrętka: D1 min … D1 max; Pg: wymiar "
                    "nominalny −0,3 … +0,1 mm) albo do 0,3 mm poniżej d min (zużyta śruba) lub powyżej D1 max (zużyta "
                    "nakrętka); klasy 6g/6H, 7e/7H, 2A/2B, A. Skok zgodny do 1 %. Kolejność: najbliższy skok, potem "
-                   "odległość średnicy od granic.");
+                   "odległość średnicy od granic. Gwint stożkowy pasuje na całej długości gwintu i stoi za "
+                   "gwintami, których granice obejmują pomiar.");
 
 // A length at `decimals` places without trailing zeros, with the system's decimal separator.
 QString Fixed(double value, int decimals)
@@ -201,7 +202,7 @@ void TForm4::SearchButtonClick(QObject*)
         const dopasowanie::Candidate& c = all.candidates[m.index];
         const szukaj::Choice& choice = all.choices[m.index];
         auto* row = new QTreeWidgetItem(Candidates);
-        row->setText(0, szukaj::DesignationOf(choice));
+        row->setText(0, szukaj::DesignationOf(choice) + (c.taper ? QStringLiteral(" (stożkowy)") : QString()));
         row->setText(1, Fixed(c.d, 3));
         row->setText(2, Fixed(c.P, 4));
         row->setText(3, Signed(m.diameterOff, 3) + (m.worn ? QStringLiteral(" zużyty") : QString()));
