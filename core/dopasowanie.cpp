@@ -7,7 +7,7 @@ namespace dopasowanie {
 
 Range AroundNominal(double nominal)
 {
-    return {nominal - kBelowNominal, nominal + kAboveNominal};
+    return {nominal - kBelowNominal, nominal + kAboveNominal, true};
 }
 
 namespace {
@@ -21,6 +21,7 @@ struct Keyed {
     double pitchKey;
     double distance;
     double fromMiddle;
+    bool unlimited; // held against a window around the nominal diameter, or along a taper
 };
 
 } // namespace
@@ -51,7 +52,8 @@ std::vector<Match> Rank(std::span<const Candidate> candidates, const Measurement
         match.worn = match.diameterOff != 0;
         if (m.pitch)
             match.pitchOff = *m.pitch - c.P;
-        found.push_back({match, pitchKey, std::abs(match.diameterOff), std::abs(m.diameter - (r.min + r.max) / 2)});
+        found.push_back({match, pitchKey, std::abs(match.diameterOff), std::abs(m.diameter - (r.min + r.max) / 2),
+                         r.nominal || c.taper});
     }
     std::stable_sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
         if (a.pitchKey != b.pitchKey)
@@ -60,6 +62,12 @@ std::vector<Match> Rank(std::span<const Candidate> candidates, const Measurement
             return a.distance < b.distance;
         return a.fromMiddle < b.fromMiddle;
     });
+    // A window or a taper's length is no limit of size: their threads go after the last one
+    // whose limits hold the measurement, in their order.
+    const auto held = [](const Keyed& k) { return !k.unlimited && k.distance == 0; };
+    const auto lastHeld = std::find_if(found.rbegin(), found.rend(), held);
+    if (lastHeld != found.rend())
+        std::stable_partition(found.begin(), lastHeld.base(), [](const Keyed& k) { return !k.unlimited; });
     std::vector<Match> ranked;
     ranked.reserve(found.size());
     for (const Keyed& k : found)

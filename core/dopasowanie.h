@@ -5,7 +5,9 @@
 // A diameter matches inside the limits, or up to kWear below a screw's d min (a worn screw)
 // or above a nut's D1 max (a worn nut). A pitch agrees within kPitchAgreement of the thread's.
 // Ranking: the closest pitch first, then the diameter's distance from the limits, then its
-// distance from their middle; ties keep the catalogue's order.
+// distance from their middle; ties keep the catalogue's order. A thread held against a window
+// around its nominal diameter (its standard gives no limits), or a taper thread along its
+// length, never ranks above one whose limits hold the measurement.
 
 #include <QString>
 
@@ -22,6 +24,7 @@ inline constexpr double kAboveNominal = 0.1;    // ... nominal + 0.1 [mm]
 
 struct Range {
     double min = 0, max = 0; // [mm]
+    bool nominal = false;    // a window around the nominal diameter: the standard gives no limits
 };
 
 // One thread of the catalogue as the search sees it, everything in millimetres.
@@ -31,6 +34,9 @@ struct Candidate {
     double P = 0;        // pitch
     Range screw;         // d min ... d max
     Range nut;           // D1 min ... D1 max
+    // A taper thread: its ranges run along the thread from one end to the other, they are no
+    // limits of size, and it never ranks above a thread whose limits hold the measurement.
+    bool taper = false;
 };
 
 // The window of a thread whose standard gives no limits: around its nominal diameter.

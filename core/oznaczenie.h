@@ -1,7 +1,7 @@
 #pragma once
-// Reading a thread's designation as drawings, catalogues and the program itself write it, and
-// the numbers of a measured part, into plain values. Which sizes and pitches exist is the
-// families' business: this reads the words only.
+// What a family's designation grammar reads a designation into, and the numbers of a measured
+// part. Each family reads its own forms (with core/skaner); which sizes and pitches exist is the
+// families' business too.
 
 #include <QChar>
 #include <QString>
@@ -10,11 +10,7 @@
 
 namespace oznaczenie {
 
-// The families in page order.
-enum class Kind { Metric = 0, Trapezoidal = 1, Inch = 2, PipeG = 3, Conduit = 4 };
-
 struct Designation {
-    Kind kind = Kind::Metric;
     // The size as the family's size list writes it ("10", "12,5" for metric, "1/4", "1 1/8",
     // "Nr 10" for inch, "G 1/2", "Pg 13,5"), and the size as typed ("M 10", "#10", "PG 13.5").
     QString size;
@@ -37,9 +33,13 @@ struct Reading {
     std::optional<Designation> designation;
     QString unread;
 };
-Reading Read(const QString& text);
 
 // The refusal's line: "Nie rozpoznano oznaczenia: " and the part named.
+// What word processors and PDF catalogues put for a blank or a hyphen, as the plain character:
+// every space of Unicode's (no-break, narrow, thin, figure, em); the hyphen, non-breaking
+// hyphen, figure and en dashes and the minus sign. The families' grammars read this text.
+QString Plain(const QString& text);
+
 QString Refusal(const QString& part);
 
 // A measured length: digits with one decimal comma or point, greater than zero and not beyond

@@ -4,9 +4,11 @@
 #include "core/details.h"
 #include "core/errors.h"
 #include "core/proc.h"
+#include "core/skaner.h"
 #include "core/threadchecks.h"
 #include "core/unified.h"
 #include "core/zamiana.h"
+#include "families/resolve.h"
 
 #include <QRegularExpression>
 
@@ -18,6 +20,13 @@ namespace calowe {
 
 using proc::CurrentThread;
 using proc::FormatGeneral;
+
+namespace {
+
+const char* const kInches = "cale";
+const char* const kMillimetres = "milimetry";
+
+} // namespace
 
 TInchRecord Decode(const std::uint8_t* record)
 {
@@ -157,7 +166,7 @@ void ListedThread(details::Thread& t)
     }
 }
 
-// The results of d and n as stored, in the unit of the option: inches (0) or millimetres (1).
+// The results of d and n as stored, in the unit of the option: inches or millimetres.
 family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
 {
     family::Computed out;
@@ -173,7 +182,8 @@ family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
     using L = long double;
     // A typed free size has no series of its own; the one stored belongs to another size.
     const QString series = c.freeSize ? QString() : proc::SeriesText(t.Series);
-    if (c.option == 0) {
+    const bool millimetres = c.option == QLatin1String(kMillimetres);
+    if (!millimetres) {
         out.rows = {FormatGeneral(t.d, 4, 4) + proc::kIn,
                     FormatGeneral(t.d2, 4, 4) + proc::kIn,
                     FormatGeneral(t.d1, 4, 4) + proc::kIn,
@@ -208,7 +218,7 @@ family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
             out.rows[7] = FormatGeneral(L(t.W0) * 16.387L, 6, 4) + proc::kCm3;
         }
     }
-    out.thread = {c.size, c.pitch ? c.pitch->series : QString(), false, c.freeSize, c.option == 1, t};
+    out.thread = {c.size, c.pitch ? c.pitch->series : QString(), false, c.freeSize, millimetres, t};
     if (c.freeSize)
         ListedThread(out.thread);
     return out;
@@ -362,6 +372,127 @@ long double DetailsEngagementLength(const details::Thread& t)
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TInchRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && (r.UncTpi == 0 || family::PositiveFinite(r.UncTpi)) &&
+           (r.UnfTpi == 0 || family::PositiveFinite(r.UnfTpi)) && (r.UnefTpi == 0 || family::PositiveFinite(r.UnefTpi));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the limits a measurement is held against.
+
+namespace {
+
+using oznaczenie::Designation;
+
+// 1/4-20 UNC-2A, #10-24, No. 10-24, Nr 10-24 UNC-2B, 1 1/8-7 UNC, 1-8 UNC, 0.250-20 UNC.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression numbered = Re("(?:#|No\\.?|Nr\\.?)\\s*([0-9]{1,2})(?![0-9])", true);
+    static const QRegularExpression fraction = Re(kFraction);
+    static const QRegularExpression decimal = Re("([0-9]?[.,][0-9]{1,4})(?![0-9])");
+    static const QRegularExpression inchMark = Re("(?:\"|″|”|'')");
+    static const QRegularExpression tpi = Re("-\\s*([0-9]{1,3}(?:[.,]5)?)(?![0-9.,])");
+    static const QRegularExpression series = Re("(UNEF|UNC|UNF|UNS|UN)(?![A-Za-z])", true);
+    static const QRegularExpression cls = Re("-\\s*([123][AB])(?![0-9A-Za-z])", true);
+    Scanner s(text);
+    Designation d;
+    if (s.Take(numbered)) {
+        d.size = QStringLiteral("Nr ") + QString::number(s.Last().captured(1).toInt());
+    } else if (s.Take(fraction)) {
+        const Fraction f = TakeFraction(s.Last(), 1);
+        d.size = f.text;
+        d.number = f.value;
+        if (f.whole)
+            d.numbered = QStringLiteral("Nr ") + d.size;
+    } else if (s.Take(decimal)) {
+        d.number = Number(s.Last().captured(1));
+        d.size = ListText(*d.number);
+    } else {
+        return std::nullopt;
+    }
+    d.written = s.Last().captured(0);
+    s.Take(inchMark);
+    if (!s.Take(tpi))
+        return Stopped(s);
+    d.tpi = Number(s.Last().captured(1));
+    if (s.Take(series))
+        d.series = s.Last().captured(1).toUpper();
+    if (s.Take(cls)) {
+        const QString c = s.Last().captured(1).toUpper();
+        (c.endsWith(QLatin1Char('A')) ? d.screwClass : d.nutClass) = c;
+    }
+    return Finish(s, d);
+}
+
+// The thread's part of a refusal, as its designation would write it.
+QString Named(const Designation& d)
+{
+    return d.size + QLatin1Char('-') + details::Number(*d.tpi) +
+           (d.series.isEmpty() ? QString() : QLatin1Char(' ') + d.series);
+}
+
+// The item of a pitch list that stands for the designation's threads per inch: a constant-pitch
+// thread of a graded series' pitch is that series' item (the list does not repeat it).
+int PitchRow(const QList<family::Pitch>& items, double tpi, const QString& series)
+{
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        const family::Pitch& p = items[row];
+        const bool sameSeries = series.isEmpty() || series == p.series || series == QLatin1String("UN");
+        if (resolve::Same(p.value, tpi) && sameSeries)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+// The size whose list holds the thread (a bare whole number may be inches or a number size);
+// else free-size mode for a size in inches.
+family::Found ResolveSize(const Designation& d)
+{
+    const QStringList sizes = Sizes(false);
+    bool sizeListed = false;
+    for (const QString& name : {d.size, d.numbered}) {
+        if (name.isEmpty() || !sizes.contains(name))
+            continue;
+        sizeListed = true;
+        const QList<family::Pitch> items = Pitches(name, false).items;
+        const int row = PitchRow(items, *d.tpi, d.series);
+        if (row >= 0)
+            return {resolve::Listed(Family, name, items, row), {}};
+    }
+    // A free size is a special thread: no series, or UNS.
+    const bool special = d.series.isEmpty() || d.series == QLatin1String("UNS");
+    if (d.number && special)
+        if (const auto free = resolve::Free(
+                Family, d.size, [&](const QList<family::Pitch>& items) { return PitchRow(items, *d.tpi, {}); }))
+            return {free, {}};
+    if (!sizeListed && !d.number)
+        return resolve::Refuse(d.size);
+    return resolve::Refuse(Named(d));
+}
+
+family::Found Resolve(const Designation& d)
+{
+    const family::Found found = ResolveSize(d);
+    if (!found.choice)
+        return found;
+    return resolve::WithClasses(found, d, Named(d) + QLatin1Char('-'));
+}
+
+// The default classes over the length of engagement of the pitch's series.
+dopasowanie::Candidate Candidate(const QString&, const proc::ThreadValues& v, const family::Pitch* pitch)
+{
+    const double n = pitch->value;
+    const unified::Engagement engagement = SeriesEngagement(pitch->series, n);
+    return resolve::Limits(v.d * 25.4, 25.4 / n, unified::Screw(v.d, n, engagement, unified::DefaultScrewClass()),
+                           unified::Nut(v.d, n, engagement, unified::DefaultNutClass()), 25.4,
+                           static_cast<double>(unified::BasicValues(v.d, n).K.Value() * 25.4L));
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "inch",
     .file = &InchFile,
@@ -377,7 +508,7 @@ const family::Descriptor Family = {
              .standards = {"PN-ISO 725:1997", "Gwinty calowe ISO\nWymiary nominalne", "PN-ISO 263:1997",
                            "Gwinty calowe ISO\nUkład ogólny i wybór wkrętów, srub i nakrętek\nZakres srednic od 0,06 "
                            "cala do 6 cali"},
-             .options = 2},
+             .options = {{kInches, "cale"}, {kMillimetres, "milimetry"}}},
     .catalogue = {.Sizes = Sizes, .Pitches = Pitches, .Thread = Thread},
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
@@ -386,6 +517,9 @@ const family::Descriptor Family = {
     .OptionChosen = OptionChosen,
     .PageEntered = PageEntered,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .EngagementLength = DetailsEngagementLength},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace calowe

@@ -1,5 +1,8 @@
 #include "families/family.h"
 
+#include "core/errors.h"
+#include "families/table.h"
+
 namespace family {
 
 QStringList PitchList::Texts() const
@@ -24,7 +27,7 @@ Choice ChoiceOf(const View& view, const Descriptor& family)
     c.size = view.SizeText();
     c.pitch = view.ChosenPitch();
     c.freeSize = family.page.pitchList && view.FreeSizeChecked();
-    c.option = family.page.options > 0 ? view.Option(family) : 0;
+    c.option = family.page.HasOptions() ? view.Option(family) : QString();
     return c;
 }
 
@@ -74,12 +77,40 @@ Effect ShowChoice(View& view, const Descriptor& family)
     return Show(view, family.catalogue.Thread(proc::CurrentThread, ChoiceOf(view, family)));
 }
 
-Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option)
+Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,
+                      const QString& option)
 {
     proc::ThreadValues values;
     if (family.catalogue.Pitches)
         family.catalogue.Pitches(size, false).ApplyTo(values);
     return family.catalogue.Thread(values, {size, pitch, false, option});
+}
+
+QStringList ResultLines(const Page& page, const Rows& rows, bool nut)
+{
+    const QString captions[] = {nut ? QStringLiteral("D = ") : QStringLiteral("d = "),
+                                nut ? QStringLiteral("D2 = ") : QStringLiteral("d2 = "),
+                                nut ? QStringLiteral("D1 = ") : QStringLiteral("d1 = "),
+                                QStringLiteral("H = "),
+                                QString::fromUtf8(page.captions[0]),
+                                QString::fromUtf8(page.captions[1]),
+                                QString::fromUtf8(page.captions[2]),
+                                QString::fromUtf8(page.captions[3]),
+                                QStringLiteral("szereg: "),
+                                QStringLiteral("P = ")};
+    QStringList lines;
+    for (const std::size_t i : {0, 1, 2, 3, 9, 4, 5, 6, 7, 8})
+        if (!rows[i].isEmpty())
+            lines.append(captions[i] + rows[i]);
+    return lines;
+}
+
+details::Thread ThreadOf(const Selection& c)
+{
+    if (!c.freeSize)
+        return ListedThread(*c.family, c.size, c.pitch, c.option).thread;
+    proc::ThreadValues values;
+    return c.family->catalogue.Thread(values, {c.size, c.pitch, true, c.option}).thread;
 }
 
 QList<Pitch> PlainPitches(const QStringList& texts)
@@ -89,6 +120,34 @@ QList<Pitch> PlainPitches(const QStringList& texts)
     for (const QString& text : texts)
         items.append({text, zamiana::CommaStrToFloat(text), {}, false});
     return items;
+}
+
+void CheckDataFiles()
+{
+    for (const Descriptor* family : All()) {
+        if (!family->RecordMeansAThread)
+            continue;
+        recordfile::RecordFile file;
+        file.Assign(family->file->Name().isEmpty() ? QString::fromLatin1(family->fileName) : family->file->Name());
+        std::uint64_t index = 0;
+        std::uint64_t first = 0; // the first record without a meaning, from 1
+        try {
+            recordfile::ListingWalk(file, family->recordSize, [&](const std::uint8_t* record) {
+                ++index;
+                if (first == 0 && !family->RecordMeansAThread(record))
+                    first = index;
+            });
+        } catch (const errors::InOutError&) {
+            continue;
+        }
+        if (first != 0)
+            throw errors::InOutError(
+                QStringLiteral("Plik danych „%1” jest uszkodzony: rekord %2 podaje średnicę lub skok, które nie są "
+                               "dodatnią liczbą skończoną")
+                    .arg(file.Name())
+                    .arg(first)
+                    .toStdString());
+    }
 }
 
 } // namespace family

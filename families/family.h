@@ -8,7 +8,9 @@
 // its page operations, which read and write the page only through family::View.
 
 #include "core/details.h"
+#include "core/dopasowanie.h"
 #include "core/inputerror.h"
+#include "core/oznaczenie.h"
 #include "core/recordfile.h"
 #include "core/thread.h"
 #include "core/zamiana.h"
@@ -19,11 +21,18 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace family {
 
 struct Descriptor;
+
+// One of the two radio buttons of a page: what the family calls it, and its caption.
+struct Option {
+    const char* name = nullptr;
+    const char* caption = nullptr;
+};
 
 // The family's row of the page table: what a switch to its page sets.
 struct Page {
@@ -37,7 +46,9 @@ struct Page {
     bool sizesAlways;         // sizes listed also in free-size mode
     const char* standards[4]; // the standards' numbers and titles beside the picture
     bool sizesPicked = false; // sizes are only picked from the list, even in free-size mode
-    int options = 0;          // radio buttons on the page (0 or 2)
+    Option options[2] = {};   // the page's radio buttons; none where the first has no name
+
+    bool HasOptions() const { return options[0].name != nullptr; }
 };
 
 // One item of the pitch list: its text and what it stands for.
@@ -65,7 +76,7 @@ struct Choice {
     QString size;               // the size text, listed or typed
     std::optional<Pitch> pitch; // the chosen pitch item; none on pages without a list
     bool freeSize = false;      // free-size mode on, on a page with a pitch list
-    int option = 0;             // the page's radio button checked: 0 the first, 1 the second
+    QString option;             // the name of the page's option checked; empty on a page without
 };
 
 // Label1 to Label10 of the main window, in that order.
@@ -100,8 +111,8 @@ public:
     virtual std::optional<Pitch> ChosenPitch() const = 0;
     virtual bool SeriesFilter() const = 0;    // only sizes of the first series
     virtual bool FreeSizeChecked() const = 0; // free-size mode checked, whatever the page
-    // The radio button checked on the family's page: 0 the first, 1 the second.
-    virtual int Option(const Descriptor& family) const = 0;
+    // The name of the option checked on the family's page.
+    virtual QString Option(const Descriptor& family) const = 0;
 
     virtual void ClearSizes() = 0;
     virtual void SetSizes(const QStringList& sizes) = 0;
@@ -127,6 +138,44 @@ struct Catalogue {
     Computed (*Thread)(proc::ThreadValues& values, const Choice& choice);
 };
 
+// A thread as the finder chooses it for the main window: the user's choice on the family's page.
+struct Selection {
+    const Descriptor* family = nullptr;
+    QString size;                 // the listed size, or the text typed in free-size mode
+    bool freeSize = false;        // free-size mode with a pitch of its list
+    int pitchRow = -1;            // the row of the pitch list; -1 on the pages without one
+    std::optional<Pitch> pitch;   // that row's item
+    QString option;               // the page's option to check, by name; empty: as it is
+    QString screwClass, nutClass; // the classes the designation gave; empty where it gave none
+    // The group of the length of engagement, on a page whose tolerances have groups: 'S' or
+    // 'L' as written, else 'N' (which ISO 965-1 leaves unwritten); null elsewhere.
+    QChar group;
+    // Found by its designation: the details window shows what it asks (szukaj::AskedOf), not
+    // the classes remembered for the family.
+    bool designated = false;
+};
+
+// A designation found, or the one line that refuses it.
+struct Found {
+    std::optional<Selection> choice;
+    QString message;
+};
+
+// What the finder asks of a family.
+struct Finder {
+    // Reads `text` in the family's designation forms. None: the text does not begin as the
+    // family's designations do; else the designation, or the part from where it was not read.
+    std::optional<oznaczenie::Reading> (*Read)(const QString& text) = nullptr;
+    // The family's thread of a designation it read, or the refusal naming what it lacks.
+    Found (*Resolve)(const oznaczenie::Designation& designation) = nullptr;
+    // A listed thread (its size, the values its pitch list gives and its pitch item, none on
+    // a page without a list) as a measurement is held against it: in millimetres, with its
+    // limits of size for the family's default classes, or the window around its nominal
+    // diameters where its standard gives none (dopasowanie::AroundNominal).
+    dopasowanie::Candidate (*Candidate)(const QString& size, const proc::ThreadValues& values,
+                                        const Pitch* pitch) = nullptr;
+};
+
 struct Descriptor {
     const char* id; // short name for benchmarks, fuzz targets and logs
     // The family's data file and the variable that the window binds to it at start-up.
@@ -149,7 +198,25 @@ struct Descriptor {
     void (*PageEntered)(View& view) = nullptr;
     // What the details window shows of the family's thread.
     details::Family details = {};
+    // The data file's records: their size, and whether one means a thread (its diameters and
+    // pitches positive and finite, an empty pitch slot 0). Start-up refuses a file holding one
+    // that does not (nullptr: nothing is checked).
+    std::size_t recordSize = 0;
+    bool (*RecordMeansAThread)(const std::uint8_t* record) = nullptr;
+    // How the finder reads the family's designations and holds a measurement against it.
+    Finder finder = {};
 };
+
+// A diameter or pitch a record can mean.
+inline bool PositiveFinite(double value)
+{
+    return value > 0 && value <= std::numeric_limits<double>::max();
+}
+
+// Every whole record of each family's data file, as bound to its name: throws
+// errors::InOutError naming the file and the first record that means no thread. A file that
+// cannot be read is left to the page that reads it, which says why.
+void CheckDataFiles();
 
 // The page's choice as the view holds it.
 Choice ChoiceOf(const View& view, const Descriptor& family);
@@ -172,7 +239,15 @@ Effect ShowChoice(View& view, const Descriptor& family);
 
 // The thread of a listed size with one of its pitch items (or none) and an option, from the
 // catalogue alone, starting from zero values: what the window shows for that choice.
-Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch, int option);
+Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,
+                      const QString& option);
+
+// The result rows that have a value, each as its caption and value in the window's reading
+// order (d, d2, d1, H, P, the page's four, the series); `nut`: with the nut's captions.
+QStringList ResultLines(const Page& page, const Rows& rows, bool nut);
+
+// The thread of a finder's choice as the details window receives it, from the catalogue alone.
+details::Thread ThreadOf(const Selection& choice);
 
 // Pitch items of a fixed list of texts (free-size mode), each standing for the number it writes.
 QList<Pitch> PlainPitches(const QStringList& texts);

@@ -6,8 +6,10 @@
 #include "core/iso965.h"
 #include "core/proc.h"
 #include "core/separator.h"
+#include "core/skaner.h"
 #include "core/threadchecks.h"
 #include "core/zamiana.h"
+#include "families/resolve.h"
 #include "families/results.h"
 
 recordfile::RecordFile MetricFile;
@@ -212,6 +214,54 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TMetricRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && (r.CoarsePitch == 0 || family::PositiveFinite(r.CoarsePitch));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the limits a measurement is held against.
+
+namespace {
+
+// M10, M10x1,25, M 10 × 1.25, then classes ("-6H/6g", "-6g", "-5g6g", "-6H") and a group of
+// the length of engagement.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    static const skaner::ClassForms classes("efgh", "GH");
+    return skaner::ReadDiameterAndPitch(text, "M\\s*[0-9]", "M", false, classes);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    const family::Found found = resolve::ByDiameter(Family, d, QStringLiteral("M"));
+    if (!found.choice)
+        return found;
+    const QString named = QStringLiteral("M") + details::Number(*d.number) +
+                          (d.pitch ? QStringLiteral("×") + details::Number(*d.pitch) : QString());
+    family::Found out = resolve::WithClasses(found, d, named + QLatin1Char('-'));
+    if (out.choice)
+        out.choice->group = d.length.isNull() ? QLatin1Char('N') : d.length;
+    return out;
+}
+
+// The default classes (6h below 1,6 mm), when offered; else the ones the tables hold.
+dopasowanie::Candidate Candidate(const QString&, const proc::ThreadValues& v, const family::Pitch* pitch)
+{
+    const double P = pitch->value;
+    std::optional<tolerance::ScrewLimits> screw =
+        iso965::Screw(v.d, P, v.d < 1.6 ? QStringLiteral("6h") : QStringLiteral("6g"));
+    if (!screw)
+        screw = iso965::Screw(v.d, P, iso965::DefaultScrewClass(v.d, P));
+    std::optional<tolerance::NutLimits> nut = iso965::Nut(v.d, P, QStringLiteral("6H"));
+    if (!nut)
+        nut = iso965::Nut(v.d, P, iso965::DefaultNutClass(v.d, P));
+    return resolve::Limits(v.d, P, screw, nut, 1, static_cast<double>(iso965::BasicValues(v.d, P).d1.Value()));
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "metric",
     .file = &MetricFile,
@@ -234,6 +284,9 @@ const family::Descriptor Family = {
                 .ReportOf = DetailsReport,
                 .Recommend = RecommendClass,
                 .MarksOf = DetailsMarks},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace metryczne

@@ -3,7 +3,9 @@
 #include "core/details.h"
 #include "core/fpu.h"
 #include "core/proc.h"
+#include "core/skaner.h"
 #include "families/namedsizes.h"
+#include "families/resolve.h"
 #include "families/results.h"
 
 recordfile::RecordFile TubeFile;
@@ -74,6 +76,49 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTubeRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Tpi) && family::PositiveFinite(r.Diameter) &&
+           family::PositiveFinite(r.MinorDiameter) && family::PositiveFinite(r.PitchDiameter);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the window a measurement is held against.
+
+namespace {
+
+// Pg 21, PG21, Pg 13,5, PG 13.5.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression head = Re("Pg", true);
+    static const QRegularExpression size = Re(QStringLiteral("Pg\\s*") + QLatin1String(kNumber), true);
+    Scanner s(text);
+    if (!s.Sees(head))
+        return std::nullopt;
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    d.written = s.Last().captured(0);
+    d.number = Number(s.Last().captured(1));
+    d.size = QStringLiteral("Pg ") + ListText(*d.number);
+    return Finish(s, d);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    return resolve::ByName(Family, d);
+}
+
+// The standard gives no limits: the windows around the nominal diameters.
+dopasowanie::Candidate Candidate(const QString&, const proc::ThreadValues& v, const family::Pitch*)
+{
+    return resolve::Limits(v.d, 25.4 / v.n, std::nullopt, std::nullopt, 1, v.d1);
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "tubes",
     .file = &TubeFile,
@@ -90,6 +135,9 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace rurki_instalacyjne

@@ -3,7 +3,9 @@
 #include "core/details.h"
 #include "core/iso228.h"
 #include "core/proc.h"
+#include "core/skaner.h"
 #include "families/namedsizes.h"
+#include "families/resolve.h"
 #include "families/results.h"
 
 recordfile::RecordFile PipeGFile;
@@ -89,6 +91,55 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TPipeGRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the limits a measurement is held against.
+
+namespace {
+
+// G1/2, G 1/2 A, G 1 1/2 B, g 3/4.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression head = Re("G\\s*[0-9]", true);
+    static const QRegularExpression size =
+        Re(QStringLiteral("G\\s*(?:") + QLatin1String(kFraction) + QLatin1Char(')'), true);
+    static const QRegularExpression cls = Re("([AB])(?![0-9A-Za-z])", true);
+    Scanner s(text);
+    if (!s.Sees(head))
+        return std::nullopt;
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    d.written = s.Last().captured(0);
+    const Fraction f = TakeFraction(s.Last(), 1);
+    d.size = QStringLiteral("G ") + f.text;
+    d.number = f.value;
+    if (s.Take(cls))
+        d.screwClass = s.Last().captured(1).toUpper();
+    return Finish(s, d);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    const family::Found found = resolve::ByName(Family, d);
+    return found.choice ? resolve::WithClasses(found, d, d.size + QLatin1Char(' ')) : found;
+}
+
+dopasowanie::Candidate Candidate(const QString& size, const proc::ThreadValues& v, const family::Pitch*)
+{
+    return resolve::Limits(v.d, 25.4 / v.n, iso228::Screw(size, v.d, v.n, iso228::DefaultScrewClass()),
+                           iso228::Nut(size, v.d, v.n), 1,
+                           static_cast<double>(iso228::BasicValues(v.d, v.n).d1.Value()));
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "pipe_G",
     .file = &PipeGFile,
@@ -108,6 +159,9 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace rurowe_G

@@ -49,8 +49,8 @@ inline constexpr namedsizes::Layout<TTaperRecord, 9> kLayout = {kRecordSize,
 iso7::Size SizeOf(const TTaperRecord& r);
 
 // The page's two options: the nut that the screw R mates with.
-inline constexpr int kRp = 0; // parallel, PN-EN 10226-1
-inline constexpr int kRc = 1; // taper, PN-EN 10226-2
+inline constexpr const char* kRp = "Rp"; // parallel, PN-EN 10226-1
+inline constexpr const char* kRc = "Rc"; // taper, PN-EN 10226-2
 
 // What the main window and its details window need of the family.
 extern const family::Descriptor Family;

@@ -1,6 +1,7 @@
 #pragma once
 // Finding a thread of the catalogue: by its designation, or from what was measured on a part.
-// Plain functions of the families' data files; the find window and the command line use them.
+// Plain functions of the families' data files, asking each family of the table in turn; the
+// find window and the command line use them.
 
 #include "core/details.h"
 #include "core/dopasowanie.h"
@@ -15,23 +16,9 @@
 namespace szukaj {
 
 // A thread as a user chooses it in the main window.
-struct Choice {
-    int page = 0;
-    QString size;                       // the listed size, or the text typed in free-size mode
-    bool freeSize = false;              // free-size mode with a pitch of its list
-    int pitchRow = -1;                  // the row of the pitch list; -1 on the pages without one
-    std::optional<family::Pitch> pitch; // that row's item
-    // Trapezoidal: 0 the screw, 1 the nut; none leaves the radio buttons as they are.
-    std::optional<int> option;
-    // The classes the designation gave; empty where it gave none.
-    QString screwClass, nutClass;
-    // Metric: the group of the length of engagement, 'S' or 'L' as written, else 'N' (which
-    // ISO 965-1 leaves unwritten); none elsewhere.
-    QChar group;
-    // Found by its designation: the details window shows what it asks (AskedOf), not the
-    // classes remembered for the family.
-    bool designated = false;
-};
+using Choice = family::Selection;
+// A designation found, or the one line that refuses it.
+using Found = family::Found;
 
 // Binds each family's file variable to its file name where none is bound yet (the main window
 // binds them at start-up): for a search without the window.
@@ -40,11 +27,13 @@ void BindFiles();
 // The thread of a choice as the details window receives it, from the family's catalogue.
 details::Thread ThreadOf(const Choice& choice);
 
-// A designation found, or the one line that refuses it.
-struct Found {
-    std::optional<Choice> choice;
-    QString message;
+// A designation read by the family whose forms read the whole text, else where reading stopped
+// in the first family whose forms begin it (the whole text where none does).
+struct Reading {
+    const family::Descriptor* family = nullptr;
+    oznaczenie::Reading reading;
 };
+Reading Read(const QString& designation);
 
 // What a found designation asks the details window for: the classes written, else the
 // family's defaults, or for a written group the classes that choosing it in the group's box

@@ -4,7 +4,9 @@
 #include "core/details.h"
 #include "core/iso2903.h"
 #include "core/proc.h"
+#include "core/skaner.h"
 #include "core/zamiana.h"
+#include "families/resolve.h"
 #include "families/results.h"
 
 recordfile::RecordFile TrapezoidalFile;
@@ -13,6 +15,13 @@ namespace trapezowe {
 
 using proc::CurrentThread;
 using proc::FormatGeneral;
+
+namespace {
+
+const char* const kScrew = "śruba";
+const char* const kNut = "nakrętka";
+
+} // namespace
 
 TTrapezoidalRecord Decode(const std::uint8_t* record)
 {
@@ -93,7 +102,7 @@ family::Computed Show(proc::ThreadValues& t, const family::Choice& c)
         out.clearFirst = true;
         return out;
     }
-    const bool nut = c.option == 1;
+    const bool nut = c.option == QString::fromUtf8(kNut);
     out.nutCaptions = nut;
     // 70 mm itself already shows centimetres; the core section belongs to the screw.
     const auto section = nut ? std::array<QString, 4>{} : results::Section(t, t.d >= 70);
@@ -206,6 +215,50 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTrapezoidalRecord r = Decode(record);
+    return r.Diameter > 0 && family::PositiveFinite(r.NormalPitch) &&
+           (r.Pitch1 == 0 || family::PositiveFinite(r.Pitch1)) && (r.Pitch2 == 0 || family::PositiveFinite(r.Pitch2)) &&
+           (r.Pitch3 == 0 || family::PositiveFinite(r.Pitch3));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and the limits a measurement is held against.
+
+namespace {
+
+// Tr40x7, TR 40×7, Tr 40x7-7e; the pitch is part of every trapezoidal designation.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    static const skaner::ClassForms classes("ce", "H");
+    return skaner::ReadDiameterAndPitch(text, "Tr", "Tr", true, classes);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    const family::Found found = resolve::ByDiameter(Family, d, QStringLiteral("Tr "));
+    if (!found.choice)
+        return found;
+    const QString named =
+        QStringLiteral("Tr ") + details::Number(*d.number) + QStringLiteral("×") + details::Number(*d.pitch);
+    family::Found out = resolve::WithClasses(found, d, named + QLatin1Char('-'));
+    // A nut's class alone means the nut; a screw's alone the screw.
+    if (out.choice && d.screwClass.isEmpty() != d.nutClass.isEmpty())
+        out.choice->option = QString::fromUtf8(d.nutClass.isEmpty() ? kScrew : kNut);
+    return out;
+}
+
+dopasowanie::Candidate Candidate(const QString&, const proc::ThreadValues& v, const family::Pitch* pitch)
+{
+    const double P = pitch->value;
+    return resolve::Limits(v.d, P, iso2903::Screw(v.d, P, iso2903::DefaultScrewClass()),
+                           iso2903::Nut(v.d, P, iso2903::DefaultNutClass()), 1,
+                           static_cast<double>(iso2903::BasicValues(v.d, P).D1.Value()));
+}
+
+} // namespace
+
 const family::Descriptor Family = {
     .id = "trapezoidal",
     .file = &TrapezoidalFile,
@@ -222,13 +275,16 @@ const family::Descriptor Family = {
                            "Gwinty trapezowe metryczne ISO\nZarys podstawowy i zarys maksimum materiału",
                            "PN-ISO 2902:1996", "Gwinty trapezowe metryczne ISO\nUkład ogólny"},
              .sizesPicked = true,
-             .options = 2},
+             .options = {{kScrew, "Sruba"}, {kNut, "Nakrętka"}}},
     .catalogue = {.Sizes = Sizes, .Pitches = Pitches, .Thread = Thread},
     .FillPitches = FillPitches,
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
     .OptionChosen = OptionChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace trapezowe

@@ -19,7 +19,7 @@ void Check(const QString& text)
     oznaczenie::Reading r;
     szukaj::Found found;
     try {
-        r = oznaczenie::Read(text);
+        r = szukaj::Read(text).reading;
         found = szukaj::Find(text);
     } catch (...) {
         fuzzing::Fail("the reader or the finder threw", text);
@@ -38,7 +38,7 @@ void Check(const QString& text)
                           found.message.contains(QLatin1Char('\n'))))
         fuzzing::Fail("a refusal that is not one line", text);
     if (r.designation) {
-        const oznaczenie::Reading again = oznaczenie::Read(QStringLiteral("  ") + text + QStringLiteral(" "));
+        const oznaczenie::Reading again = szukaj::Read(QStringLiteral("  ") + text + QStringLiteral(" ")).reading;
         if (!again.designation || again.designation->size != r.designation->size ||
             again.designation->screwClass != r.designation->screwClass ||
             again.designation->nutClass != r.designation->nutClass)
@@ -50,7 +50,7 @@ void Check(const QString& text)
     const szukaj::Choice& c = *found.choice;
     const QString own = szukaj::DesignationOf(c);
     const szukaj::Found back = szukaj::Find(own);
-    if (!back.choice || back.choice->page != c.page || back.choice->size != c.size ||
+    if (!back.choice || back.choice->family != c.family || back.choice->size != c.size ||
         back.choice->pitchRow != c.pitchRow)
         fuzzing::Fail("a thread found is not found by its own designation", text + QStringLiteral(" -> ") + own);
 }

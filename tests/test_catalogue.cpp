@@ -157,8 +157,9 @@ void TestCatalogue::everyListedThread()
         else
             pitches.append(std::nullopt);
         for (const auto& pitch : pitches)
-            for (int option = 0; option < std::max(1, f.page.options); ++option) {
-                const family::Computed c = family::ListedThread(f, size, pitch, option);
+            for (int option = 0; option < (f.page.HasOptions() ? 2 : 1); ++option) {
+                const QString name = QString::fromUtf8(f.page.options[option].name);
+                const family::Computed c = family::ListedThread(f, size, pitch, name);
                 if (pitch && pitch->text == QLatin1String("-")) {
                     QCOMPARE(c.error, proc::InputError::BadPitch);
                     continue;
@@ -198,27 +199,27 @@ void TestCatalogue::choicesWithoutAThread()
     inch.file->Assign(QString::fromLatin1(inch.fileName));
     proc::ThreadValues v;
     // A typed size too small for its pitch: the results are emptied before the message.
-    family::Computed c = metric.catalogue.Thread(v, {"0,5", family::Pitch{"1,25", 1.25, {}, false}, true, 0});
+    family::Computed c = metric.catalogue.Thread(v, {"0,5", family::Pitch{"1,25", 1.25, {}, false}, true, {}});
     QCOMPARE(c.error, proc::InputError::BadDiameter);
     QVERIFY(c.clearFirst);
     // No pitch chosen, or a typed text that is no number: the results stay.
-    c = trapezoidal.catalogue.Thread(v, {"40", std::nullopt, false, 1});
+    c = trapezoidal.catalogue.Thread(v, {"40", std::nullopt, false, "nakrętka"});
     QCOMPARE(c.error, proc::InputError::NoPitchChosen);
     QVERIFY(!c.clearFirst);
-    c = trapezoidal.catalogue.Thread(v, {"4x", family::Pitch{"7", 7, {}, false}, true, 0});
+    c = trapezoidal.catalogue.Thread(v, {"4x", family::Pitch{"7", 7, {}, false}, true, {}});
     QCOMPARE(c.error, proc::InputError::BadDiameter);
     QVERIFY(!c.clearFirst);
-    c = inch.catalogue.Thread(v, {"1/0", family::Pitch{"20", 20, {}, false}, true, 0});
+    c = inch.catalogue.Thread(v, {"1/0", family::Pitch{"20", 20, {}, false}, true, {}});
     QCOMPARE(c.error, proc::InputError::BadDiameter);
     // A free inch fraction is read as inches; with a pitch that its record lists it is that
     // thread (the first series listing it), with another a special one.
-    c = inch.catalogue.Thread(v, {"1 1/4", family::Pitch{"12", 12, {}, false}, true, 0});
+    c = inch.catalogue.Thread(v, {"1 1/4", family::Pitch{"12", 12, {}, false}, true, {}});
     QVERIFY(!c.error);
     QCOMPARE(c.rows[0], QStringLiteral("1,25 [in]"));
     QCOMPARE(c.rows[8], QString());
     QVERIFY(!c.thread.freeSize);
     QCOMPARE(c.thread.size + ' ' + c.thread.series, QStringLiteral("1 1/4 UNF"));
-    c = inch.catalogue.Thread(v, {"1 1/4", family::Pitch{"11", 11, {}, false}, true, 0});
+    c = inch.catalogue.Thread(v, {"1 1/4", family::Pitch{"11", 11, {}, false}, true, {}});
     QVERIFY(c.thread.freeSize);
 }
 
@@ -232,7 +233,7 @@ void TestCatalogue::fieldsNotComputedKeepTheirValues()
     v.n = 42;
     v.R = 7;
     v.Series = 3;
-    const family::Computed c = metric.catalogue.Thread(v, {"10", family::Pitch{"1,5", 1.5, {}, true}, false, 0});
+    const family::Computed c = metric.catalogue.Thread(v, {"10", family::Pitch{"1,5", 1.5, {}, true}, false, {}});
     QVERIFY(!c.error);
     QCOMPARE(v.n, 42.0);
     QCOMPARE(v.R, 7.0);

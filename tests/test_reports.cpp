@@ -40,7 +40,7 @@ void TestReports::workedExamples()
                 item = p;
         QVERIFY2(item, qPrintable(pitch + QStringLiteral(" is not listed")));
     }
-    const family::Computed computed = family::ListedThread(f, size, item, millimetres ? 1 : 0);
+    const family::Computed computed = family::ListedThread(f, size, item, QString::fromUtf8(f.page.options[millimetres ? 1 : 0].name));
     QVERIFY(!computed.error);
     const details::Report report = f.details.ReportOf(computed.thread, screw, nut);
     QCOMPARE(report.designation + report.lines, expected);

@@ -13,10 +13,6 @@
 
 #include <memory>
 
-using oznaczenie::Kind;
-
-Q_DECLARE_METATYPE(Kind)
-
 class TestFind : public QObject {
     Q_OBJECT
 private slots:
@@ -25,6 +21,10 @@ private slots:
 
     void readsDesignations_data();
     void readsDesignations();
+    void readsDocumentCharacters_data();
+    void readsDocumentCharacters();
+    void refusalNamesHiddenCharacters_data();
+    void refusalNamesHiddenCharacters();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void findsTheThread_data();
@@ -53,7 +53,7 @@ void TestFind::initTestCase()
 void TestFind::readsDesignations_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("family"); // its id
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("numbered");
     QTest::addColumn<double>("number"); // 0: none
@@ -63,7 +63,7 @@ void TestFind::readsDesignations_data()
     QTest::addColumn<QString>("nut");
     QTest::addColumn<QString>("length");
 
-    const Kind M = Kind::Metric, T = Kind::Trapezoidal, I = Kind::Inch, G = Kind::PipeG, P = Kind::Conduit;
+    const char *const M = "metric", *const T = "trapezoidal", *const I = "inch", *const G = "pipe_G", *const P = "tubes";
     // clang-format off
     QTest::newRow("M10")            << "M10"            << M << "10"   << "" << 10.0  << 0.0  << "" << ""     << ""   << "";
     QTest::newRow("M10x1,25")       << "M10x1,25"       << M << "10"   << "" << 10.0  << 1.25 << "" << ""     << ""   << "";
@@ -112,7 +112,7 @@ void TestFind::readsDesignations_data()
 void TestFind::readsDesignations()
 {
     QFETCH(QString, text);
-    QFETCH(Kind, kind);
+    QFETCH(QString, family);
     QFETCH(QString, size);
     QFETCH(QString, numbered);
     QFETCH(double, number);
@@ -122,14 +122,14 @@ void TestFind::readsDesignations()
     QFETCH(QString, nut);
     QFETCH(QString, length);
 
-    const oznaczenie::Reading r = oznaczenie::Read(text);
-    QVERIFY2(r.designation, qPrintable(r.unread));
-    const oznaczenie::Designation& d = *r.designation;
-    QCOMPARE(d.kind, kind);
+    const szukaj::Reading r = szukaj::Read(text);
+    QVERIFY2(r.reading.designation, qPrintable(r.reading.unread));
+    const oznaczenie::Designation& d = *r.reading.designation;
+    QCOMPARE(QString::fromLatin1(r.family->id), family);
     QCOMPARE(d.size, size);
     QCOMPARE(d.numbered, numbered);
     QCOMPARE(d.number.value_or(0), number);
-    QCOMPARE(kind == Kind::Inch ? d.tpi.value_or(0) : d.pitch.value_or(0), pitch);
+    QCOMPARE(family == "inch" ? d.tpi.value_or(0) : d.pitch.value_or(0), pitch);
     QCOMPARE(d.series, series);
     QCOMPARE(d.screwClass, screw);
     QCOMPARE(d.nutClass, nut);
@@ -137,6 +137,72 @@ void TestFind::readsDesignations()
     // The size as typed is the part of the text that names it.
     QVERIFY(!d.written.isEmpty() && text.contains(d.written));
     QVERIFY(text.trimmed().startsWith(d.written));
+}
+
+void TestFind::readsDocumentCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain"); // the same as typed on a keyboard
+    QTest::newRow("no-break space") << QString::fromUtf8("M\u00A010") << "M 10";
+    QTest::newRow("narrow no-break space") << QString::fromUtf8("M\u202F10\u202Fx\u202F1,25") << "M 10 x 1,25";
+    QTest::newRow("em space") << QString::fromUtf8("Tr\u200340x7") << "Tr 40x7";
+    QTest::newRow("thin and figure spaces") << QString::fromUtf8("Pg\u200913,5\u2007") << "Pg 13,5 ";
+    QTest::newRow("en dash, tpi") << QString::fromUtf8("1/4\u201320 UNC") << "1/4-20 UNC";
+    QTest::newRow("en dash, class") << QString::fromUtf8("M10x1,25\u20136g") << "M10x1,25-6g";
+    QTest::newRow("minus sign") << QString::fromUtf8("1/4\u221220 UNC\u22122A") << "1/4-20 UNC-2A";
+    QTest::newRow("non-breaking hyphen") << QString::fromUtf8("M10\u20116H/6g") << "M10-6H/6g";
+    QTest::newRow("figure dash, hyphen") << QString::fromUtf8("Tr\u00A040x7\u20127H\u2010L") << "Tr 40x7-7H-L";
+    QTest::newRow("no-break space in a G size") << QString::fromUtf8("G\u00A01\u00A01/2\u00A0A") << "G 1 1/2 A";
+}
+
+// A designation copied from a document reads as the one typed, and finds the same thread.
+void TestFind::readsDocumentCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    const szukaj::Reading read = szukaj::Read(text);
+    const szukaj::Reading typed = szukaj::Read(plain);
+    QVERIFY2(typed.reading.designation, qPrintable(plain));
+    QVERIFY2(read.reading.designation, qPrintable(read.reading.unread));
+    QCOMPARE(read.family, typed.family);
+    const oznaczenie::Designation& r = *read.reading.designation;
+    const oznaczenie::Designation& p = *typed.reading.designation;
+    QCOMPARE(r.size, p.size);
+    QCOMPARE(r.pitch, p.pitch);
+    QCOMPARE(r.tpi, p.tpi);
+    QCOMPARE(r.series, p.series);
+    QCOMPARE(r.screwClass, p.screwClass);
+    QCOMPARE(r.nutClass, p.nutClass);
+    QCOMPARE(r.length, p.length);
+    const szukaj::Found found = szukaj::Find(text);
+    QVERIFY2(found.choice, qPrintable(found.message));
+    QCOMPARE(szukaj::Find(plain).choice->size, found.choice->size);
+}
+
+void TestFind::refusalNamesHiddenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString refused = QStringLiteral("Nie rozpoznano oznaczenia: ");
+    QTest::newRow("zero-width space") << QString::fromUtf8("M10\u200B") << refused + "U+200B";
+    QTest::newRow("Cyrillic M") << QString::fromUtf8("\u041C10") << refused + "U+041C10";
+    QTest::newRow("Greek M in a pitch") << QString::fromUtf8("M10x1\u039C") << refused + "U+039C";
+    QTest::newRow("fullwidth digit") << QString::fromUtf8("M1\uFF10") << refused + "U+FF10";
+    QTest::newRow("soft hyphen") << QString::fromUtf8("1/4\u00AD20 UNC") << refused + "U+00AD20 UNC";
+    QTest::newRow("word joiner") << QString::fromUtf8("Tr\u206040x7") << refused + "TrU+206040x7";
+    QTest::newRow("outside the basic plane") << QString::fromUtf8("M10\U0001D7CE") << refused + "U+1D7CE";
+    QTest::newRow("Polish letters and the times sign stay") << QString::fromUtf8("śruba M10×1")
+                                                            << refused + QString::fromUtf8("śruba M10×1");
+    QTest::newRow("a line break stays a blank") << QStringLiteral("M10 x\ny") << refused + "x y";
+}
+
+// The refused part never looks like a text that would be read.
+void TestFind::refusalNamesHiddenCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QVERIFY(!szukaj::Read(text).reading.designation);
+    QCOMPARE(szukaj::Find(text).message, message);
 }
 
 void TestFind::refusesWhatItCannotRead_data()
@@ -165,9 +231,9 @@ void TestFind::refusesWhatItCannotRead()
 {
     QFETCH(QString, text);
     QFETCH(QString, unread);
-    const oznaczenie::Reading r = oznaczenie::Read(text);
-    QVERIFY(!r.designation);
-    QCOMPARE(r.unread, unread);
+    const szukaj::Reading r = szukaj::Read(text);
+    QVERIFY(!r.reading.designation);
+    QCOMPARE(r.reading.unread, unread);
     const szukaj::Found f = szukaj::Find(text);
     QVERIFY(!f.choice);
     QCOMPARE(f.message, "Nie rozpoznano oznaczenia: " + (unread.isEmpty() ? text.trimmed() : unread));
@@ -176,72 +242,72 @@ void TestFind::refusesWhatItCannotRead()
 void TestFind::findsTheThread_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("family"); // its id
     QTest::addColumn<QString>("size");
     QTest::addColumn<bool>("freeSize");
     QTest::addColumn<QString>("pitch");
-    QTest::addColumn<int>("option"); // -1: as it is
+    QTest::addColumn<QString>("option"); // empty: as it is
     QTest::addColumn<QString>("screw");
     QTest::addColumn<QString>("nut");
     // clang-format off
-    QTest::newRow("coarse")             << "M10"          << 0 << "10"   << false << "1,5"    << -1 << ""   << "";
-    QTest::newRow("fine")               << "M12×1,25-6H"  << 0 << "12"   << false << "1,25"   << -1 << ""   << "6H";
-    QTest::newRow("coarse by its pitch") << "M10x1,5"     << 0 << "10"   << false << "1,5"    << -1 << ""   << "";
-    QTest::newRow("fit")                << "M10-6H/6g"    << 0 << "10"   << false << "1,5"    << -1 << "6g" << "6H";
-    QTest::newRow("free metric size")   << "M10,5x1,25"   << 0 << "10,5" << true  << "1,25"   << -1 << ""   << "";
-    QTest::newRow("pitch of free list") << "M10x0,6"      << 0 << "10"   << true  << "0,6"    << -1 << ""   << "";
-    QTest::newRow("trapezoidal")        << "Tr40x7"       << 1 << "40"   << false << "7"      << -1 << ""   << "";
-    QTest::newRow("trapezoidal screw")  << "Tr 40x7-7e"   << 1 << "40"   << false << "7"      << 0  << "7e" << "";
-    QTest::newRow("trapezoidal nut")    << "Tr 40x7-7H"   << 1 << "40"   << false << "7"      << 1  << ""   << "7H";
-    QTest::newRow("trapezoidal fit")    << "Tr 40x7-8H/8e" << 1 << "40"  << false << "7"      << -1 << "8e" << "8H";
-    QTest::newRow("free trapezoidal")   << "Tr 41x7"      << 1 << "41"   << true  << "7"      << -1 << ""   << "";
-    QTest::newRow("UNC")                << "1/4-20 UNC"   << 2 << "1/4"  << false << "20 UNC" << -1 << ""   << "";
-    QTest::newRow("series from list")   << "1/4-20"       << 2 << "1/4"  << false << "20 UNC" << -1 << ""   << "";
-    QTest::newRow("UNF, nut class")     << "3/8-24 UNF-3B" << 2 << "3/8" << false << "24 UNF" << -1 << ""   << "3B";
-    QTest::newRow("number by hash")     << "#10-24 UNC"   << 2 << "Nr 10" << false << "24 UNC" << -1 << ""  << "";
-    QTest::newRow("number by No.")      << "No. 10-24"    << 2 << "Nr 10" << false << "24 UNC" << -1 << ""  << "";
-    QTest::newRow("number, screw class") << "10-24 UNC-2A" << 2 << "Nr 10" << false << "24 UNC" << -1 << "2A" << "";
-    QTest::newRow("one inch")           << "1-8 UNC"      << 2 << "1"    << false << "8 UNC"  << -1 << ""   << "";
-    QTest::newRow("number 1")           << "1-64 UNC"     << 2 << "Nr 1" << false << "64 UNC" << -1 << ""   << "";
-    QTest::newRow("whole and fraction") << "1 1/8-7 UNC"  << 2 << "1 1/8" << false << "7 UNC" << -1 << ""   << "";
-    QTest::newRow("constant pitch")     << "2-8 UN"       << 2 << "2"    << false << "8 UN"   << -1 << ""   << "";
-    QTest::newRow("UN of a graded pitch") << "1-8 UN"     << 2 << "1"    << false << "8 UNC"  << -1 << ""   << "";
-    QTest::newRow("UNEF")               << "1/4-32 UNEF"  << 2 << "1/4"  << false << "32 UNEF" << -1 << ""  << "";
-    QTest::newRow("special thread")     << "1/4-24 UNS"   << 2 << "1/4"  << true  << "24"     << -1 << ""   << "";
-    QTest::newRow("free inch size")     << "1 1/32-10"    << 2 << "1 1/32" << true << "10"    << -1 << ""   << "";
-    QTest::newRow("G")                  << "G1/2"         << 3 << "G 1/2" << false << ""      << -1 << ""   << "";
-    QTest::newRow("G class A")          << "G 1/2 A"      << 3 << "G 1/2" << false << ""      << -1 << "A"  << "";
-    QTest::newRow("G 1 1/2 B")          << "G 1 1/2 B"    << 3 << "G 1 1/2" << false << ""    << -1 << "B"  << "";
-    QTest::newRow("g 3/4")              << "g 3/4"        << 3 << "G 3/4" << false << ""      << -1 << ""   << "";
-    QTest::newRow("Pg 21")              << "Pg 21"        << 4 << "Pg 21" << false << ""      << -1 << ""   << "";
-    QTest::newRow("PG 13.5")            << "PG 13.5"      << 4 << "Pg 13,5" << false << ""    << -1 << ""   << "";
+    QTest::newRow("coarse")             << "M10"          << "metric" << "10"   << false << "1,5"    << "" << ""   << "";
+    QTest::newRow("fine")               << "M12×1,25-6H"  << "metric" << "12"   << false << "1,25"   << "" << ""   << "6H";
+    QTest::newRow("coarse by its pitch") << "M10x1,5"     << "metric" << "10"   << false << "1,5"    << "" << ""   << "";
+    QTest::newRow("fit")                << "M10-6H/6g"    << "metric" << "10"   << false << "1,5"    << "" << "6g" << "6H";
+    QTest::newRow("free metric size")   << "M10,5x1,25"   << "metric" << "10,5" << true  << "1,25"   << "" << ""   << "";
+    QTest::newRow("pitch of free list") << "M10x0,6"      << "metric" << "10"   << true  << "0,6"    << "" << ""   << "";
+    QTest::newRow("trapezoidal")        << "Tr40x7"       << "trapezoidal" << "40"   << false << "7"      << "" << ""   << "";
+    QTest::newRow("trapezoidal screw")  << "Tr 40x7-7e"   << "trapezoidal" << "40"   << false << "7"      << "śruba" << "7e" << "";
+    QTest::newRow("trapezoidal nut")    << "Tr 40x7-7H"   << "trapezoidal" << "40"   << false << "7"      << "nakrętka" << ""   << "7H";
+    QTest::newRow("trapezoidal fit")    << "Tr 40x7-8H/8e" << "trapezoidal" << "40"  << false << "7"      << "" << "8e" << "8H";
+    QTest::newRow("free trapezoidal")   << "Tr 41x7"      << "trapezoidal" << "41"   << true  << "7"      << "" << ""   << "";
+    QTest::newRow("UNC")                << "1/4-20 UNC"   << "inch" << "1/4"  << false << "20 UNC" << "" << ""   << "";
+    QTest::newRow("series from list")   << "1/4-20"       << "inch" << "1/4"  << false << "20 UNC" << "" << ""   << "";
+    QTest::newRow("UNF, nut class")     << "3/8-24 UNF-3B" << "inch" << "3/8" << false << "24 UNF" << "" << ""   << "3B";
+    QTest::newRow("number by hash")     << "#10-24 UNC"   << "inch" << "Nr 10" << false << "24 UNC" << "" << ""  << "";
+    QTest::newRow("number by No.")      << "No. 10-24"    << "inch" << "Nr 10" << false << "24 UNC" << "" << ""  << "";
+    QTest::newRow("number, screw class") << "10-24 UNC-2A" << "inch" << "Nr 10" << false << "24 UNC" << "" << "2A" << "";
+    QTest::newRow("one inch")           << "1-8 UNC"      << "inch" << "1"    << false << "8 UNC"  << "" << ""   << "";
+    QTest::newRow("number 1")           << "1-64 UNC"     << "inch" << "Nr 1" << false << "64 UNC" << "" << ""   << "";
+    QTest::newRow("whole and fraction") << "1 1/8-7 UNC"  << "inch" << "1 1/8" << false << "7 UNC" << "" << ""   << "";
+    QTest::newRow("constant pitch")     << "2-8 UN"       << "inch" << "2"    << false << "8 UN"   << "" << ""   << "";
+    QTest::newRow("UN of a graded pitch") << "1-8 UN"     << "inch" << "1"    << false << "8 UNC"  << "" << ""   << "";
+    QTest::newRow("UNEF")               << "1/4-32 UNEF"  << "inch" << "1/4"  << false << "32 UNEF" << "" << ""  << "";
+    QTest::newRow("special thread")     << "1/4-24 UNS"   << "inch" << "1/4"  << true  << "24"     << "" << ""   << "";
+    QTest::newRow("free inch size")     << "1 1/32-10"    << "inch" << "1 1/32" << true << "10"    << "" << ""   << "";
+    QTest::newRow("G")                  << "G1/2"         << "pipe_G" << "G 1/2" << false << ""      << "" << ""   << "";
+    QTest::newRow("G class A")          << "G 1/2 A"      << "pipe_G" << "G 1/2" << false << ""      << "" << "A"  << "";
+    QTest::newRow("G 1 1/2 B")          << "G 1 1/2 B"    << "pipe_G" << "G 1 1/2" << false << ""    << "" << "B"  << "";
+    QTest::newRow("g 3/4")              << "g 3/4"        << "pipe_G" << "G 3/4" << false << ""      << "" << ""   << "";
+    QTest::newRow("Pg 21")              << "Pg 21"        << "tubes" << "Pg 21" << false << ""      << "" << ""   << "";
+    QTest::newRow("PG 13.5")            << "PG 13.5"      << "tubes" << "Pg 13,5" << false << ""    << "" << ""   << "";
     // clang-format on
 }
 
 void TestFind::findsTheThread()
 {
     QFETCH(QString, text);
-    QFETCH(int, page);
+    QFETCH(QString, family);
     QFETCH(QString, size);
     QFETCH(bool, freeSize);
     QFETCH(QString, pitch);
-    QFETCH(int, option);
+    QFETCH(QString, option);
     QFETCH(QString, screw);
     QFETCH(QString, nut);
 
     const szukaj::Found f = szukaj::Find(text);
     QVERIFY2(f.choice, qPrintable(f.message));
     const szukaj::Choice& c = *f.choice;
-    QCOMPARE(c.page, page);
+    QCOMPARE(QString::fromLatin1(c.family->id), family);
     QCOMPARE(c.size, size);
     QCOMPARE(c.freeSize, freeSize);
     QCOMPARE(c.pitch ? c.pitch->text : QString(), pitch);
-    QCOMPARE(c.option.value_or(-1), option);
+    QCOMPARE(c.option, option);
     QCOMPARE(c.screwClass, screw);
     QCOMPARE(c.nutClass, nut);
     // The row is the list's own: the item there has the text.
     if (!pitch.isEmpty())
-        QCOMPARE(family::OfPage(page)->catalogue.Pitches(size, freeSize).items.value(c.pitchRow).text, pitch);
+        QCOMPARE(c.family->catalogue.Pitches(size, freeSize).items.value(c.pitchRow).text, pitch);
     QCOMPARE(proc::CurrentThread.d, 0.0); // the free-size check leaves the current thread alone
 }
 
@@ -279,8 +345,9 @@ void TestFind::refusesWhatTheFamiliesLack()
 void TestFind::everyDesignationReadsBack()
 {
     int read = 0;
-    for (int page = 0; page < static_cast<int>(family::All().size()); ++page) {
-        const family::Descriptor& f = *family::OfPage(page);
+    for (const family::Descriptor* each : family::All()) {
+        const family::Descriptor& f = *each;
+        const QByteArray id = f.id;
         const details::Family& family = f.details;
         for (const QString& size : f.catalogue.Sizes(false)) {
             const QList<family::Pitch> items =
@@ -291,7 +358,7 @@ void TestFind::everyDesignationReadsBack()
                     row >= 0 ? std::optional<family::Pitch>(items[row]) : std::nullopt;
                 if (pitch && pitch->value == 0)
                     continue;
-                const details::Thread thread = family::ListedThread(f, size, pitch, 0).thread;
+                const details::Thread thread = family::ListedThread(f, size, pitch, {}).thread;
                 const details::Classes classes = family.ClassesOf ? family.ClassesOf(thread) : details::Classes{};
                 QList<std::pair<QString, QString>> pairs = {{QString(), QString()}};
                 const qsizetype n = std::max(classes.screw.size(), classes.nut.size());
@@ -311,31 +378,31 @@ void TestFind::everyDesignationReadsBack()
                         const szukaj::Choice& c = *f.choice;
                         // Inch and pipe lines name one side's class each; one line alone names none.
                         QString wantScrew = screw, wantNut = nut;
-                        if (page == 2) { // "…-2A" then "…-2B"
+                        if (id == "inch") { // "…-2A" then "…-2B"
                             wantScrew = line == 0 && lines.size() > 1 ? screw : QString();
                             wantNut = line == 1 ? nut : QString();
                         }
                         // The fit, then each part's own: "Tr 20×4-7e" names the screw, "…-7H" the nut.
-                        std::optional<int> wantOption;
-                        if ((page == 0 || page == 1) && line > 0) {
+                        QString wantOption;
+                        if ((id == "metric" || id == "trapezoidal") && line > 0) {
                             wantScrew = line == 1 ? screw : QString();
                             wantNut = line == 2 ? nut : QString();
-                            if (page == 1)
-                                wantOption = line == 1 ? 0 : 1;
+                            if (id == "trapezoidal")
+                                wantOption = line == 1 ? QStringLiteral("śruba") : QStringLiteral("nakrętka");
                         }
-                        if (page == 3) { // "G 1/2 A" then "G 1/2"
+                        if (id == "pipe_G") { // "G 1/2 A" then "G 1/2"
                             wantScrew = line == 0 && lines.size() > 1 ? screw : QString();
                             wantNut.clear();
                         }
-                        if (lines.size() == 1 && (page == 2 || page == 3))
+                        if (lines.size() == 1 && (id == "inch" || id == "pipe_G"))
                             wantScrew.clear();
-                        const bool same = c.page == page && c.size == size && !c.freeSize &&
+                        const bool same = c.family == each && c.size == size && !c.freeSize &&
                                           c.pitchRow == row && c.screwClass == wantScrew && c.nutClass == wantNut &&
                                           c.option == wantOption;
                         if (!same) {
-                            support::Fail(QStringLiteral("%1 read back as page %2, size %3, row %4, classes %5/%6")
+                            support::Fail(QStringLiteral("%1 read back as %2, size %3, row %4, classes %5/%6")
                                               .arg(text)
-                                              .arg(c.page)
+                                              .arg(QString::fromLatin1(c.family->id))
                                               .arg(c.size)
                                               .arg(c.pitchRow)
                                               .arg(c.screwClass, c.nutClass),
@@ -419,7 +486,10 @@ void TestFind::matchingRule()
     };
     // Inside every window: the exact pitch first, then the one within 1 %; 1,25 is 17 % off.
     QCOMPARE(names(9.9, 1.5, false), QStringLiteral("A C"));
-    QCOMPARE(names(9.9, 1.51, false), QStringLiteral("C A"));
+    // A thread without limits never outranks one whose limits hold the reading, even by its
+    // closer pitch; it keeps its place among the others.
+    QCOMPARE(names(9.9, 1.51, false), QStringLiteral("A C"));
+    QCOMPARE(names(9.7, 1.51, false), QStringLiteral("C A"));
     // Without a pitch: inside the limits first, then the nearer to them.
     QCOMPARE(names(9.75, std::nullopt, false), QStringLiteral("A B C"));
     // A worn screw down to 0,3 below d min, not below that and never above d max.
@@ -437,7 +507,7 @@ void TestFind::matchingRule()
     QVERIFY(qAbs(worn[0].diameterOff - 0.124) < 1e-9);
     QVERIFY(qAbs(*worn[0].pitchOff) < 1e-12);
     // A pitch 1 % off agrees, more does not.
-    QCOMPARE(names(9.9, 1.5 * 1.01, false), QStringLiteral("C A"));
+    QCOMPARE(names(9.9, 1.5 * 1.01, false), QStringLiteral("A C"));
     QCOMPARE(names(9.9, 1.5 * 1.0102, false), QStringLiteral("C"));
 }
 
@@ -478,7 +548,7 @@ void TestFind::candidateLimits()
     QVERIFY(found.choice);
     int index = -1;
     for (std::size_t i = 0; i < all.choices.size(); ++i)
-        if (all.choices[i].page == found.choice->page && all.choices[i].size == found.choice->size &&
+        if (all.choices[i].family == found.choice->family && all.choices[i].size == found.choice->size &&
             all.choices[i].pitchRow == found.choice->pitchRow)
             index = static_cast<int>(i);
     QVERIFY(index >= 0);

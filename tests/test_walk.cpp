@@ -42,11 +42,12 @@ void TestWalk::windowShowsTheCatalogue()
     for (const auto& pair : options)
         if (w->PageControl1->Page(page)->isAncestorOf(pair[0]))
             radio = pair;
-    QCOMPARE(radio != nullptr, f.page.options == 2);
+    QCOMPARE(radio != nullptr, f.page.HasOptions());
 
     int compared = 0;
     auto check = [&](const QString& size, const std::optional<family::Pitch>& pitch, int option) {
-        const family::Computed c = family::ListedThread(f, size, pitch, option);
+        const family::Computed c =
+            family::ListedThread(f, size, pitch, QString::fromUtf8(f.page.options[option].name));
         const QString what = size + QLatin1Char(' ') + (pitch ? pitch->text : QString()) + QLatin1Char(' ') +
                              QString::number(option);
         if (c.error) {

@@ -6,15 +6,18 @@
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/settings.h"
 #include "ui/sheet.h"
 #include "ui/sheetcontent.h"
 #include "ui/windowhints.h"
+#include "ui/znajdz.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,6 +50,11 @@ namespace {
 
 const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
 const QString kBadLength = QStringLiteral("Nieprawidłowa długość skręcenia");
+
+// The keys of what the window keeps between runs.
+const QString kQualityKey = QStringLiteral("details/quality");
+const QString kPdfFolderKey = QStringLiteral("details/pdfFolder");
+const QString kGeometryKey = QStringLiteral("details/geometry");
 
 details::Marks MarksOf(const details::Family& d, const details::Thread& thread)
 {
@@ -135,11 +143,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setFont(artwork::WindowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* external = new QLabel(QStringLiteral("Śruba:"), this);
+    // Each caption and button has its Alt+letter, none twice in the window and none a Polish
+    // letter, which a Polish keyboard types with AltGr.
+    auto* external = new QLabel(QStringLiteral("Ś&ruba:"), this);
     ExternalClass = new QComboBox(this);
     ExternalClass->setObjectName(QStringLiteral("ExternalClass"));
     external->setBuddy(ExternalClass);
-    auto* internal = new QLabel(QStringLiteral("Nakrętka:"), this);
+    auto* internal = new QLabel(QStringLiteral("&Nakrętka:"), this);
     InternalClass = new QComboBox(this);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
@@ -147,11 +157,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     ExternalNote->setObjectName(QStringLiteral("ExternalNote"));
     InternalNote = new QLabel(this);
     InternalNote->setObjectName(QStringLiteral("InternalNote"));
-    CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
+    CopyButton = new QPushButton(QStringLiteral("&Kopiuj"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    PrintButton = new QPushButton(QStringLiteral("Drukuj…"), this);
+    PrintButton = new QPushButton(QStringLiteral("&Drukuj…"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    PdfButton = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+    PdfButton = new QPushButton(QStringLiteral("&Zapisz PDF…"), this);
     PdfButton->setObjectName(QStringLiteral("PdfButton"));
     for (QPushButton* button : {CopyButton, PrintButton, PdfButton})
         button->setAutoDefault(false);
@@ -169,19 +179,21 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     Zones = new sheet::ZonesView(this);
     Zones->setObjectName(QStringLiteral("Zones"));
 
-    auto* quality = new QLabel(QStringLiteral("Jakość:"), this);
+    auto* quality = new QLabel(QStringLiteral("&Jakość:"), this);
     Quality = new QComboBox(this);
     Quality->setObjectName(QStringLiteral("Quality"));
     Quality->addItems(engagement::QualityTexts());
+    if (const qsizetype kept = engagement::QualityTexts().indexOf(settings::Value(kQualityKey).toString()); kept >= 0)
+        quality_ = static_cast<engagement::Quality>(kept);
     Quality->setCurrentIndex(static_cast<int>(quality_));
     quality->setBuddy(Quality);
-    auto* group = new QLabel(QStringLiteral("Długość skręcenia:"), this);
+    auto* group = new QLabel(QStringLiteral("Długość &skręcenia:"), this);
     EngagementGroup = new QComboBox(this);
     EngagementGroup->setObjectName(QStringLiteral("EngagementGroup"));
     EngagementGroup->addItems(engagement::GroupTexts());
     EngagementGroup->setCurrentIndex(static_cast<int>(group_));
     group->setBuddy(EngagementGroup);
-    auto* length = new QLabel(QStringLiteral("Długość skręcenia LE:"), this);
+    auto* length = new QLabel(QStringLiteral("Długość skręcenia &LE:"), this);
     EngagementLength = new QLineEdit(this);
     EngagementLength->setObjectName(QStringLiteral("EngagementLength"));
     EngagementLength->setFixedWidth(90);
@@ -260,8 +272,15 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     EngagementLength->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
-    auto* print = new QShortcut(QKeySequence::Print, this);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(print, &QShortcut::activated, this, Guarded([this] { PrintButtonClick(this); }));
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, this, Guarded([this] { PdfButtonClick(this); }));
+    // The main window's keys for the two windows work here as well.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
+    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
 }
 
 TForm3::~TForm3()
@@ -302,7 +321,8 @@ void TForm3::ExternalClassChosen()
 {
     if (!g_shown)
         return;
-    chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    ChosenOf(g_shown->family).screw = ClassOf(ExternalClass);
+    KeepChosen(g_shown->family);
     if (g_shown->asked)
         g_shown->asked->screwClass = ClassOf(ExternalClass);
 }
@@ -311,14 +331,37 @@ void TForm3::InternalClassChosen()
 {
     if (!g_shown)
         return;
-    chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    ChosenOf(g_shown->family).nut = ClassOf(InternalClass);
+    KeepChosen(g_shown->family);
     if (g_shown->asked)
         g_shown->asked->nutClass = ClassOf(InternalClass);
+}
+
+TForm3::Chosen& TForm3::ChosenOf(const details::Family* family)
+{
+    auto found = chosen_.find(family);
+    if (found == chosen_.end()) {
+        // What was chosen in an earlier run; a class the thread does not offer gives way as any.
+        const Chosen kept{settings::Value(settings::FamilyKey(family, QStringLiteral("screwClass"))).toString(),
+                          settings::Value(settings::FamilyKey(family, QStringLiteral("nutClass"))).toString()};
+        found = chosen_.insert(family, kept);
+    }
+    return *found;
+}
+
+void TForm3::KeepChosen(const details::Family* family)
+{
+    const Chosen& chosen = ChosenOf(family);
+    if (!chosen.screw.isEmpty())
+        settings::SetValue(settings::FamilyKey(family, QStringLiteral("screwClass")), chosen.screw);
+    if (!chosen.nut.isEmpty())
+        settings::SetValue(settings::FamilyKey(family, QStringLiteral("nutClass")), chosen.nut);
 }
 
 void TForm3::QualityChange(QObject*)
 {
     quality_ = static_cast<engagement::Quality>(Quality->currentIndex());
+    settings::SetValue(kQualityKey, Quality->currentText());
     TakeRecommendedClasses();
 }
 
@@ -353,9 +396,10 @@ void TForm3::TakeRecommendedClasses()
     if (g_shown && g_shown->family->Recommend) {
         // Each side's new class is the user's choice for the family, as one picked by hand.
         const details::Thread t = ChosenThread();
-        Chosen& chosen = chosen_[g_shown->family];
+        Chosen& chosen = ChosenOf(g_shown->family);
         chosen.screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
         chosen.nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
+        KeepChosen(g_shown->family);
         if (g_shown->asked) {
             g_shown->asked->screwClass = chosen.screw;
             g_shown->asked->nutClass = chosen.nut;
@@ -430,7 +474,7 @@ void TForm3::Refresh()
     g_shown->fresh = false;
     const details::Thread t = ChosenThread();
     const details::Classes classes = details::ClassesOf(*g_shown->family, t);
-    const Chosen& remembered = chosen_[g_shown->family];
+    const Chosen& remembered = ChosenOf(g_shown->family);
     const Chosen wanted = g_shown->asked ? Chosen{g_shown->asked->screwClass, g_shown->asked->nutClass} : remembered;
     const details::Marks marks = MarksOf(*g_shown->family, t);
     SetItems(ExternalClass, ExternalNote, classes.screw, wanted.screw, classes.screwDefault, marks);
@@ -503,7 +547,10 @@ void TForm3::PdfButtonClick(QObject*)
 {
     if (!PdfButton->isEnabled())
         return;
-    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
+    // The folder the last sheet went to, while it is there; else the home folder.
+    const QString kept = settings::Value(kPdfFolderKey).toString();
+    const QString folder = !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), folder, QStringLiteral("PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("PdfDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -517,6 +564,8 @@ void TForm3::PdfButtonClick(QObject*)
 bool TForm3::SavePdf(const QString& file)
 {
     const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
+    if (failure == 0)
+        settings::SetValue(kPdfFolderKey, QFileInfo(file).absolutePath());
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
@@ -555,6 +604,8 @@ void TForm3::moveEvent(QMoveEvent* event)
     // A move the program did not make is the user's: the window stays where it was put.
     if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
         movedByUser_ = true;
+    if (movedByUser_ && !placing_ && isVisible())
+        settings::SaveGeometry(this, kGeometryKey);
 }
 
 void TForm3::Place()
@@ -577,8 +628,13 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::Open()
 {
-    if (Form3 == nullptr)
+    if (Form3 == nullptr) {
         Form3 = new TForm3(Form1);
+        // Where the user left it in an earlier run, when that is on a screen now.
+        Form3->placing_ = true;
+        Form3->movedByUser_ = settings::RestoreGeometry(Form3, kGeometryKey);
+        Form3->placing_ = false;
+    }
     // Shown, it catches up with the main window (showEvent).
     if (!Form3->isVisible())
         Form3->Place();

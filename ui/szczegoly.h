@@ -102,6 +102,9 @@ private:
     struct Chosen {
         QString screw, nut;
     };
+    // The family's choice, as an earlier run kept it until one is made in this run.
+    Chosen& ChosenOf(const details::Family* family);
+    void KeepChosen(const details::Family* family);
     QHash<const details::Family*, Chosen> chosen_;
     details::Report report_;
     engagement::Quality quality_ = engagement::Quality::Medium;

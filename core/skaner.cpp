@@ -1,0 +1,142 @@
+#include "core/skaner.h"
+
+namespace skaner {
+
+qsizetype Scanner::Here() const
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s*"));
+    return pos_ +
+           blanks.match(text_, pos_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+               .capturedLength();
+}
+
+bool Scanner::Sees(const QRegularExpression& re) const
+{
+    return re.match(text_, Here(), QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
+}
+
+bool Scanner::Take(const QRegularExpression& re)
+{
+    QRegularExpressionMatch m =
+        re.match(text_, Here(), QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
+        return false;
+    last_ = m;
+    pos_ = m.capturedEnd();
+    return true;
+}
+
+bool Scanner::AtEnd()
+{
+    static const QRegularExpression end(QStringLiteral("$"));
+    return Take(end);
+}
+
+QRegularExpression Re(const QString& pattern, bool anyCase)
+{
+    return QRegularExpression(pattern, anyCase ? QRegularExpression::CaseInsensitiveOption
+                                               : QRegularExpression::NoPatternOption);
+}
+
+QRegularExpression Re(const char* pattern, bool anyCase)
+{
+    return Re(QString::fromUtf8(pattern), anyCase);
+}
+
+const char* const kNumber = "([0-9]{1,5}(?:[.,][0-9]{1,6})?)(?![0-9.,])";
+const char* const kFraction = "(?:([1-9][0-9]?)\\s+)?([1-9][0-9]?)/([1-9][0-9]?)(?![0-9/])|(0|[1-9][0-9]?)(?![0-9/.,])";
+
+double Number(const QString& text)
+{
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+QString ListText(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+Fraction TakeFraction(const QRegularExpressionMatch& m, int first)
+{
+    if (!m.captured(first + 3).isEmpty()) {
+        const QString text = m.captured(first + 3);
+        return {text, static_cast<double>(text.toInt()), true};
+    }
+    const QString whole = m.captured(first);
+    const int numerator = m.captured(first + 1).toInt();
+    const int denominator = m.captured(first + 2).toInt();
+    return {(whole.isEmpty() ? QString() : whole + QLatin1Char(' ')) + QString::number(numerator) + QLatin1Char('/') +
+                QString::number(denominator),
+            whole.toInt() + static_cast<double>(numerator) / denominator, false};
+}
+
+ClassForms::ClassForms(const char* screwLetters, const char* nutLetters)
+{
+    const QString one = QStringLiteral("[0-9][%1]").arg(QLatin1String(screwLetters));
+    const QString screwClass = QStringLiteral("(%1(?:%1)?)").arg(one);
+    const QString nutClass = QStringLiteral("([0-9][%1])").arg(QLatin1String(nutLetters));
+    fit_ = Re(QStringLiteral("-\\s*%1\\s*/\\s*%2(?![0-9A-Za-z])").arg(nutClass, screwClass));
+    screwOnly_ = Re(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(screwClass));
+    nutOnly_ = Re(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(nutClass));
+}
+
+ClassForms::Taken ClassForms::Take(Scanner& s) const
+{
+    Taken t;
+    if (s.Take(fit_)) {
+        t.nut = s.Last().captured(1);
+        t.screw = s.Last().captured(2);
+    } else if (s.Take(screwOnly_)) {
+        t.screw = s.Last().captured(1);
+    } else if (s.Take(nutOnly_)) {
+        t.nut = s.Last().captured(1);
+    }
+    static const QRegularExpression length = Re("-\\s*([SNL])(?![0-9A-Za-z])");
+    if (s.Take(length))
+        t.length = s.Last().captured(1).at(0);
+    return t;
+}
+
+oznaczenie::Reading Stopped(const Scanner& s)
+{
+    return {std::nullopt, s.Rest()};
+}
+
+oznaczenie::Reading Finish(Scanner& s, const oznaczenie::Designation& d)
+{
+    return s.AtEnd() ? oznaczenie::Reading{d, {}} : Stopped(s);
+}
+
+std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, const char* head, const char* letters,
+                                                        bool pitchRequired, const ClassForms& classes)
+{
+    const QRegularExpression begins = Re(head, true);
+    const QRegularExpression size = Re(QLatin1String(letters) + QStringLiteral("\\s*") + QLatin1String(kNumber), true);
+    static const QRegularExpression pitch = Re(QStringLiteral("[x×*]\\s*") + QLatin1String(kNumber), true);
+    Scanner s(text);
+    if (!s.Sees(begins))
+        return std::nullopt;
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    d.written = s.Last().captured(0);
+    d.number = Number(s.Last().captured(1));
+    d.size = ListText(*d.number);
+    if (s.Take(pitch))
+        d.pitch = Number(s.Last().captured(1));
+    else if (pitchRequired)
+        return Stopped(s);
+    const ClassForms::Taken taken = classes.Take(s);
+    d.screwClass = taken.screw;
+    d.nutClass = taken.nut;
+    d.length = taken.length;
+    return Finish(s, d);
+}
+
+} // namespace skaner
