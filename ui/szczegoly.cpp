@@ -577,6 +577,12 @@ void TForm3::PrintButtonClick(QObject*)
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printed to a file, the sheet is that PDF, written as the PDF button writes it: a file
+    // that cannot be written gets its one box, not a page painted on nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        WritePdfFile(printer.outputFileName());
+        return;
+    }
     sheet::Print(printer, content);
 }
 
@@ -600,9 +606,15 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
-    if (failure == 0)
+    const bool written = WritePdfFile(file);
+    if (written)
         settings::SetValue(kPdfFolderKey, QFileInfo(file).absolutePath());
+    return written;
+}
+
+bool TForm3::WritePdfFile(const QString& file)
+{
+    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
