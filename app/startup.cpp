@@ -7,8 +7,6 @@
 #include "ui/commandpdf.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
-#include "ui/main.h"
-#include "ui/znajdz.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -20,7 +18,6 @@
 
 #include <QList>
 #include <QMessageLogger>
-#include <QScopeGuard>
 
 #include <cerrno>
 #include <climits>
@@ -317,14 +314,11 @@ int WriteSheet(const SheetRequest& sheet)
         return status;
     };
     // No box is shown: the first message is the one line printed. A failure of the program's
-    // files (a data file, a picture) is an exception, never the designation's fault.
+    // files (a data file, a picture) is an exception, never the designation's fault: a
+    // designation the window would refuse comes back as the outcome's refusal.
     QStringList messages;
-    bool fileFault = false;
-    errorbox::SetBoxFunction([&](errorbox::Kind kind, const QString&, const QString& text) {
-        if (messages.isEmpty())
-            fileFault = kind == errorbox::Kind::Exception;
-        messages.append(text);
-    });
+    errorbox::SetBoxFunction(
+        [&messages](errorbox::Kind, const QString&, const QString& text) { messages.append(text); });
     // Said in the user's language, which the C library speaks once the application has started.
     if (sheet.pathFailure != 0)
         return fail(
@@ -333,34 +327,20 @@ int WriteSheet(const SheetRequest& sheet)
     guard::Run([] { family::CheckDataFiles(); });
     if (!messages.isEmpty())
         return fail(1, messages.first());
-    guard::Run([] { Form1 = new TForm1(); });
-    if (Form1 == nullptr || !messages.isEmpty())
-        return fail(1, messages.value(0, QStringLiteral("nie udało się utworzyć okna")));
-    const auto done = qScopeGuard([] {
-        delete Form1;
-        Form1 = nullptr;
-    });
-    std::optional<szukaj::Found> found;
+    // The sheet is made from the catalogue as the main window would show the thread; no window.
+    std::optional<commandpdf::Outcome> outcome;
     guard::Run([&] {
         szukaj::BindFiles();
-        found = szukaj::Find(sheet.designation);
+        outcome = commandpdf::WriteSheet(sheet.path, sheet.designation);
     });
-    if (!found || !messages.isEmpty())
+    if (!outcome || !messages.isEmpty())
         return fail(1, messages.value(0));
-    if (!found->choice)
-        return fail(2, found->message);
-    const szukaj::Choice& choice = *found->choice;
-    // The main window shows the thread as for the user, so the sheet shows what it shows.
-    guard::Run([&] { znajdz::ShowInMainWindow(choice); });
-    if (!messages.isEmpty())
-        return fail(fileFault ? 1 : 2, messages.first());
-    int failure = 0;
-    guard::Run([&] { failure = commandpdf::WriteShownPdf(sheet.path); });
-    if (!messages.isEmpty())
-        return fail(1, messages.first());
-    if (failure != 0)
-        return fail(1, QStringLiteral("nie można zapisać pliku %1: %2")
-                           .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(failure)));
+    if (!outcome->refusal.isEmpty())
+        return fail(2, outcome->refusal);
+    if (outcome->failure != 0)
+        return fail(
+            1, QStringLiteral("nie można zapisać pliku %1: %2")
+                   .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(outcome->failure)));
     return 0;
 }
 

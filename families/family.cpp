@@ -86,6 +86,25 @@ Computed ListedThread(const Descriptor& family, const QString& size, const std::
     return family.catalogue.Thread(values, {size, pitch, false, option});
 }
 
+QStringList ResultLines(const Page& page, const Rows& rows, bool nut)
+{
+    const QString captions[] = {nut ? QStringLiteral("D = ") : QStringLiteral("d = "),
+                                nut ? QStringLiteral("D2 = ") : QStringLiteral("d2 = "),
+                                nut ? QStringLiteral("D1 = ") : QStringLiteral("d1 = "),
+                                QStringLiteral("H = "),
+                                QString::fromUtf8(page.captions[0]),
+                                QString::fromUtf8(page.captions[1]),
+                                QString::fromUtf8(page.captions[2]),
+                                QString::fromUtf8(page.captions[3]),
+                                QStringLiteral("szereg: "),
+                                QStringLiteral("P = ")};
+    QStringList lines;
+    for (const std::size_t i : {0, 1, 2, 3, 9, 4, 5, 6, 7, 8})
+        if (!rows[i].isEmpty())
+            lines.append(captions[i] + rows[i]);
+    return lines;
+}
+
 details::Thread ThreadOf(const Selection& c)
 {
     if (!c.freeSize)

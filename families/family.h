@@ -242,6 +242,10 @@ Effect ShowChoice(View& view, const Descriptor& family);
 Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,
                       const QString& option);
 
+// The result rows that have a value, each as its caption and value in the window's reading
+// order (d, d2, d1, H, P, the page's four, the series); `nut`: with the nut's captions.
+QStringList ResultLines(const Page& page, const Rows& rows, bool nut);
+
 // The thread of a finder's choice as the details window receives it, from the catalogue alone.
 details::Thread ThreadOf(const Selection& choice);
 

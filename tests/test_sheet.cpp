@@ -6,6 +6,8 @@
 
 #include "core/sysfile.h"
 #include "ui/sheet.h"
+#include "families/szukaj.h"
+#include "ui/commandpdf.h"
 #include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
 #include "ui/windowhints.h"
@@ -168,6 +170,8 @@ private slots:
     void sheetWithinItsPage();
     void foundAsTheCommandLineWrites_data();
     void foundAsTheCommandLineWrites();
+    void pdfWithoutAWindow_data();
+    void pdfWithoutAWindow();
     void pdfFromTheCommandLineFails_data();
     void pdfFromTheCommandLineFails();
     void pdfFailures_data();
@@ -600,6 +604,42 @@ void TestSheet::foundAsTheCommandLineWrites()
     QVERIFY(!window.words.isEmpty());
     QCOMPARE(FirstLine(window), title);
     QCOMPARE(Placed(PdfWords(fromCommandLine)), Placed(window));
+    QCOMPARE(boxes.Texts(), QStringList());
+}
+
+// The command line's sheet is made from the catalogue: no widget exists while it is written,
+// and it is the sheet that the window writes after showing the same designation.
+void TestSheet::pdfWithoutAWindow_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::newRow("metric nut") << "M12×1,25-6H";
+    QTest::newRow("inch screw") << "1/4-20 UNC-2A";
+    QTest::newRow("pipe without classes") << "G 1/2";
+}
+
+void TestSheet::pdfWithoutAWindow()
+{
+    QFETCH(QString, designation);
+    support::WorkDir dir;
+    szukaj::BindFiles();
+    QVERIFY(QApplication::allWidgets().isEmpty());
+    QTemporaryDir out;
+    const QString alone = out.filePath(QStringLiteral("bez-okna.pdf"));
+    const commandpdf::Outcome outcome = commandpdf::WriteSheet(alone, designation);
+    QCOMPARE(outcome.refusal, QString());
+    QCOMPARE(outcome.failure, 0);
+    QVERIFY(QApplication::allWidgets().isEmpty());
+    QVERIFY(Form1 == nullptr);
+
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    const szukaj::Found found = szukaj::Find(designation);
+    QVERIFY(found.choice);
+    w->Show(*found.choice);
+    const QString fromWindow = out.filePath(QStringLiteral("okno.pdf"));
+    QVERIFY(Form3->SavePdf(fromWindow));
+    QCOMPARE(Placed(PdfWords(alone)), Placed(PdfWords(fromWindow)));
     QCOMPARE(boxes.Texts(), QStringList());
 }
 
