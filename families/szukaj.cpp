@@ -1,6 +1,7 @@
 #include "families/szukaj.h"
 
 #include "core/engagement.h"
+#include "core/recordfile.h"
 #include "core/zamiana.h"
 #include "families/resolve.h"
 #include "families/table.h"
@@ -75,6 +76,7 @@ Reading Read(const QString& given)
 
 Found Find(const QString& text)
 {
+    const recordfile::Kept kept; // a family's file read once, however many sizes are looked up
     const Reading r = Read(text);
     if (!r.reading.designation)
         return resolve::Refuse(r.reading.unread.isEmpty() ? text.trimmed() : r.reading.unread);
@@ -86,6 +88,9 @@ Found Find(const QString& text)
 
 Catalogue Candidates()
 {
+    // Every size of a family is looked up: its file is read once, and each look-up goes
+    // straight to its records.
+    const recordfile::Kept kept;
     Catalogue all;
     for (const family::Descriptor* f : family::All()) {
         if (!f->finder.Candidate)
