@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -178,6 +179,8 @@ private slots:
     void pdfFromTheCommandLineFileFaults_data();
     void pdfFromTheCommandLineFileFaults();
     void printDialog();
+    void printToFileFailures_data();
+    void printToFileFailures();
     void classesKeptPerFamily();
     void escapeAndKeys();
     void placement_data();
@@ -991,6 +994,89 @@ void TestSheet::printDialog()
         QVERIFY2(std::abs(date.right() - 553) < 1 && std::abs(date.bottom() - 800) < 3,
                  qPrintable(QStringLiteral("date ends at %1, %2").arg(date.right()).arg(date.bottom())));
     }
+}
+
+void TestSheet::printToFileFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code"); // 0: written
+    QTest::newRow("written") << "" << 0;
+    QTest::newRow("folder missing") << "missing" << ENOENT;
+    QTest::newRow("read-only file") << "read-only" << EACCES;
+}
+
+// Printing to a file through the print dialog writes the PDF as the PDF button does: a file
+// that cannot be written gets the same one box (it once painted nothing, with a page of Qt's
+// warnings), and the file is not touched.
+void TestSheet::printToFileFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
+    ActivateDetails();
+    QTemporaryDir out;
+    QString file = out.filePath(QStringLiteral("druk.pdf"));
+    const QByteArray old = "the old file";
+    const uid_t previous = ::geteuid();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (fault == QLatin1String("missing")) {
+        file = out.filePath(QStringLiteral("brak/druk.pdf"));
+    } else if (fault == QLatin1String("read-only")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+        QVERIFY(::chmod(QFile::encodeName(out.path()).constData(), 0777) == 0);
+        if (previous == 0 && nobody == nullptr)
+            QSKIP("running as root without the user nobody");
+    }
+    // Root may write any file: the dialog's Enter is handled as nobody.
+    auto restore = qScopeGuard([&] {
+        if (::geteuid() != previous && ::seteuid(previous) != 0)
+            qFatal("cannot return to the test's own user");
+    });
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            seen = QStringLiteral("<no dialog>");
+            return;
+        }
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile = printers ? printers->count() - 1 : -1; // the file is the list's last entry
+        if (!printers || !name || toFile < 0) {
+            seen = QStringLiteral("<no printer list or file name>");
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(toFile);
+        name->setText(file);
+        if (fault == QLatin1String("read-only") && previous == 0 && ::seteuid(nobody->pw_uid) != 0)
+            seen = QStringLiteral("<cannot become nobody>");
+        dialog->accept();
+    });
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_P, Qt::ControlModifier);
+    restore.dismiss();
+    if (::geteuid() != previous)
+        QVERIFY(::seteuid(previous) == 0);
+    QCOMPARE(seen, QString());
+    if (code == 0) {
+        QCOMPARE(boxes.Texts(), QStringList());
+        QVERIFY(PdfText(file).contains(QStringLiteral("M10")));
+        return;
+    }
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Nie można zapisać pliku ") + file + QStringLiteral(": ") +
+                                        support::SystemText(code)});
+    if (fault == QLatin1String("read-only"))
+        QCOMPARE(support::ReadFile(file), old);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fault == QLatin1String("read-only") ? QStringList{QStringLiteral("druk.pdf")} : QStringList());
 }
 
 // A class the user chose is kept per family: shown where offered, its fallback (with a note)

@@ -66,7 +66,9 @@ public:
     // A file dialog proposing the designation as the name; the sheet is written when accepted.
     void PdfButtonClick(QObject* Sender);
     // Writes the sheet of the thread shown; a failure gets one box naming the file and the reason.
+    // SavePdf, the PDF button's, also keeps the folder for its next dialog.
     bool SavePdf(const QString& file);
+    bool WritePdfFile(const QString& file);
     // What the window shows now, for the sheet.
     const details::Report& ShownReport() const { return report_; }
 
