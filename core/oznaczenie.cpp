@@ -8,15 +8,31 @@
 
 namespace oznaczenie {
 
-QString Refusal(const QString& part)
+namespace {
+
+// One line, whatever was pasted: control characters and line breaks become blanks.
+QString OneLine(const QString& part)
 {
-    // One line, whatever was pasted: control characters and line breaks become blanks.
     QString line = part;
     for (QChar& c : line)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
-    return QStringLiteral("Nie rozpoznano oznaczenia: ") + line.simplified();
+    return line.simplified();
+}
+
+} // namespace
+
+const char* const kEmpty = "Wpisz oznaczenie";
+
+QString Refusal(const QString& part)
+{
+    return QStringLiteral("Nie rozpoznano oznaczenia: ") + OneLine(part);
+}
+
+QString Refusal(const QString& part, const QString& reason)
+{
+    return OneLine(part) + QStringLiteral(": ") + reason;
 }
 
 std::optional<double> ReadLength(const QString& text)
