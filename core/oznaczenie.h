@@ -38,6 +38,11 @@ struct Reading {
     QString reason = {};
 };
 
+// What word processors and PDF catalogues put for a blank or a hyphen, as the plain character:
+// every space of Unicode's (no-break, narrow, thin, figure, em); the hyphen, non-breaking
+// hyphen, figure and en dashes and the minus sign. The families' grammars read this text.
+QString Plain(const QString& text);
+
 // The refusal's line: "Nie rozpoznano oznaczenia: " and the part named.
 QString Refusal(const QString& part);
 // A designation read but refused for a reason: "<part>: <reason>", on one line.
