@@ -14,7 +14,9 @@
 #include "ui/znajdz.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -178,8 +180,11 @@ private slots:
     void pdfFromTheCommandLineFileFaults_data();
     void pdfFromTheCommandLineFileFaults();
     void printDialog();
+    void printToFileFailures_data();
+    void printToFileFailures();
     void classesKeptPerFamily();
     void escapeAndKeys();
+    void keysInsideBoxes();
     void placement_data();
     void placement();
     void userPlaceKept();
@@ -993,6 +998,89 @@ void TestSheet::printDialog()
     }
 }
 
+void TestSheet::printToFileFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code"); // 0: written
+    QTest::newRow("written") << "" << 0;
+    QTest::newRow("folder missing") << "missing" << ENOENT;
+    QTest::newRow("read-only file") << "read-only" << EACCES;
+}
+
+// Printing to a file through the print dialog writes the PDF as the PDF button does: a file
+// that cannot be written gets the same one box (it once painted nothing, with a page of Qt's
+// warnings), and the file is not touched.
+void TestSheet::printToFileFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
+    ActivateDetails();
+    QTemporaryDir out;
+    QString file = out.filePath(QStringLiteral("druk.pdf"));
+    const QByteArray old = "the old file";
+    const uid_t previous = ::geteuid();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (fault == QLatin1String("missing")) {
+        file = out.filePath(QStringLiteral("brak/druk.pdf"));
+    } else if (fault == QLatin1String("read-only")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+        QVERIFY(::chmod(QFile::encodeName(out.path()).constData(), 0777) == 0);
+        if (previous == 0 && nobody == nullptr)
+            QSKIP("running as root without the user nobody");
+    }
+    // Root may write any file: the dialog's Enter is handled as nobody.
+    auto restore = qScopeGuard([&] {
+        if (::geteuid() != previous && ::seteuid(previous) != 0)
+            qFatal("cannot return to the test's own user");
+    });
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            seen = QStringLiteral("<no dialog>");
+            return;
+        }
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile = printers ? printers->count() - 1 : -1; // the file is the list's last entry
+        if (!printers || !name || toFile < 0) {
+            seen = QStringLiteral("<no printer list or file name>");
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(toFile);
+        name->setText(file);
+        if (fault == QLatin1String("read-only") && previous == 0 && ::seteuid(nobody->pw_uid) != 0)
+            seen = QStringLiteral("<cannot become nobody>");
+        dialog->accept();
+    });
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_P, Qt::ControlModifier);
+    restore.dismiss();
+    if (::geteuid() != previous)
+        QVERIFY(::seteuid(previous) == 0);
+    QCOMPARE(seen, QString());
+    if (code == 0) {
+        QCOMPARE(boxes.Texts(), QStringList());
+        QVERIFY(PdfText(file).contains(QStringLiteral("M10")));
+        return;
+    }
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Nie można zapisać pliku ") + file + QStringLiteral(": ") +
+                                        support::SystemText(code)});
+    if (fault == QLatin1String("read-only"))
+        QCOMPARE(support::ReadFile(file), old);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fault == QLatin1String("read-only") ? QStringList{QStringLiteral("druk.pdf")} : QStringList());
+}
+
 // A class the user chose is kept per family: shown where offered, its fallback (with a note)
 // where not, and again on the next thread that offers it; error boxes do not reset it.
 void TestSheet::classesKeptPerFamily()
@@ -1055,6 +1143,57 @@ void TestSheet::escapeAndKeys()
     QVERIFY(!Form3->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(QApplication::activeWindow(), w.get());
+}
+
+// Escape with a box's list open closes the list alone, in each box of the details and the find
+// windows; Ctrl+C in the length field copies the report unless the field has a selection.
+void TestSheet::keysInsideBoxes()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    w.Click(w->FindThreadButton);
+    for (QWidget* window : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            // Metric for the class and group boxes.
+            w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+            if (!box->isVisible())
+                continue;
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            box->setFocus();
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY2(box->view()->isVisible(), qPrintable(box->objectName()));
+            // The key goes where the application sends it: to the open list.
+            QVERIFY(QApplication::activePopupWidget() != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY2(!box->view()->isVisible(), qPrintable(box->objectName()));
+            QVERIFY2(window->isVisible(), qPrintable(box->objectName()));
+        }
+    }
+    // The inch thread's length field.
+    w.ShowThread(2, QStringLiteral("1/4"), QStringLiteral("20 UNC"), false);
+    ActivateDetails();
+    QLineEdit* field = Form3->EngagementLength;
+    field->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,2500"));
+    // Escape elsewhere still closes the window, from a box, the field or the table.
+    for (QWidget* focus : {static_cast<QWidget*>(Form3->ExternalClass), static_cast<QWidget*>(field),
+                           static_cast<QWidget*>(Form3->LimitsTable)}) {
+        w.OpenDetails();
+        ActivateDetails();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY2(!Form3->isVisible(), qPrintable(focus->objectName()));
+    }
+    QCOMPARE(boxes.Texts(), QStringList());
 }
 
 void TestSheet::placement_data()
