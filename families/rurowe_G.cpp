@@ -91,16 +91,22 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TPipeGRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The finder: the designation's forms, and the limits a measurement is held against.
 
 namespace {
 
-// G1/2, G 1/2 A, G 1 1/2 B, g 3/4.
+// G1/2, G 1/2 A, G 1 1/2 B, g 3/4, G1-1/4, G1¼, G ½; LH last (G 1/2 A LH).
 std::optional<oznaczenie::Reading> Read(const QString& text)
 {
     using namespace skaner;
-    static const QRegularExpression head = Re("G\\s*[0-9]", true);
+    static const QRegularExpression head = Re("G\\s*[0-9¼½¾⅛⅜⅝⅞]", true);
     static const QRegularExpression size =
         Re(QStringLiteral("G\\s*(?:") + QLatin1String(kFraction) + QLatin1Char(')'), true);
     static const QRegularExpression cls = Re("([AB])(?![0-9A-Za-z])", true);
@@ -116,6 +122,7 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     d.number = f.value;
     if (s.Take(cls))
         d.screwClass = s.Last().captured(1).toUpper();
+    d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 
@@ -153,6 +160,8 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

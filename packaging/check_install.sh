@@ -3,7 +3,7 @@
 # its data folder with the five record files and four pictures, the launcher whose Path= is
 # that folder and whose Exec= is the installed program, the metadata under the same id with its
 # licence and release, the manual pages, copyright, changelog and the user's README, and the icon
-# at every size of the hicolor theme.
+# at every size of the hicolor theme and as a scalable one.
 # usage: check_install.sh CMAKE BUILD_DIR PREFIX SOURCE_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 source=$4 id=$5 version=$6
@@ -47,6 +47,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
     fail "metadata does not launch $id.desktop"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metadata names no MIT licence"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata has no release $version"
+# The release says what it brings, and the description names the windows and the sheet.
+sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
+    fail "the release $version has no description"
+for word in 'details window' 'find window' 'sheet' 'PDF'; do
+    grep -q "$word" "$metainfo" || fail "the metadata does not describe the $word"
+done
 
 # The manual pages, compressed, naming this installation's data folder: the English one where
 # man looks without a language, the Polish one for Polish.
@@ -94,6 +100,10 @@ for size in "${sizes[@]}"; do
     [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$icon is not a PNG"
     [ "$w x $h" = "$size x $size" ] || fail "$icon is ${w}x$h"
 done
+
+# The scalable icon, for panels and menus of any size.
+svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+head -c 200 "$svg" 2>/dev/null | grep -q '<svg xmlns="http://www.w3.org/2000/svg"' || fail "no scalable icon $svg"
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 echo "installed under $prefix"

@@ -1,11 +1,12 @@
 // Writes the program icon into a hicolor icon theme tree: OUT/<n>x<n>/apps/<id>.png for each
-// size, drawn by the same code that gives the window its icon, so the launcher and the window
-// show the same picture.
+// size and OUT/scalable/apps/<id>.svg, drawn by the same code that gives the window its icon, so
+// the launcher and the window show the same picture.
 // usage: makeicons OUT ID SIZE...
 
 #include "ui/artwork.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -35,6 +36,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "makeicons: cannot write %s\n", qPrintable(file));
             return 1;
         }
+    }
+    const QString dir = out + QStringLiteral("/scalable/apps");
+    QFile svg(QStringLiteral("%1/%2.svg").arg(dir, id));
+    const QByteArray text = artwork::ProgramIconSvg();
+    if (!QDir().mkpath(dir) || !svg.open(QIODevice::WriteOnly) || svg.write(text) != text.size() || !svg.flush()) {
+        std::fprintf(stderr, "makeicons: cannot write %s\n", qPrintable(svg.fileName()));
+        return 1;
     }
     return 0;
 }

@@ -34,11 +34,15 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
     # The source package too, packed before the build fills the tree.
     (cd "$work" && dpkg-source -b tarnex) >/dev/null
     dsc=$(ls "$work"/tarnex_*.dsc)
+    # The copy becomes a repository of its own, so that git shows what the build leaves in it.
+    git -C "$source_tree" init -q && git -C "$source_tree" add -A
     (cd "$source_tree" && DEB_BUILD_OPTIONS="parallel=${TARNEX_JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b) \
         >"$work/dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$work/dpkg-buildpackage.log"; exit 1; }
     deb=$(ls "$work"/tarnex_*_amd64.deb)
 
     status=0
+    left=$(git -C "$source_tree" ls-files --others --exclude-standard && git -C "$source_tree" diff --name-only)
+    [ -z "$left" ] || { echo "FAIL: the build leaves the source tree unclean:"; echo "$left"; status=1; }
     for package in "$cpack_deb" "$deb" "$dsc"; do
         lintian -I --pedantic --fail-on error,warning,info,pedantic "$package" || {
             echo "FAIL: lintian has something to say about $package"; status=1; }

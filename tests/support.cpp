@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "ui/settings.h"
+
 #include "ui/info.h"
 #include "ui/sheet.h"
 #include "ui/szczegoly.h"
@@ -54,6 +56,8 @@ void ResetCore()
 {
     ResetNumbers();
     errorbox::SetBoxFunction(UnexpectedBox);
+    // Each test function starts as a first run: nothing kept from an earlier one.
+    settings::Forget();
 }
 
 namespace {

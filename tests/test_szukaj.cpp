@@ -21,12 +21,18 @@ private slots:
 
     void readsDesignations_data();
     void readsDesignations();
+    void readsDocumentCharacters_data();
+    void readsDocumentCharacters();
+    void refusalNamesHiddenCharacters_data();
+    void refusalNamesHiddenCharacters();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void findsTheThread_data();
     void findsTheThread();
     void refusesWhatTheFamiliesLack_data();
     void refusesWhatTheFamiliesLack();
+    void readsDrawingForms_data();
+    void readsDrawingForms();
     void everyDesignationReadsBack();
     void readsMeasurements_data();
     void readsMeasurements();
@@ -135,20 +141,88 @@ void TestFind::readsDesignations()
     QVERIFY(text.trimmed().startsWith(d.written));
 }
 
+void TestFind::readsDocumentCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain"); // the same as typed on a keyboard
+    QTest::newRow("no-break space") << QString::fromUtf8("M\u00A010") << "M 10";
+    QTest::newRow("narrow no-break space") << QString::fromUtf8("M\u202F10\u202Fx\u202F1,25") << "M 10 x 1,25";
+    QTest::newRow("em space") << QString::fromUtf8("Tr\u200340x7") << "Tr 40x7";
+    QTest::newRow("thin and figure spaces") << QString::fromUtf8("Pg\u200913,5\u2007") << "Pg 13,5 ";
+    QTest::newRow("en dash, tpi") << QString::fromUtf8("1/4\u201320 UNC") << "1/4-20 UNC";
+    QTest::newRow("en dash, class") << QString::fromUtf8("M10x1,25\u20136g") << "M10x1,25-6g";
+    QTest::newRow("minus sign") << QString::fromUtf8("1/4\u221220 UNC\u22122A") << "1/4-20 UNC-2A";
+    QTest::newRow("non-breaking hyphen") << QString::fromUtf8("M10\u20116H/6g") << "M10-6H/6g";
+    QTest::newRow("figure dash, hyphen") << QString::fromUtf8("Tr\u00A040x7\u20127H\u2010L") << "Tr 40x7-7H-L";
+    QTest::newRow("no-break space in a G size") << QString::fromUtf8("G\u00A01\u00A01/2\u00A0A") << "G 1 1/2 A";
+}
+
+// A designation copied from a document reads as the one typed, and finds the same thread.
+void TestFind::readsDocumentCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    const szukaj::Reading read = szukaj::Read(text);
+    const szukaj::Reading typed = szukaj::Read(plain);
+    QVERIFY2(typed.reading.designation, qPrintable(plain));
+    QVERIFY2(read.reading.designation, qPrintable(read.reading.unread));
+    QCOMPARE(read.family, typed.family);
+    const oznaczenie::Designation& r = *read.reading.designation;
+    const oznaczenie::Designation& p = *typed.reading.designation;
+    QCOMPARE(r.size, p.size);
+    QCOMPARE(r.pitch, p.pitch);
+    QCOMPARE(r.tpi, p.tpi);
+    QCOMPARE(r.series, p.series);
+    QCOMPARE(r.screwClass, p.screwClass);
+    QCOMPARE(r.nutClass, p.nutClass);
+    QCOMPARE(r.length, p.length);
+    const szukaj::Found found = szukaj::Find(text);
+    QVERIFY2(found.choice, qPrintable(found.message));
+    QCOMPARE(szukaj::Find(plain).choice->size, found.choice->size);
+}
+
+void TestFind::refusalNamesHiddenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString refused = QStringLiteral("Nie rozpoznano oznaczenia: ");
+    QTest::newRow("zero-width space") << QString::fromUtf8("M10\u200B") << refused + "U+200B";
+    QTest::newRow("Cyrillic M") << QString::fromUtf8("\u041C10") << refused + "U+041C10";
+    QTest::newRow("Greek M in a pitch") << QString::fromUtf8("M10x1\u039C") << refused + "U+039C";
+    QTest::newRow("fullwidth digit") << QString::fromUtf8("M1\uFF10") << refused + "U+FF10";
+    QTest::newRow("soft hyphen") << QString::fromUtf8("1/4\u00AD20 UNC") << refused + "U+00AD20 UNC";
+    QTest::newRow("word joiner") << QString::fromUtf8("Tr\u206040x7") << refused + "TrU+206040x7";
+    QTest::newRow("outside the basic plane") << QString::fromUtf8("M10\U0001D7CE") << refused + "U+1D7CE";
+    QTest::newRow("Polish letters and the times sign stay") << QString::fromUtf8("śruba M10×1")
+                                                            << refused + QString::fromUtf8("śruba M10×1");
+    QTest::newRow("a line break stays a blank") << QStringLiteral("M10 x\ny") << refused + "x y";
+}
+
+// The refused part never looks like a text that would be read.
+void TestFind::refusalNamesHiddenCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QVERIFY(!szukaj::Read(text).reading.designation);
+    QCOMPARE(szukaj::Find(text).message, message);
+}
+
 void TestFind::refusesWhatItCannotRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("unread");
-    QTest::newRow("empty") << "" << "";
     QTest::newRow("letters") << "abc" << "abc";
     QTest::newRow("metric letters") << "M10xa" << "xa";
     QTest::newRow("two decimal points") << "M10x1.2.5" << "x1.2.5";
     QTest::newRow("negative") << "M-10" << "M-10";
-    QTest::newRow("classes reversed") << "M10-6g/6H" << "-6g/6H";
+    QTest::newRow("two screw classes") << "M10-6g/6g" << "-6g/6g";
     QTest::newRow("unknown class") << "M10-6x" << "-6x";
-    QTest::newRow("left hand") << "Tr 40x7-LH" << "-LH";
+    QTest::newRow("right hand is not written") << "Tr 40x7-RH" << "-RH";
+    QTest::newRow("left hand twice") << "M10-LH-6g-LH" << "-LH";
     QTest::newRow("trapezoidal needs a pitch") << "Tr 40" << "";
-    QTest::newRow("inch without pitch") << "1/4 UNC" << "UNC";
+    QTest::newRow("inch without pitch or series") << "1/4 2A" << "2A";
+    QTest::newRow("series first and last") << "UNC 1/4-20 UNC" << "UNC";
+    QTest::newRow("fraction character and slash") << "⅜/8-24 UNF" << "/8-24 UNF";
     QTest::newRow("inch trailing") << "1/4-20 UNC-2A extra" << "extra";
     QTest::newRow("unknown series") << "1/4-20 UNX" << "UNX";
     QTest::newRow("unknown inch class") << "1/4-20 UNC-4A" << "-4A";
@@ -244,30 +318,91 @@ void TestFind::findsTheThread()
 void TestFind::refusesWhatTheFamiliesLack_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("metric size") << "M13" << "M13";
-    QTest::newRow("no coarse pitch") << "M5,5" << "M5,5";
-    QTest::newRow("metric pitch") << "M10x1,3" << "M10×1,3";
-    QTest::newRow("free size, pitch") << "M10,5x1,3" << "M10,5×1,3";
-    QTest::newRow("free size too small for its pitch") << "M1x8" << "M1×8";
-    QTest::newRow("class not offered") << "M1-6e" << "M1-6e";
-    QTest::newRow("trapezoidal pitch") << "Tr 40x11" << "Tr 40×11";
-    QTest::newRow("trapezoidal class") << "Tr 40x7-9e" << "Tr 40×7-9e";
-    QTest::newRow("inch series") << "1/4-20 UNF" << "1/4-20 UNF";
-    QTest::newRow("inch pitch") << "1/4-22" << "1/4-22";
-    QTest::newRow("number size") << "Nr 7-40" << "Nr 7";
-    QTest::newRow("number pitch") << "Nr 10-13" << "Nr 10-13";
-    QTest::newRow("pipe size") << "G 5/16" << "G 5/16";
-    QTest::newRow("conduit size") << "Pg 10" << "Pg 10";
+    QTest::addColumn<QString>("message");
+    const QString no = QStringLiteral("Nie rozpoznano oznaczenia: ");
+    // clang-format off
+    QTest::newRow("metric size") << "M13" << no + "M13";
+    QTest::newRow("no coarse pitch") << "M5,5" << no + "M5,5";
+    QTest::newRow("metric pitch") << "M10x1,3" << "M10×1,3: skok 1,3 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
+    QTest::newRow("free size, pitch") << "M13x1,3"
+        << "M13×1,3: skok 1,3 nie występuje dla M13; dostępne: 0,2; 0,25; 0,3; 0,35; 0,4; 0,45; 0,5; 0,6; 0,7; 0,75; "
+           "0,8; 1; 1,25; 1,5; 1,75; 2; 2,5; 3; 3,5; 4; 4,5; 5; 5,5; 6; 8";
+    QTest::newRow("free size too small for its pitch") << "Tr 2x8" << no + "Tr 2×8";
+    QTest::newRow("class not offered") << "M1-6e" << "M1-6e: klasa 6e nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("screw class not in the tables") << "M10-4g6g" << "M10-4g6g: klasa 4g6g nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("nut class not in the tables") << "M12x1.25-4H5H" << "M12×1,25-4H5H: klasa 4H5H nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("trapezoidal pitch") << "Tr 40x11" << "Tr 40×11: skok 11 nie występuje dla Tr 40; dostępne: 10; 7; 3";
+    QTest::newRow("trapezoidal class") << "Tr 40x7-9e" << "Tr 40×7-9e: klasa 9e nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("inch series") << "1/4-20 UNF" << no + "1/4-20 UNF";
+    QTest::newRow("inch pitch") << "1/4-22" << no + "1/4-22";
+    QTest::newRow("series without its pitch") << "1/4 UNS" << "1/4 UNS: podaj liczbę zwojów na cal";
+    QTest::newRow("number size") << "Nr 7-40" << no + "Nr 7";
+    QTest::newRow("number pitch") << "Nr 10-13" << no + "Nr 10-13";
+    QTest::newRow("pipe size") << "G 5/16" << no + "G 5/16";
+    QTest::newRow("conduit size") << "Pg 10" << no + "Pg 10";
+    // Forms known but not covered, and the empty field.
+    QTest::newRow("empty") << "  " << "Wpisz oznaczenie";
+    QTest::newRow("multi-start") << "Tr 36x12(P6)" << "Tr 36x12(P6): gwinty wielokrotne nie są obsługiwane";
+    QTest::newRow("multi-start, blank") << "Tr 36x12 P6" << "Tr 36x12 P6: gwinty wielokrotne nie są obsługiwane";
+    QTest::newRow("metric multi-start") << "M16x3(P1,5)" << "M16x3(P1,5): gwinty wielokrotne nie są obsługiwane";
+    QTest::newRow("taper nut") << "Rc 1/2 LH" << "Rc 1/2 LH: gwinty rurowe stożkowe nie są obsługiwane";
+    QTest::newRow("taper screw") << "R1/2" << "R1/2: gwinty rurowe stożkowe nie są obsługiwane";
+    QTest::newRow("NPT") << "1/2-14 NPT" << "1/2-14 NPT: gwinty rurowe stożkowe nie są obsługiwane";
+    // clang-format on
 }
 
 void TestFind::refusesWhatTheFamiliesLack()
 {
     QFETCH(QString, text);
-    QFETCH(QString, named);
+    QFETCH(QString, message);
     const szukaj::Found f = szukaj::Find(text);
     QVERIFY(!f.choice);
-    QCOMPARE(f.message, "Nie rozpoznano oznaczenia: " + named);
+    QCOMPARE(f.message, message);
+}
+
+// Every form that drawings and parts lists write, to its canonical designation: the details
+// window's line for the part it names, with the classes it asks for.
+void TestFind::readsDrawingForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("note");
+    // clang-format off
+    QTest::newRow("mixed number, hyphen")   << "1-1/4-7 UNC"   << "1 1/4-7 UNC-2A" << "";
+    QTest::newRow("G mixed number, hyphen") << "G1-1/4"        << "G 1 1/4" << "";
+    QTest::newRow("G fraction character")   << "G1¼"           << "G 1 1/4" << "";
+    QTest::newRow("G half character")       << "G ½"           << "G 1/2" << "";
+    QTest::newRow("inch mark, no blank")    << "3/8\"-24UNF"   << "3/8-24 UNF-2A" << "";
+    QTest::newRow("inch fraction character") << "⅜-24 UNF"     << "3/8-24 UNF-2A" << "";
+    QTest::newRow("fraction slash")         << "3⁄8-24 UNF"    << "3/8-24 UNF-2A" << "";
+    QTest::newRow("series alone UNF")       << "3/8 UNF"       << "3/8-24 UNF-2A" << "";
+    QTest::newRow("series alone UNC")       << "1/2 UNC"       << "1/2-13 UNC-2A" << "";
+    QTest::newRow("series first")           << "UNF 3/8-24"    << "3/8-24 UNF-2A" << "";
+    QTest::newRow("class after a blank")    << "m16x1,5 6g"    << "M16×1,5-6g" << "";
+    QTest::newRow("hyphen between blanks")  << "M16x1,5 - 6H/6g" << "M16×1,5-6H/6g" << "";
+    QTest::newRow("screw's class first")    << "M16x1,5-6g/6H" << "M16×1,5-6H/6g" << "";
+    QTest::newRow("bolt length")            << "M16x1,5x40"    << "M16×1,5-6H/6g" << "40 mm przyjęto jako długość śruby i pominięto";
+    QTest::newRow("bolt length, coarse")    << "M8x20"         << "M8-6H/6g" << "20 mm przyjęto jako długość śruby i pominięto";
+    QTest::newRow("current: metric fit")    << "M10x1,25-6H/6g" << "M10×1,25-6H/6g" << "";
+    QTest::newRow("current: Tr screw")      << "Tr 40x7-7e"    << "Tr 40×7-7e" << "";
+    QTest::newRow("current: inch nut")      << "Nr 10-24 UNC-2B" << "Nr 10-24 UNC-2B" << "";
+    QTest::newRow("current: G screw")       << "G 1 1/2 B"     << "G 1 1/2 B" << "";
+    QTest::newRow("current: Pg")            << "PG 13.5"       << "Pg 13,5" << "";
+    // clang-format on
+}
+
+void TestFind::readsDrawingForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, designation);
+    QFETCH(QString, note);
+    const szukaj::Found f = szukaj::Find(text);
+    QVERIFY2(f.choice, qPrintable(f.message));
+    const details::Asked asked = szukaj::AskedOf(*f.choice);
+    const details::Report report = details::ReportOf(f.choice->family->details, szukaj::AskedThread(*f.choice, asked),
+                                                     asked.screwClass, asked.nutClass);
+    QCOMPARE(details::Title(report, asked.part), designation);
+    QCOMPARE(f.note, note);
 }
 
 // Every listed thread, its designation without classes and with every class it offers (each

@@ -6,18 +6,23 @@
 
 #include "core/proc.h"
 #include "core/separator.h"
-#include "ui/localewatch.h"
+#include "families/table.h"
+#include "ui/artwork.h"
 #include "ui/info.h"
+#include "ui/localewatch.h"
 #include "ui/picture.h"
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 using support::Window;
 
@@ -28,6 +33,18 @@ const QString kStandards[] = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral
                               QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
                               QStringLiteral("PN-E-02502:1970")};
 
+// WCAG's relative luminance of an opaque colour, and the contrast ratio of two luminances.
+double Luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(double a, double b)
+{
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -36,6 +53,8 @@ private slots:
     void init() { support::ResetCore(); }
 
     void layout();
+    void programIconOnPanels_data();
+    void programIconOnPanels();
     void captionsFit();
     void pageTable_data();
     void pageTable();
@@ -46,6 +65,8 @@ private slots:
     void tabRowsMeetThePage();
     void noEventFromCode();
     void freeSizeSurvivesPageSwitch();
+    void freeSizeRoundTripsKeepNoObjects_data();
+    void freeSizeRoundTripsKeepNoObjects();
     void missingPictureAtStartUp();
     void pictureFailures_data();
     void pictureFailures();
@@ -111,6 +132,60 @@ void TestWindow::layout()
     // The controls over the page area lie in front of the pages.
     QVERIFY(w->childAt(w->ComboBox1->geometry().center()) != w->PageControl1);
     QCOMPARE(w->childAt(QPoint(w->ListBox1->x() + 5, w->ListBox1->y() + 5))->parentWidget(), w->ListBox1);
+}
+
+// A panel shows the launcher's icon at 16 or 22 px, dark or light: the bolt's outline must stand
+// out from the panel, and its thread must still show separate turns.
+void TestWindow::programIconOnPanels_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QColor>("panel");
+    QTest::newRow("16 px, dark panel") << 16 << QColor(0x1f, 0x21, 0x24);
+    QTest::newRow("16 px, black panel") << 16 << QColor(Qt::black);
+    QTest::newRow("16 px, light panel") << 16 << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("22 px, dark panel") << 22 << QColor(0x30, 0x30, 0x30);
+}
+
+void TestWindow::programIconOnPanels()
+{
+    QFETCH(int, size);
+    QFETCH(QColor, panel);
+    const QImage icon = artwork::ProgramIconImage(size).convertToFormat(QImage::Format_ARGB32);
+    QImage onPanel(icon.size(), QImage::Format_ARGB32);
+    onPanel.fill(panel);
+    QPainter(&onPanel).drawImage(0, 0, icon);
+    const double background = Luminance(panel);
+
+    // The outline is what tells the shape from the panel: the pixels of the shape with a
+    // neighbour outside it. Where antialiasing blends one with the panel, the pixel next to it
+    // inside may stand out for it.
+    const auto inShape = [&](int x, int y) { return icon.rect().contains(x, y) && qAlpha(icon.pixel(x, y)) >= 128; };
+    const auto standsOutAt = [&](int x, int y) {
+        return inShape(x, y) && Contrast(Luminance(onPanel.pixelColor(x, y)), background) >= 3;
+    };
+    int outline = 0, standsOut = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (inShape(x, y) && !(inShape(x - 1, y) && inShape(x + 1, y) && inShape(x, y - 1) && inShape(x, y + 1))) {
+                ++outline;
+                standsOut += standsOutAt(x, y) || standsOutAt(x - 1, y) || standsOutAt(x + 1, y) ||
+                             standsOutAt(x, y - 1) || standsOutAt(x, y + 1);
+            }
+    QVERIFY2(outline >= size * 2, qPrintable(QString::number(outline)));
+    QVERIFY2(standsOut * 10 >= outline * 9,
+             qPrintable(QStringLiteral("%1 of %2 outline pixels stand out").arg(standsOut).arg(outline)));
+
+    // The shank's middle row inside its outline (units 14 to 28 of the 32-unit design): dark
+    // turns between light ones.
+    QList<double> row;
+    for (int x = size * 14 / 32; x < size * 28 / 32; ++x)
+        row << Luminance(onPanel.pixelColor(x, size / 2));
+    const auto [darkest, lightest] = std::minmax_element(row.begin(), row.end());
+    const double middle = (*darkest + *lightest) / 2;
+    int turns = 0;
+    for (int i = 0; i < row.size(); ++i)
+        turns += row[i] < middle && (i == 0 || row[i - 1] >= middle);
+    QVERIFY2(turns >= 4, qPrintable(QStringLiteral("%1 dark turns").arg(turns)));
 }
 
 void TestWindow::captionsFit()
@@ -360,6 +435,36 @@ void TestWindow::freeSizeSurvivesPageSwitch()
     w.SwitchPage(3);
     QVERIFY(w->ComboBox1->isEditable());
     QVERIFY(w->CheckBox2->isChecked() && !w->CheckBox2->isEnabled());
+}
+
+void TestWindow::freeSizeRoundTripsKeepNoObjects_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; family::OfPage(page); ++page)
+        if (family::OfPage(page)->page.pitchList)
+            QTest::addRow("page %d", page) << page;
+}
+
+// Each switch of the size box's style once left the replaced list delegate behind.
+void TestWindow::freeSizeRoundTripsKeepNoObjects()
+{
+    QFETCH(int, page);
+    support::WorkDir dir;
+    Window w;
+    if (page != 0)
+        w.SwitchPage(page);
+    w.Click(w->CheckBox2);
+    w.Click(w->CheckBox2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype objects = w->findChildren<QObject*>().size();
+    for (int i = 0; i < 1000; ++i) {
+        w.Click(w->CheckBox2);
+        w.Click(w->CheckBox2);
+    }
+    QVERIFY(!w->ComboBox1->isEditable());
+    // The line edit of the editable style goes by deleteLater, as the event loop would run it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->findChildren<QObject*>().size(), objects);
 }
 
 void TestWindow::missingPictureAtStartUp()

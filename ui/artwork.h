@@ -1,14 +1,17 @@
 #pragma once
 // What the window draws of its own: the program icon, the about button's glyph and the fonts.
 
+#include <QByteArray>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 
 namespace artwork {
 
-// The program icon, a hex-head bolt seen from the side with its thread.
+// The program icon, a hex-head bolt seen from the side with its thread: as a bitmap, and as the
+// same picture in SVG for the scalable icon.
 QImage ProgramIconImage(int size);
+QByteArray ProgramIconSvg();
 QIcon ProgramIcon();
 
 // The about button's glyph, 16 x 16 (times `scale` in device pixels, for high-DPI screens): a

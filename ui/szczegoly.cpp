@@ -1,19 +1,24 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
+#include "core/oznaczenie.h"
 #include "core/sysfile.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/settings.h"
 #include "ui/sheet.h"
 #include "ui/sheetcontent.h"
 #include "ui/windowhints.h"
+#include "ui/znajdz.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,6 +32,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
@@ -47,6 +54,11 @@ namespace {
 const QString kPrompt = QStringLiteral("Wybierz rozmiar i skok");
 const QString kBadLength = QStringLiteral("Nieprawidłowa długość skręcenia");
 
+// The keys of what the window keeps between runs.
+const QString kQualityKey = QStringLiteral("details/quality");
+const QString kPdfFolderKey = QStringLiteral("details/pdfFolder");
+const QString kGeometryKey = QStringLiteral("details/geometry");
+
 details::Marks MarksOf(const details::Family& d, const details::Thread& thread)
 {
     return d.MarksOf ? d.MarksOf(thread) : details::Marks{};
@@ -59,14 +71,44 @@ QString ThreadKey(const Shown& shown)
     return QStringLiteral("%1 %2 %3").arg(v.d, 0, 'g', 17).arg(v.n, 0, 'g', 17).arg(shown.thread.series);
 }
 
-// A length typed in the page's unit, with a decimal comma or point; empty when it is none.
-std::optional<double> ReadLength(const QString& text)
+// Every limit of every class the family offers for `thread`, positive and computable: a length
+// of engagement beyond that would give a screw a negative pitch diameter.
+bool EveryLimitPositive(const details::Family& family, const details::Thread& thread)
 {
-    bool ok = false;
-    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !(value > 0))
+    try {
+        const details::Classes classes = details::ClassesOf(family, thread);
+        const qsizetype count = std::max(classes.screw.size(), classes.nut.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            const details::Report report = details::ReportOf(
+                family, thread, classes.screw.value(i, classes.screwDefault), classes.nut.value(i, classes.nutDefault));
+            for (const details::LimitSide& side : report.limits.sides)
+                for (const details::LimitRow& row : side.rows)
+                    for (const std::optional<tolerance::Decimal>& limit : {row.max, row.min})
+                        if (limit && limit->units <= 0)
+                            return false;
+        }
+    } catch (const std::exception&) {
+        return false; // a step beyond the exact arithmetic
+    }
+    return true;
+}
+
+// A length typed in the page's unit [in], as the find window reads a measured length (digits
+// with one decimal comma or point, no exponent, up to 10 000): from one pitch up, and as long as
+// every limit stays positive. Empty for anything else.
+std::optional<double> ReadLength(const QString& text, const details::Family& family, details::Thread thread)
+{
+    const std::optional<double> typed = oznaczenie::ReadLength(text);
+    if (!typed)
         return std::nullopt;
-    return value;
+    const double inches = thread.millimetres ? *typed / 25.4 : *typed;
+    // The field shows the pitch rounded; typed back it is still one pitch.
+    if (!(inches * thread.values.n >= 1 - 1e-6))
+        return std::nullopt;
+    thread.engagementLength = inches;
+    if (!EveryLimitPositive(family, thread))
+        return std::nullopt;
+    return inches;
 }
 
 // The class an item of a class box stands for, whatever marks its text.
@@ -134,11 +176,13 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setFont(artwork::WindowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* external = new QLabel(QStringLiteral("Śruba:"), this);
+    // Each caption and button has its Alt+letter, none twice in the window and none a Polish
+    // letter, which a Polish keyboard types with AltGr.
+    auto* external = new QLabel(QStringLiteral("Ś&ruba:"), this);
     ExternalClass = new QComboBox(this);
     ExternalClass->setObjectName(QStringLiteral("ExternalClass"));
     external->setBuddy(ExternalClass);
-    auto* internal = new QLabel(QStringLiteral("Nakrętka:"), this);
+    auto* internal = new QLabel(QStringLiteral("&Nakrętka:"), this);
     InternalClass = new QComboBox(this);
     InternalClass->setObjectName(QStringLiteral("InternalClass"));
     internal->setBuddy(InternalClass);
@@ -146,11 +190,11 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     ExternalNote->setObjectName(QStringLiteral("ExternalNote"));
     InternalNote = new QLabel(this);
     InternalNote->setObjectName(QStringLiteral("InternalNote"));
-    CopyButton = new QPushButton(QStringLiteral("Kopiuj"), this);
+    CopyButton = new QPushButton(QStringLiteral("&Kopiuj"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    PrintButton = new QPushButton(QStringLiteral("Drukuj…"), this);
+    PrintButton = new QPushButton(QStringLiteral("&Drukuj…"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    PdfButton = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+    PdfButton = new QPushButton(QStringLiteral("&Zapisz PDF…"), this);
     PdfButton->setObjectName(QStringLiteral("PdfButton"));
     for (QPushButton* button : {CopyButton, PrintButton, PdfButton})
         button->setAutoDefault(false);
@@ -168,19 +212,21 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     Zones = new sheet::ZonesView(this);
     Zones->setObjectName(QStringLiteral("Zones"));
 
-    auto* quality = new QLabel(QStringLiteral("Jakość:"), this);
+    auto* quality = new QLabel(QStringLiteral("&Jakość:"), this);
     Quality = new QComboBox(this);
     Quality->setObjectName(QStringLiteral("Quality"));
     Quality->addItems(engagement::QualityTexts());
+    if (const qsizetype kept = engagement::QualityTexts().indexOf(settings::Value(kQualityKey).toString()); kept >= 0)
+        quality_ = static_cast<engagement::Quality>(kept);
     Quality->setCurrentIndex(static_cast<int>(quality_));
     quality->setBuddy(Quality);
-    auto* group = new QLabel(QStringLiteral("Długość skręcenia:"), this);
+    auto* group = new QLabel(QStringLiteral("Długość &skręcenia:"), this);
     EngagementGroup = new QComboBox(this);
     EngagementGroup->setObjectName(QStringLiteral("EngagementGroup"));
     EngagementGroup->addItems(engagement::GroupTexts());
     EngagementGroup->setCurrentIndex(static_cast<int>(group_));
     group->setBuddy(EngagementGroup);
-    auto* length = new QLabel(QStringLiteral("Długość skręcenia LE:"), this);
+    auto* length = new QLabel(QStringLiteral("Długość skręcenia &LE:"), this);
     EngagementLength = new QLineEdit(this);
     EngagementLength->setObjectName(QStringLiteral("EngagementLength"));
     EngagementLength->setFixedWidth(90);
@@ -256,24 +302,26 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
             Guarded([this] { EngagementLengthChange(EngagementLength); }));
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
     connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
+    EngagementLength->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
-    auto* print = new QShortcut(QKeySequence::Print, this);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     connect(print, &QShortcut::activated, this, Guarded([this] { PrintButtonClick(this); }));
-    // Escape closes the window and gives the keys back to the main window.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] {
-                close();
-                if (Form1 != nullptr) {
-                    Form1->activateWindow();
-                    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-                        Form1->raise();
-                }
-            }));
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, this, Guarded([this] { PdfButtonClick(this); }));
+    // The main window's keys for the two windows work here as well.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
+    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
 }
 
 TForm3::~TForm3()
 {
+    // The children go after this window's members: the length field, losing the focus then,
+    // would finish its editing into them.
+    EngagementLength->removeEventFilter(this);
+    disconnect(EngagementLength, nullptr, this, nullptr);
     if (Form3 == this)
         Form3 = nullptr;
 }
@@ -306,7 +354,8 @@ void TForm3::ExternalClassChosen()
 {
     if (!g_shown)
         return;
-    chosen_[g_shown->family].screw = ClassOf(ExternalClass);
+    ChosenOf(g_shown->family).screw = ClassOf(ExternalClass);
+    KeepChosen(g_shown->family);
     if (g_shown->asked)
         g_shown->asked->screwClass = ClassOf(ExternalClass);
 }
@@ -315,14 +364,37 @@ void TForm3::InternalClassChosen()
 {
     if (!g_shown)
         return;
-    chosen_[g_shown->family].nut = ClassOf(InternalClass);
+    ChosenOf(g_shown->family).nut = ClassOf(InternalClass);
+    KeepChosen(g_shown->family);
     if (g_shown->asked)
         g_shown->asked->nutClass = ClassOf(InternalClass);
+}
+
+TForm3::Chosen& TForm3::ChosenOf(const details::Family* family)
+{
+    auto found = chosen_.find(family);
+    if (found == chosen_.end()) {
+        // What was chosen in an earlier run; a class the thread does not offer gives way as any.
+        const Chosen kept{settings::Value(settings::FamilyKey(family, QStringLiteral("screwClass"))).toString(),
+                          settings::Value(settings::FamilyKey(family, QStringLiteral("nutClass"))).toString()};
+        found = chosen_.insert(family, kept);
+    }
+    return *found;
+}
+
+void TForm3::KeepChosen(const details::Family* family)
+{
+    const Chosen& chosen = ChosenOf(family);
+    if (!chosen.screw.isEmpty())
+        settings::SetValue(settings::FamilyKey(family, QStringLiteral("screwClass")), chosen.screw);
+    if (!chosen.nut.isEmpty())
+        settings::SetValue(settings::FamilyKey(family, QStringLiteral("nutClass")), chosen.nut);
 }
 
 void TForm3::QualityChange(QObject*)
 {
     quality_ = static_cast<engagement::Quality>(Quality->currentIndex());
+    settings::SetValue(kQualityKey, Quality->currentText());
     TakeRecommendedClasses();
 }
 
@@ -337,13 +409,13 @@ void TForm3::EngagementLengthChange(QObject*)
     if (!g_shown || !g_shown->family->EngagementLength)
         return;
     // A bad text is refused under the field; the last good length stays in force.
-    const std::optional<double> typed = ReadLength(EngagementLength->text());
+    const std::optional<double> typed = ReadLength(EngagementLength->text(), *g_shown->family, ChosenThread());
     EngagementLengthError->setVisible(!typed);
     Arrange();
     if (!typed)
         return;
     const details::Thread& t = g_shown->thread;
-    const double inches = t.millimetres ? *typed / 25.4 : *typed;
+    const double inches = *typed;
     // The series' own length, as the field shows it, stays the default.
     const details::Writer w = InchWriter(t);
     const bool assumed = w.Length(static_cast<long double>(inches)) == w.Length(g_shown->family->EngagementLength(t));
@@ -357,9 +429,10 @@ void TForm3::TakeRecommendedClasses()
     if (g_shown && g_shown->family->Recommend) {
         // Each side's new class is the user's choice for the family, as one picked by hand.
         const details::Thread t = ChosenThread();
-        Chosen& chosen = chosen_[g_shown->family];
+        Chosen& chosen = ChosenOf(g_shown->family);
         chosen.screw = g_shown->family->Recommend(t, true, ClassOf(ExternalClass));
         chosen.nut = g_shown->family->Recommend(t, false, ClassOf(InternalClass));
+        KeepChosen(g_shown->family);
         if (g_shown->asked) {
             g_shown->asked->screwClass = chosen.screw;
             g_shown->asked->nutClass = chosen.nut;
@@ -434,7 +507,7 @@ void TForm3::Refresh()
     g_shown->fresh = false;
     const details::Thread t = ChosenThread();
     const details::Classes classes = details::ClassesOf(*g_shown->family, t);
-    const Chosen& remembered = chosen_[g_shown->family];
+    const Chosen& remembered = ChosenOf(g_shown->family);
     const Chosen wanted = g_shown->asked ? Chosen{g_shown->asked->screwClass, g_shown->asked->nutClass} : remembered;
     const details::Marks marks = MarksOf(*g_shown->family, t);
     SetItems(ExternalClass, ExternalNote, classes.screw, wanted.screw, classes.screwDefault, marks);
@@ -500,6 +573,12 @@ void TForm3::PrintButtonClick(QObject*)
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printed to a file, the sheet is that PDF, written as the PDF button writes it: a file
+    // that cannot be written gets its one box, not a page painted on nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        WritePdfFile(printer.outputFileName());
+        return;
+    }
     sheet::Print(printer, content);
 }
 
@@ -507,7 +586,10 @@ void TForm3::PdfButtonClick(QObject*)
 {
     if (!PdfButton->isEnabled())
         return;
-    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), QDir::homePath(), QStringLiteral("PDF (*.pdf)"));
+    // The folder the last sheet went to, while it is there; else the home folder.
+    const QString kept = settings::Value(kPdfFolderKey).toString();
+    const QString folder = !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz PDF"), folder, QStringLiteral("PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("PdfDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -520,11 +602,45 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
+    const bool written = WritePdfFile(file);
+    if (written)
+        settings::SetValue(kPdfFolderKey, QFileInfo(file).absolutePath());
+    return written;
+}
+
+bool TForm3::WritePdfFile(const QString& file)
+{
     const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
     return failure == 0;
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window and gives the keys back to the main window. A key press, not a
+    // shortcut: a box's open list takes its Escape first and closes alone.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        if (Form1 != nullptr) {
+            Form1->activateWindow();
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                Form1->raise();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field takes Ctrl+C as its own even with nothing to copy: left unclaimed, the key
+    // reaches the window's shortcut.
+    if (watched == EngagementLength && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !EngagementLength->hasSelectedText())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::moveEvent(QMoveEvent* event)
@@ -533,6 +649,8 @@ void TForm3::moveEvent(QMoveEvent* event)
     // A move the program did not make is the user's: the window stays where it was put.
     if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
         movedByUser_ = true;
+    if (movedByUser_ && !placing_ && isVisible())
+        settings::SaveGeometry(this, kGeometryKey);
 }
 
 void TForm3::Place()
@@ -555,8 +673,13 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::Open()
 {
-    if (Form3 == nullptr)
+    if (Form3 == nullptr) {
         Form3 = new TForm3(Form1);
+        // Where the user left it in an earlier run, when that is on a screen now.
+        Form3->placing_ = true;
+        Form3->movedByUser_ = settings::RestoreGeometry(Form3, kGeometryKey);
+        Form3->placing_ = false;
+    }
     // Shown, it catches up with the main window (showEvent).
     if (!Form3->isVisible())
         Form3->Place();

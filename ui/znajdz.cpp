@@ -4,6 +4,7 @@
 #include "ui/artwork.h"
 #include "ui/guard.h"
 #include "ui/main.h"
+#include "ui/settings.h"
 #include "ui/szczegoly.h"
 
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -21,13 +23,16 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
+const QString kGeometryKey = QStringLiteral("find/geometry");
+
 const QString kNothingFits = QStringLiteral("Żaden gwint nie pasuje do pomiaru");
 
 const QString kRule =
     QStringLiteral("Pasuje średnica w granicach wymiaru (śruba: d min … d max, nakrętka: D1 min … D1 max; Pg: wymiar "
                    "nominalny −0,3 … +0,1 mm) albo do 0,3 mm poniżej d min (zużyta śruba) lub powyżej D1 max (zużyta "
                    "nakrętka); klasy 6g/6H, 7e/7H, 2A/2B, A. Skok zgodny do 1 %. Kolejność: najbliższy skok, potem "
-                   "odległość średnicy od granic.");
+                   "odległość średnicy od granic. Gwint stożkowy pasuje na całej długości gwintu i stoi za "
+                   "gwintami, których granice obejmują pomiar.");
 
 // A length at `decimals` places without trailing zeros, with the system's decimal separator.
 QString Fixed(double value, int decimals)
@@ -54,7 +59,8 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
+    // Named without its mnemonic's mark, as Qt names a button.
+    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     return label;
 }
 
@@ -76,30 +82,31 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setFont(artwork::WindowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* byName = new QGroupBox(QStringLiteral("Według oznaczenia"), this);
+    auto* byName = new QGroupBox(QStringLiteral("&Według oznaczenia"), this);
     DesignationEdit = Named(new QLineEdit(byName), "DesignationEdit");
     DesignationEdit->setPlaceholderText(QStringLiteral("np. M12×1,25-6H, 1/4-20 UNC, G 1/2 A"));
-    FindButton = Named(new QPushButton(QStringLiteral("Pokaż"), byName), "FindButton");
+    FindButton = Named(new QPushButton(QStringLiteral("&Pokaż"), byName), "FindButton");
     DesignationMessage = Named(new QLabel(byName), "DesignationMessage");
     DesignationMessage->setTextFormat(Qt::PlainText);
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(Caption(QStringLiteral("Oznaczenie:"), DesignationEdit, byName));
+    nameRow->addWidget(Caption(QStringLiteral("&Oznaczenie:"), DesignationEdit, byName));
     nameRow->addWidget(DesignationEdit, 1);
     nameRow->addWidget(FindButton);
     auto* nameLayout = new QVBoxLayout(byName);
     nameLayout->addLayout(nameRow);
     nameLayout->addWidget(DesignationMessage);
 
-    auto* byMeasure = new QGroupBox(QStringLiteral("Według pomiaru"), this);
+    auto* byMeasure = new QGroupBox(QStringLiteral("Wedł&ug pomiaru"), this);
     MeasuredDiameter = Named(new QLineEdit(byMeasure), "MeasuredDiameter");
     MeasuredPitch = Named(new QLineEdit(byMeasure), "MeasuredPitch");
     MeasuredPitch->setToolTip(QStringLiteral("skok w mm, zwoje na cal albo długość/liczba skoków w mm, np. 12,5/10"));
-    PitchInTpi = Named(new QCheckBox(QStringLiteral("zwojów na cal"), byMeasure), "PitchInTpi");
+    PitchInTpi = Named(new QCheckBox(QStringLiteral("&zwojów na cal"), byMeasure), "PitchInTpi");
     ExternalThread =
-        Named(new QRadioButton(QStringLiteral("śruba (średnica zewnętrzna)"), byMeasure), "ExternalThread");
-    InternalThread = Named(new QRadioButton(QStringLiteral("nakrętka (średnica otworu)"), byMeasure), "InternalThread");
+        Named(new QRadioButton(QStringLiteral("ś&ruba (średnica zewnętrzna)"), byMeasure), "ExternalThread");
+    InternalThread =
+        Named(new QRadioButton(QStringLiteral("&nakrętka (średnica otworu)"), byMeasure), "InternalThread");
     ExternalThread->setChecked(true);
-    SearchButton = Named(new QPushButton(QStringLiteral("Szukaj"), byMeasure), "SearchButton");
+    SearchButton = Named(new QPushButton(QStringLiteral("&Szukaj"), byMeasure), "SearchButton");
     Candidates = Named(new QTreeWidget(byMeasure), "Candidates");
     Candidates->setRootIsDecorated(false);
     Candidates->setUniformRowHeights(true);
@@ -118,10 +125,10 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     RuleText->setTextFormat(Qt::PlainText);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(Caption(QStringLiteral("Średnica zmierzona [mm]"), MeasuredDiameter, byMeasure), 0, 0);
+    fields->addWidget(Caption(QStringLiteral("Średnica z&mierzona [mm]"), MeasuredDiameter, byMeasure), 0, 0);
     fields->addWidget(MeasuredDiameter, 0, 1);
     fields->addWidget(ExternalThread, 0, 2);
-    fields->addWidget(Caption(QStringLiteral("Skok"), MeasuredPitch, byMeasure), 1, 0);
+    fields->addWidget(Caption(QStringLiteral("S&kok"), MeasuredPitch, byMeasure), 1, 0);
     fields->addWidget(MeasuredPitch, 1, 1);
     fields->addWidget(InternalThread, 1, 2);
     fields->addWidget(PitchInTpi, 2, 1);
@@ -153,6 +160,12 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
         connect(field, &QLineEdit::returnPressed, this, Guarded([this, field] { SearchButtonClick(field); }));
     // Enter on a row, or a double click.
     connect(Candidates, &QTreeWidget::activated, this, Guarded([this] { CandidatesActivate(Candidates); }));
+    // The main window's keys for the two windows work here as well: Ctrl+F takes the user back
+    // to the designation.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
+    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
 }
 
 TForm4::~TForm4()
@@ -168,28 +181,30 @@ void TForm4::FindButtonClick(QObject*)
         DesignationMessage->setText(found.message);
         return;
     }
-    DesignationMessage->clear();
-    znajdz::ShowInMainWindow(*found.choice);
+    // What was read but left aside stays in sight; else the line is emptied.
+    DesignationMessage->setText(found.note);
+    if (Form1 != nullptr)
+        Form1->Show(*found.choice);
 }
 
 void TForm4::SearchButtonClick(QObject*)
 {
     const szukaj::MeasurementReading reading = szukaj::ReadMeasurement(
         MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked());
-    // Bad input keeps the list of the last measurement.
+    // The list answers this search alone: a refused one leaves it empty under its message.
+    Candidates->clear();
+    shown_.clear();
     if (!reading.measurement) {
         MeasurementMessage->setText(reading.message);
         return;
     }
     const szukaj::Catalogue all = szukaj::Candidates();
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-    Candidates->clear();
-    shown_.clear();
     for (const dopasowanie::Match& m : ranked) {
         const dopasowanie::Candidate& c = all.candidates[m.index];
         const szukaj::Choice& choice = all.choices[m.index];
         auto* row = new QTreeWidgetItem(Candidates);
-        row->setText(0, szukaj::DesignationOf(choice));
+        row->setText(0, szukaj::DesignationOf(choice) + (c.taper ? QStringLiteral(" (stożkowy)") : QString()));
         row->setText(1, Fixed(c.d, 3));
         row->setText(2, Fixed(c.P, 4));
         row->setText(3, Signed(m.diameterOff, 3) + (m.worn ? QStringLiteral(" zużyty") : QString()));
@@ -211,7 +226,8 @@ void TForm4::CandidatesActivate(QObject*)
 {
     const int row = Candidates->indexOfTopLevelItem(Candidates->currentItem());
     if (row >= 0 && row < static_cast<int>(shown_.size()))
-        znajdz::ShowInMainWindow(shown_[static_cast<std::size_t>(row)]);
+        if (Form1 != nullptr)
+            Form1->Show(shown_[static_cast<std::size_t>(row)]);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event)
@@ -228,11 +244,21 @@ void TForm4::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void TForm4::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Where the user puts the window is kept for the next run.
+    if (!placing_ && isVisible() && frameGeometry().topLeft() != placed_)
+        settings::SaveGeometry(this, kGeometryKey);
+}
+
 void TForm4::Open()
 {
     if (Form4 == nullptr) {
         Form4 = new TForm4(Form1);
-        if (Form1) {
+        Form4->placing_ = true;
+        // Where the user left it in an earlier run, when that is on a screen now.
+        if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1) {
             // Beside the main window where the screen has room, a little lower than the
             // details window that opens there, so that its title stays in sight; else below
             // the main window as far as the screen allows. Never over the main window's title.
@@ -251,52 +277,11 @@ void TForm4::Open()
             Form4->move(at);
         }
     }
+    Form4->placed_ = Form4->pos();
     Form4->show();
+    Form4->placing_ = false;
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         Form4->raise();
     Form4->activateWindow();
     Form4->DesignationEdit->setFocus(Qt::OtherFocusReason);
 }
-
-namespace znajdz {
-
-void ShowInMainWindow(const szukaj::Choice& c)
-{
-    TForm1* form = Form1;
-    if (form == nullptr)
-        return;
-    // Each step is the control's own signal, as the user's gesture raises it, so that every
-    // handler, label and the details window follow as for the user.
-    form->ChoosePage(*c.family);
-    const bool pitchList = c.pitchRow >= 0;
-    if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
-        form->CheckBox2->click();
-    if (c.freeSize) {
-        QLineEdit* editor = form->ComboBox1->lineEdit();
-        if (editor == nullptr)
-            return;
-        editor->setText(c.size);
-        emit editor->textEdited(c.size);
-    } else {
-        if (form->ComboBox1->findText(c.size) < 0 && form->CheckBox1->isChecked() && form->CheckBox1->isEnabled())
-            form->CheckBox1->click();
-        const int index = form->ComboBox1->findText(c.size);
-        if (index < 0)
-            return; // the data file changed under the search
-        form->ComboBox1->setCurrentIndex(index);
-        emit form->ComboBox1->activated(index);
-    }
-    if (pitchList) {
-        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitch->text)
-            return;
-        form->ListBox1->setCurrentRow(c.pitchRow);
-        emit form->ListBox1->Click();
-    }
-    if (QRadioButton* button = form->OptionButton(*c.family, c.option); button && !button->isChecked())
-        button->click();
-    // A designation asks for its own classes; a candidate shows the family's remembered ones.
-    if (c.designated)
-        szczegoly::TakeClasses(szukaj::AskedOf(c));
-}
-
-} // namespace znajdz

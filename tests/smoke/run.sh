@@ -52,6 +52,8 @@ display=$(cat "$work/display")
 [ -n "$display" ] || { echo "FAIL: Xvfb gave no display:"; cat "$work/xvfb.log"; exit 1; }
 xauth -q add ":$display" . "$cookie"
 export DISPLAY=:$display
+# The session starts as a first run, and keeps what it chooses out of the user's own settings.
+export XDG_CONFIG_HOME=$work/config
 
 bash "$here/inside.sh" "$exe" "$work/start" "$out" "$scale" "$client" "$folder" "$mode"
 # A session of pages in the main folder keeps its first details window, beside the main
