@@ -78,6 +78,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Closed, the window does not follow the main window: shown again, it catches up.
     void showEvent(QShowEvent* event) override;
 
@@ -88,8 +89,6 @@ private:
     void ShowEngagement(bool rewriteLength);
     // The thread shown, with the quality, group and length chosen here.
     details::Thread ChosenThread() const;
-    // Places the report's parts below the controls, each as tall as it needs.
-    void Arrange();
     void Place();
     void ExternalClassChosen();
     void InternalClassChosen();
@@ -109,8 +108,8 @@ private:
     // The length of engagement given [in], for the thread it was given for.
     std::optional<double> length_;
     QString lengthThread_;
-    QWidget* controls_ = nullptr;
     QPoint placed_;
+    QSize placedSize_;
     bool placing_ = false;
     bool movedByUser_ = false;
 };
