@@ -25,6 +25,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -249,15 +251,27 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     layout->addWidget(InternalNote);
     layout->addLayout(engagementRow);
     layout->addLayout(buttons);
-    layout->addWidget(Content);
-    layout->addWidget(LimitsTable);
-    layout->addWidget(Notes);
+    // The report scrolls where the window is made shorter than it (a small screen, the main
+    // window in its middle); the window is never narrower than its lines.
+    ReportArea = new QScrollArea(this);
+    ReportArea->setObjectName(QStringLiteral("ReportArea"));
+    ReportArea->setWidgetResizable(true);
+    ReportArea->setFrameShape(QFrame::NoFrame);
+    ReportArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* report = new QWidget(ReportArea);
+    auto* parts = new QVBoxLayout(report);
+    parts->setContentsMargins(0, 0, 0, 0);
+    parts->setSpacing(4);
+    parts->addWidget(Content);
+    parts->addWidget(LimitsTable);
+    parts->addWidget(Notes);
     // Tall enough for both rows of zones with their captions.
     Zones->setMinimumHeight(150);
-    layout->addWidget(Zones, 1);
-    // Room for the longest report (an inch thread in millimetres) where the screen has it;
-    // the placement makes it smaller where it has not.
-    resize(QSize(390, 700).expandedTo(minimumSizeHint()));
+    parts->addWidget(Zones, 1);
+    ReportArea->setWidget(report);
+    ReportArea->setMinimumHeight(160);
+    layout->addWidget(ReportArea, 1);
+    resize(PreferredSize());
     setTabOrder(ExternalClass, InternalClass);
     setTabOrder(InternalClass, Quality);
     setTabOrder(Quality, EngagementGroup);
@@ -506,6 +520,9 @@ void TForm3::ShowReport(const details::Report& report)
     LimitsTable->setVisible(!table.Empty());
     Zones->Show(table);
     Zones->setVisible(!table.Empty());
+    // Never narrower than the report's lines, with room for the scroll bar.
+    ReportArea->setMinimumWidth(ReportArea->widget()->minimumSizeHint().width() +
+                                ReportArea->verticalScrollBar()->sizeHint().width());
     PrintButton->setEnabled(!none);
     PdfButton->setEnabled(!none);
 }
@@ -565,6 +582,15 @@ void TForm3::moveEvent(QMoveEvent* event)
         settings::SaveGeometry(this, kGeometryKey);
 }
 
+QSize TForm3::PreferredSize() const
+{
+    // The whole report without scrolling, as wide as the longest report (an inch thread in
+    // millimetres) needs.
+    const QSize least = minimumSizeHint();
+    const int report = ReportArea->widget()->minimumSizeHint().height();
+    return QSize(std::max(390, least.width()), least.height() + std::max(0, report - ReportArea->minimumHeight()));
+}
+
 void TForm3::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -583,7 +609,7 @@ void TForm3::Place()
     // Measured with what it shows now: the controls hidden for this family no longer count.
     layout()->invalidate();
     layout()->activate();
-    placed_ = windowhints::PlaceBesideMainWindow(this, QSize(390, 700).expandedTo(minimumSizeHint()));
+    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize());
     placedSize_ = size();
     placing_ = false;
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ public:
     QLabel* Notes = nullptr;
     sheet::LimitsView* LimitsTable = nullptr;
     sheet::ZonesView* Zones = nullptr;
+    // The report, the limits table, the notes and the zones, scrolled in a short window.
+    QScrollArea* ReportArea = nullptr;
     // Beside a class box: the class the user chose where this thread does not offer it.
     QLabel* ExternalNote = nullptr;
     QLabel* InternalNote = nullptr;
@@ -90,6 +93,8 @@ private:
     // The thread shown, with the quality, group and length chosen here.
     details::Thread ChosenThread() const;
     void Place();
+    // The size that shows everything without scrolling.
+    QSize PreferredSize() const;
     void ExternalClassChosen();
     void InternalClassChosen();
 
