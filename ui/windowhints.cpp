@@ -148,8 +148,10 @@ QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum)
         {Side::Left, QRect(screen.topLeft(), QPoint(main.left() - 1 - gap, screen.bottom()))},
         {Side::Below, QRect(QPoint(screen.left(), main.bottom() + 1 + gap), screen.bottomRight())},
         {Side::Above, QRect(screen.topLeft(), QPoint(screen.right(), main.top() - 1 - gap))},
+        // A gap below the title bar too: a window manager may frame the window a little taller
+        // than the main window, which the place assumes.
         {Side::Picture, QRect(QPoint(std::max(screen.left(), desk.rows.right() + 1 + gap),
-                                     std::max(screen.top(), desk.mainClient.top())),
+                                     std::max(screen.top(), desk.mainClient.top() + gap)),
                               screen.bottomRight())},
     };
     for (const auto& [side, room] : rooms) {
@@ -173,8 +175,8 @@ QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum)
     // Room nowhere: the least size over the picture side, on the screen.
     const int x = std::clamp(desk.rows.right() + 1 + gap, screen.left(),
                              std::max(screen.left(), screen.right() + 1 - least.width()));
-    const int y =
-        std::clamp(desk.mainClient.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - least.height()));
+    const int y = std::clamp(desk.mainClient.top() + gap, screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - least.height()));
     return QRect(QPoint(x, y), minimum);
 }
 
