@@ -76,6 +76,16 @@ Plane HandTight(const Basic& b)
     return {Unprinted(b.E1.in + b.h.in, b.E1.exact + b.h.exact), Unprinted(b.E1.in - b.h.in, b.E1.exact - b.h.exact)};
 }
 
+Span ScrewMajorAlong(const Basic& b)
+{
+    return {(b.E0.exact + b.h.exact) * 25.4L, (b.E2.exact + b.h.exact) * 25.4L};
+}
+
+Span NutMinorAlong(const Basic& b)
+{
+    return {(b.E0.exact - b.h.exact) * 25.4L, (b.E2.exact - b.h.exact) * 25.4L};
+}
+
 Length ReamedMinor(const Basic& b)
 {
     return Unprinted(b.E3.in - b.h.in, b.E3.exact - b.h.exact);

@@ -42,6 +42,14 @@ struct Plane {
 };
 Plane HandTight(const Basic& b);
 
+// Where along the thread a measured diameter can lie [mm]: from the small end E0 to the end of
+// the effective thread E2, the screw's major diameter E + h and the nut's minor diameter E - h.
+struct Span {
+    long double min = 0, max = 0;
+};
+Span ScrewMajorAlong(const Basic& b);
+Span NutMinorAlong(const Basic& b);
+
 // The minor diameter L1 + L3 into the nut, E3 - h: what a hole reamed before tapping must reach.
 Length ReamedMinor(const Basic& b);
 

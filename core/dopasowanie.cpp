@@ -21,7 +21,7 @@ struct Keyed {
     double pitchKey;
     double distance;
     double fromMiddle;
-    bool nominal; // held against a window around the nominal diameter
+    bool unlimited; // held against a window around the nominal diameter, or along a taper
 };
 
 } // namespace
@@ -52,8 +52,8 @@ std::vector<Match> Rank(std::span<const Candidate> candidates, const Measurement
         match.worn = match.diameterOff != 0;
         if (m.pitch)
             match.pitchOff = *m.pitch - c.P;
-        found.push_back(
-            {match, pitchKey, std::abs(match.diameterOff), std::abs(m.diameter - (r.min + r.max) / 2), r.nominal});
+        found.push_back({match, pitchKey, std::abs(match.diameterOff), std::abs(m.diameter - (r.min + r.max) / 2),
+                         r.nominal || c.taper});
     }
     std::stable_sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
         if (a.pitchKey != b.pitchKey)
@@ -62,12 +62,12 @@ std::vector<Match> Rank(std::span<const Candidate> candidates, const Measurement
             return a.distance < b.distance;
         return a.fromMiddle < b.fromMiddle;
     });
-    // A window is no limit of size: its threads go after the last one whose limits hold the
-    // measurement, in their order.
-    const auto held = [](const Keyed& k) { return !k.nominal && k.distance == 0; };
+    // A window or a taper's length is no limit of size: their threads go after the last one
+    // whose limits hold the measurement, in their order.
+    const auto held = [](const Keyed& k) { return !k.unlimited && k.distance == 0; };
     const auto lastHeld = std::find_if(found.rbegin(), found.rend(), held);
     if (lastHeld != found.rend())
-        std::stable_partition(found.begin(), lastHeld.base(), [](const Keyed& k) { return !k.nominal; });
+        std::stable_partition(found.begin(), lastHeld.base(), [](const Keyed& k) { return !k.unlimited; });
     std::vector<Match> ranked;
     ranked.reserve(found.size());
     for (const Keyed& k : found)

@@ -6,8 +6,8 @@
 // or above a nut's D1 max (a worn nut). A pitch agrees within kPitchAgreement of the thread's.
 // Ranking: the closest pitch first, then the diameter's distance from the limits, then its
 // distance from their middle; ties keep the catalogue's order. A thread held against a window
-// around its nominal diameter (its standard gives no limits) never ranks above one whose
-// limits hold the measurement.
+// around its nominal diameter (its standard gives no limits), or a taper thread along its
+// length, never ranks above one whose limits hold the measurement.
 
 #include <QString>
 
@@ -34,6 +34,9 @@ struct Candidate {
     double P = 0;        // pitch
     Range screw;         // d min ... d max
     Range nut;           // D1 min ... D1 max
+    // A taper thread: its ranges run along the thread from one end to the other, they are no
+    // limits of size, and it never ranks above a thread whose limits hold the measurement.
+    bool taper = false;
 };
 
 // The window of a thread whose standard gives no limits: around its nominal diameter.

@@ -94,6 +94,16 @@ Decimal HoleLimit(const Basic& b, double length)
     return taper::Along(b.d1, {-x.units, x.decimals});
 }
 
+Span ScrewMajorAlong(const Basic& b, const Lengths& l)
+{
+    return {SmallEnd(b, l).d, UsefulEnd(b, l).d};
+}
+
+Span NutMinorAlong(const Basic& b, double usefulT)
+{
+    return {HoleLimit(b, usefulT), taper::Along(b.d1, PlaneBehindFace(b))};
+}
+
 Decimal PlaneBehindFace(const Basic& b)
 {
     return {b.P.units * 5, b.P.decimals + 1};

@@ -56,6 +56,15 @@ Diameters At(const Basic& b, Decimal x);
 Diameters SmallEnd(const Basic& b, const Lengths& l);
 Diameters UsefulEnd(const Basic& b, const Lengths& l);
 
+// Where along the thread a measured diameter can lie [mm]: the screw's major diameter from its
+// small end to the end of its least useful thread, the taper nut's minor diameter from the depth
+// of its useful thread t to its face (the gauge plane lies P/2 behind the face).
+struct Span {
+    Decimal min, max;
+};
+Span ScrewMajorAlong(const Basic& b, const Lengths& l);
+Span NutMinorAlong(const Basic& b, double usefulT);
+
 // Rp: D, D2 and D1 each the basic value ± the tolerance.
 tolerance::NutLimits Rp(const Basic& b, double rpTol);
 

@@ -3,6 +3,8 @@
 #include "core/details.h"
 #include "core/limittables.h"
 #include "core/proc.h"
+#include "core/skaner.h"
+#include "families/resolve.h"
 #include "families/taperreport.h"
 
 recordfile::RecordFile NptFile;
@@ -59,7 +61,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
                 row(b.H),
                 row(b.E0),
                 row(b.L1),
-                QStringLiteral("w płaszczyźnie L1"),
+                QStringLiteral("płaszczyzna L1"),
                 QStringLiteral("bez przekroju rdzenia"),
                 {},
                 row(b.p)};
@@ -153,7 +155,79 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     return report;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and where along the thread a measurement can lie.
+
+// 1/2-14 NPT, 1/2 NPT, 1/2"-14 NPT, 1-11.5 NPT, 14 OD-8 NPT and the catalogues' NPT 1/2; the
+// text holds the word NPT, which alone tells it from an inch screw thread.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression word = Re("(?:^|[^A-Za-z])NPT(?![A-Za-z])", true);
+    static const QRegularExpression npt = Re("NPT(?![A-Za-z])", true);
+    static const QRegularExpression size = Re(QStringLiteral("(?:") + QLatin1String(kFraction) + QStringLiteral(")"));
+    static const QRegularExpression od = Re("OD(?![A-Za-z])", true);
+    static const QRegularExpression inchMark = Re("(?:\"|″|”|'')");
+    static const QRegularExpression tpi = Re("-\\s*([0-9]{1,2}(?:[.,]5)?)(?![0-9.,])");
+    if (!word.match(text).hasMatch())
+        return std::nullopt;
+    Scanner s(text);
+    const bool first = s.Take(npt);
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    const Fraction f = TakeFraction(s.Last(), 1);
+    d.size = f.text;
+    d.number = f.value;
+    // 14 inches and more are named by the pipe's outside diameter.
+    if (s.Take(od) || (f.whole && f.value >= 14))
+        d.size += QStringLiteral(" OD");
+    s.Take(inchMark);
+    if (s.Take(tpi))
+        d.tpi = Number(s.Last().captured(1));
+    if (!first && !s.Take(npt))
+        return Stopped(s);
+    d.written = d.size + (d.tpi ? QLatin1Char('-') + QString::number(*d.tpi) : QString()) + QStringLiteral(" NPT");
+    return Finish(s, d);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    const family::Found found = resolve::ByName(Family, d);
+    if (!found.choice)
+        return resolve::Refuse(d.written);
+    const std::optional<TNptRecord> r = Lookup(d.size);
+    if (d.tpi && !resolve::Same(*d.tpi, r->Tpi))
+        return resolve::Refuse(d.written);
+    return found;
+}
+
+// A taper thread is no limit of size: a diameter matches anywhere from E0 to E2, the screw's
+// major diameter E + h, the nut's minor one E - h.
+dopasowanie::Candidate Candidate(const QString& size, const proc::ThreadValues&, const family::Pitch*)
+{
+    const std::optional<TNptRecord> r = Lookup(size);
+    dopasowanie::Candidate c;
+    if (!r)
+        return c;
+    const b1201::Basic b = BasicOf(*r);
+    const b1201::Span screw = b1201::ScrewMajorAlong(b);
+    const b1201::Span nut = b1201::NutMinorAlong(b);
+    c.d = double(b1201::HandTight(b).major.mm.Value());
+    c.P = 25.4 / r->Tpi;
+    c.screw = {double(screw.min), double(screw.max)};
+    c.nut = {double(nut.min), double(nut.max)};
+    c.taper = true;
+    return c;
+}
+
 } // namespace
+
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TNptRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && family::PositiveFinite(r.Tpi);
+}
 
 const family::Descriptor Family = {
     .id = "npt",
@@ -174,6 +248,9 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace npt

@@ -4,7 +4,9 @@
 #include "core/limittables.h"
 #include "core/proc.h"
 #include "core/separator.h"
+#include "core/skaner.h"
 #include "core/taper.h"
+#include "families/resolve.h"
 #include "families/taperreport.h"
 
 recordfile::RecordFile TaperRFile;
@@ -73,7 +75,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
                 Row(b.H, false),
                 Row(b.r, false),
                 Row(b.h, false),
-                QStringLiteral("w płaszczyźnie pomiarowej"),
+                QStringLiteral("płaszczyzna pomiarowa"),
                 QStringLiteral("bez przekroju rdzenia"),
                 {},
                 Row(b.P, false)};
@@ -198,7 +200,83 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     return r;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The finder: the designation's forms, and where along the thread a measurement can lie.
+
+// R 1/2, R1/2, R½, Rp 1/2, Rc 1 1/2, the older names BSPT and PT (R or Rc) and PS (Rp), with
+// the standard before them or not: EN 10226-1 Rp 1/2, DIN 2999 R 1/2, ISO 7-1 R 1/2.
+std::optional<oznaczenie::Reading> Read(const QString& text)
+{
+    using namespace skaner;
+    static const QRegularExpression standard =
+        Re("(?:(?:PN-|DIN\\s*)?EN\\s*10226(?:-[12])?|DIN\\s*2999|ISO\\s*7(?:-1)?)(?![0-9])", true);
+    static const QRegularExpression symbol = Re("(BSPT|PT|PS|R[PC]?)(?=\\s*[0-9½¼¾⅛⅜])", true);
+    static const QRegularExpression fraction = Re(kFraction);
+    // The fractions printed as one character, after a whole number or alone.
+    static const QRegularExpression glyph = Re("(?:([1-9][0-9]?)\\s*)?([½¼¾⅛⅜])");
+    static const std::pair<QChar, const char*> glyphs[] = {{QChar(0x00BD), "1/2"},
+                                                           {QChar(0x00BC), "1/4"},
+                                                           {QChar(0x00BE), "3/4"},
+                                                           {QChar(0x215B), "1/8"},
+                                                           {QChar(0x215C), "3/8"}};
+    Scanner s(text);
+    const bool named = s.Take(standard);
+    if (!s.Take(symbol))
+        return named ? std::optional(Stopped(s)) : std::nullopt;
+    const QString written = s.Last().captured(0);
+    const QString letters = s.Last().captured(1).toUpper();
+    oznaczenie::Designation d;
+    // BSPT and PT name the taper threads, the screw R by which the page stays as it is.
+    d.series = letters == QLatin1String("RP") || letters == QLatin1String("PS") ? QStringLiteral("Rp")
+               : letters == QLatin1String("RC")                                 ? QStringLiteral("Rc")
+                                                                                : QString();
+    if (s.Take(glyph)) {
+        const QString whole = s.Last().captured(1);
+        for (const auto& [c, f] : glyphs)
+            if (s.Last().captured(2).at(0) == c)
+                d.size = (whole.isEmpty() ? QString() : whole + QLatin1Char(' ')) + QLatin1String(f);
+    } else if (s.Take(fraction)) {
+        d.size = TakeFraction(s.Last(), 1).text;
+    } else {
+        return Stopped(s);
+    }
+    d.written = written + QLatin1Char(' ') + d.size;
+    return Finish(s, d);
+}
+
+family::Found Resolve(const oznaczenie::Designation& d)
+{
+    family::Found found = resolve::ByName(Family, d);
+    if (!found.choice)
+        return resolve::Refuse(d.written);
+    found.choice->option = d.series;
+    return found;
+}
+
+// A taper thread is no limit of size: a diameter matches anywhere from the small end to the end
+// of the useful thread (the screw), or from the depth t to the face (the nut).
+dopasowanie::Candidate Candidate(const QString& size, const proc::ThreadValues&, const family::Pitch*)
+{
+    const iso7::Size s = Lookup(size);
+    const iso7::Basic b = iso7::BasicValues(s.d, s.tpi, iso7::Form::Taper);
+    const iso7::Span screw = iso7::ScrewMajorAlong(b, iso7::LengthsOf(s));
+    const iso7::Span nut = iso7::NutMinorAlong(b, s.usefulT);
+    dopasowanie::Candidate c;
+    c.d = s.d;
+    c.P = 25.4 / s.tpi;
+    c.screw = {double(screw.min.Value()), double(screw.max.Value())};
+    c.nut = {double(nut.min.Value()), double(nut.max.Value())};
+    c.taper = true;
+    return c;
+}
+
 } // namespace
+
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTaperRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
 
 const family::Descriptor Family = {
     .id = "pipe_R",
@@ -221,6 +299,9 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
+    .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 
 } // namespace rurowe_R

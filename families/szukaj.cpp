@@ -54,14 +54,23 @@ details::Asked AskedOf(const Choice& choice)
     return asked;
 }
 
-Reading Read(const QString& text)
+Reading Read(const QString& given)
 {
-    // The families' forms begin differently: at most one family reads the text.
-    for (const family::Descriptor* family : family::All())
-        if (family->finder.Read)
-            if (std::optional<oznaczenie::Reading> r = family->finder.Read(text))
+    const QString text = oznaczenie::Plain(given);
+    // One family's forms may begin as another's ("1/2-14 NPT" as an inch screw thread): the
+    // family that reads the whole text goes before the first one that stops in it.
+    std::optional<Reading> stopped;
+    for (const family::Descriptor* family : family::All()) {
+        if (!family->finder.Read)
+            continue;
+        if (std::optional<oznaczenie::Reading> r = family->finder.Read(text)) {
+            if (r->designation)
                 return {family, *r};
-    return {nullptr, {std::nullopt, text.trimmed()}};
+            if (!stopped)
+                stopped = Reading{family, *r};
+        }
+    }
+    return stopped ? *stopped : Reading{nullptr, {std::nullopt, text.trimmed()}};
 }
 
 Found Find(const QString& text)

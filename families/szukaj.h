@@ -27,8 +27,8 @@ void BindFiles();
 // The thread of a choice as the details window receives it, from the family's catalogue.
 details::Thread ThreadOf(const Choice& choice);
 
-// A designation read by the family whose forms it begins with, or where reading stopped (the
-// whole text where no family's forms begin it).
+// A designation read by the family whose forms read the whole text, else where reading stopped
+// in the first family whose forms begin it (the whole text where none does).
 struct Reading {
     const family::Descriptor* family = nullptr;
     oznaczenie::Reading reading;

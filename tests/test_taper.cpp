@@ -10,6 +10,7 @@
 #include "core/taper.h"
 #include "families/npt.h"
 #include "families/rurowe_R.h"
+#include "core/oznaczenie.h"
 #include "core/proc.h"
 #include "tools/gendata/builders.h"
 
@@ -147,6 +148,8 @@ private slots:
     void workedExampleNpt();
     void reports_data();
     void reports();
+    void readsDesignations_data();
+    void readsDesignations();
     void taperAndTurns_data();
     void taperAndTurns();
     void tableErrorsNameTheLine_data();
@@ -327,6 +330,14 @@ void TestTaper::workedExampleIso()
              QStringLiteral("20.4425 19.2805 18.1185"));
     QCOMPARE(Text(taper::Trimmed(iso7::UsefulEnd(b, l).d, 3)), QStringLiteral("21.2675"));
     QCOMPARE(Text(iso7::PlaneBehindFace(b)), QStringLiteral("0.9070"));
+    // A measurement anywhere from the small end to the end of the useful thread; for the nut
+    // from the depth t = 9.1 to the face, P/2 before the gauge plane (18.631 + 0.907/16).
+    const iso7::Span screw = iso7::ScrewMajorAlong(b, l);
+    QCOMPARE(Text(taper::Trimmed(screw.min, 3)) + " " + Text(taper::Trimmed(screw.max, 3)),
+             QStringLiteral("20.4425 21.2675"));
+    const iso7::Span nut = iso7::NutMinorAlong(b, size.usefulT);
+    QCOMPARE(Text(taper::Trimmed(nut.min, 3)) + " " + Text(taper::Trimmed(nut.max, 3)),
+             QStringLiteral("18.06225 18.6876875"));
 
     const iso7::Basic parallel = iso7::BasicValues(size.d, size.tpi, iso7::Form::Parallel);
     QCOMPARE(Text(parallel.H) + " " + Text(parallel.r), QStringLiteral("1.742 0.249"));
@@ -364,6 +375,13 @@ void TestTaper::workedExampleNpt()
     QCOMPARE(both(plane.major), QStringLiteral("0.83557 21.224"));
     QCOMPARE(both(plane.minor), QStringLiteral("0.72129 18.321"));
     QCOMPARE(both(b.tolAxial) + " " + Text(b.tolDiameter.in), QStringLiteral("0.07143 1.814 0.00446"));
+    // Measured from E0 to E2: the major diameter (E0 + h) 0.8155714 in ... (E2 + h) 0.8489286 in.
+    const b1201::Span screw = b1201::ScrewMajorAlong(b);
+    QCOMPARE(Text(tolerance::Round(screw.min, 3)) + " " + Text(tolerance::Round(screw.max, 3)),
+             QStringLiteral("20.716 21.563"));
+    const b1201::Span nut = b1201::NutMinorAlong(b);
+    QCOMPARE(Text(tolerance::Round(nut.min, 3)) + " " + Text(tolerance::Round(nut.max, 3)),
+             QStringLiteral("17.813 18.660"));
 }
 
 void TestTaper::reports_data()
@@ -378,7 +396,7 @@ void TestTaper::reports_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("R 1/2 with Rp") << 0 << "1/2" << "Rp" << true
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
-           "w płaszczyźnie pomiarowej", "bez przekroju rdzenia", "", "1,814 [mm]"}
+           "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
         << QStringList{"R 1/2", "Rp 1/2", "Stożek 1:16, połowa kąta 1°47′24″", "W płaszczyźnie pomiarowej:",
            "d = 20,955 [mm]", "d2 = 19,793 [mm]", "d1 = 18,631 [mm]", "P = 1,814 [mm]", "n = 14 [1/in]",
            "H = 1,742 [mm]", "h = 1,162 [mm]", "r = 0,249 [mm]",
@@ -398,7 +416,7 @@ void TestTaper::reports_data()
            "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("R 1/2 with Rc") << 0 << "1/2" << "Rc" << true
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
-           "w płaszczyźnie pomiarowej", "bez przekroju rdzenia", "", "1,814 [mm]"}
+           "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
         << QStringList{"R 1/2", "Rc 1/2", "Stożek 1:16, połowa kąta 1°47′24″", "W płaszczyźnie pomiarowej:",
            "d = 20,955 [mm]", "d2 = 19,793 [mm]", "d1 = 18,631 [mm]", "P = 1,814 [mm]", "n = 14 [1/in]",
            "H = 1,742 [mm]", "h = 1,162 [mm]", "r = 0,249 [mm]",
@@ -417,7 +435,7 @@ void TestTaper::reports_data()
            "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT") << 1 << "1/2" << "cale" << true
         << QStringList{"0,83557 [in]", "0,77843 [in]", "0,72129 [in]", "0,06186 [in]", "0,75843 [in]", "0,3200 [in]",
-           "w płaszczyźnie L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
+           "płaszczyzna L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
         << QStringList{"1/2-14 NPT", "Stożek 1:16, połowa kąta 1°47′24″",
            "D = 0,8400 [in] = 21,336 [mm] (średnica zewnętrzna rury)", "P = 0,07143 [in] = 1,814 [mm]",
            "n = 14 [1/in]", "H = 0,06186 [in] = 1,571 [mm]", "h = 0,05714 [in] = 1,451 [mm]",
@@ -438,17 +456,17 @@ void TestTaper::reports_data()
            "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT in millimetres") << 1 << "1/2" << "milimetry" << false
         << QStringList{"21,224 [mm]", "19,772 [mm]", "18,321 [mm]", "1,571 [mm]", "19,264 [mm]", "8,128 [mm]",
-           "w płaszczyźnie L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
+           "płaszczyzna L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
         << QStringList{};
     QTest::newRow("R 6 with Rc") << 0 << "6" << "Rc" << false
         << QStringList{"163,830 [mm]", "162,351 [mm]", "160,872 [mm]", "2,217 [mm]", "0,317 [mm]", "1,479 [mm]",
-           "w płaszczyźnie pomiarowej", "bez przekroju rdzenia", "", "2,309 [mm]"}
+           "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "2,309 [mm]"}
         << QStringList{"R 6", "Rc 6", "Na małym końcu: d = 162,0425 [mm], d2 = 160,5635 [mm], d1 = 159,0845 [mm]",
            "Na końcu gwintu użytecznego: d = 164,54875 [mm], d2 = 163,06975 [mm], d1 = 161,59075 [mm]",
            "Wiertło < 159,04075 [mm] (D1 - t/16, t = 29,3 [mm])"};
     QTest::newRow("24 OD NPT") << 1 << "24 OD" << "cale" << false
         << QStringList{"23,96094 [in]", "23,86094 [in]", "23,76094 [in]", "0,10825 [in]", "23,71250 [in]", "2,3750 [in]",
-           "w płaszczyźnie L1", "bez przekroju rdzenia", "", "0,12500 [in]"}
+           "płaszczyzna L1", "bez przekroju rdzenia", "", "0,12500 [in]"}
         << QStringList{"24 OD-8 NPT", "W płaszczyźnie L1: d max = 23,96094 [in] = 608,608 [mm]",
            "W płaszczyźnie L1: d1 min = 23,76094 [in] = 603,528 [mm]",
            "Wiertło: brak w tablicach; K0 = 23,6125 [in] = 599,758 [mm], rozwiercany: E3 - h = 23,59688 [in] = 599,361 [mm]"};
@@ -481,6 +499,72 @@ void TestTaper::reports()
     // No classes to choose and no limits for the zones: the tolerances are axial.
     QVERIFY(report.limits.Empty());
     QVERIFY(!f.details.ClassesOf);
+}
+
+void TestTaper::readsDesignations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("family"); // 0 ISO 7-1, 1 NPT
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("option"); // the page's option chosen; empty: kept as it is
+    QTest::addColumn<QString>("refusal"); // the part named; empty: found
+    // clang-format off
+    QTest::newRow("R1/2")              << "R1/2"              << 0 << "1/2"   << ""   << "";
+    QTest::newRow("R 1/2")             << "R 1/2"             << 0 << "1/2"   << ""   << "";
+    QTest::newRow("R½")                << "R½"                << 0 << "1/2"   << ""   << "";
+    QTest::newRow("R 1½")              << "R 1½"              << 0 << "1 1/2" << ""   << "";
+    QTest::newRow("R 1 1/4")           << "R 1 1/4"           << 0 << "1 1/4" << ""   << "";
+    QTest::newRow("Rp1/2")             << "Rp1/2"             << 0 << "1/2"   << "Rp" << "";
+    QTest::newRow("Rc 1/2")            << "Rc 1/2"            << 0 << "1/2"   << "Rc" << "";
+    QTest::newRow("RC 3/8")            << "RC 3/8"            << 0 << "3/8"   << "Rc" << "";
+    QTest::newRow("BSPT 1/2")          << "BSPT 1/2"          << 0 << "1/2"   << ""   << "";
+    QTest::newRow("PT 1/2")            << "PT 1/2"            << 0 << "1/2"   << ""   << "";
+    QTest::newRow("PS 1/2")            << "PS 1/2"            << 0 << "1/2"   << "Rp" << "";
+    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << 0 << "1/2"   << "Rp" << "";
+    QTest::newRow("PN-EN 10226-2")     << "PN-EN 10226-2 Rc 2" << 0 << "2"    << "Rc" << "";
+    QTest::newRow("DIN 2999 R 1/2")    << "DIN 2999 R 1/2"    << 0 << "1/2"   << ""   << "";
+    QTest::newRow("size not listed")   << "R 5/8"             << 0 << ""      << ""   << "R 5/8";
+    QTest::newRow("left hand")         << "Rc 1/2 LH"         << 0 << ""      << ""   << "LH";
+    QTest::newRow("standard alone")    << "DIN 2999 G 1/2"    << 0 << ""      << ""   << "G 1/2";
+    QTest::newRow("1/2-14 NPT")        << "1/2-14 NPT"        << 1 << "1/2"   << ""   << "";
+    QTest::newRow("1/2 NPT")           << "1/2 NPT"           << 1 << "1/2"   << ""   << "";
+    QTest::newRow("NPT 1/2")           << "NPT 1/2"           << 1 << "1/2"   << ""   << "";
+    QTest::newRow("inch mark")         << "3/4\"-14 NPT"      << 1 << "3/4"   << ""   << "";
+    QTest::newRow("11.5 threads")      << "1-11.5 NPT"        << 1 << "1"     << ""   << "";
+    QTest::newRow("11,5 threads")      << "1 1/4-11,5 NPT"    << 1 << "1 1/4" << ""   << "";
+    QTest::newRow("outside diameter")  << "14 OD-8 NPT"       << 1 << "14 OD" << ""   << "";
+    QTest::newRow("24 without OD")     << "24-8 NPT"          << 1 << "24 OD" << ""   << "";
+    QTest::newRow("wrong count")       << "1/2-18 NPT"        << 1 << ""      << ""   << "1/2-18 NPT";
+    QTest::newRow("size not in NPT")   << "5/8 NPT"           << 1 << ""      << ""   << "5/8 NPT";
+    QTest::newRow("NPT left hand")     << "1/2-14 NPT-LH"     << 1 << ""      << ""   << "-LH";
+    // clang-format on
+}
+
+void TestTaper::readsDesignations()
+{
+    QFETCH(QString, text);
+    QFETCH(int, family);
+    QFETCH(QString, size);
+    QFETCH(QString, option);
+    QFETCH(QString, refusal);
+    support::WorkDir dir;
+    const family::Descriptor& f = family == 0 ? rurowe_R::Family : npt::Family;
+    f.file->Assign(QString::fromLatin1(f.fileName));
+    const std::optional<oznaczenie::Reading> r = f.finder.Read(text);
+    QVERIFY2(r, "the family does not take the text");
+    // The other family leaves it alone.
+    QVERIFY(!(family == 0 ? npt::Family : rurowe_R::Family).finder.Read(text));
+    const family::Found found =
+        r->designation ? f.finder.Resolve(*r->designation) : family::Found{std::nullopt, oznaczenie::Refusal(r->unread)};
+    if (!refusal.isEmpty()) {
+        QVERIFY(!found.choice);
+        QCOMPARE(found.message, oznaczenie::Refusal(refusal));
+        return;
+    }
+    QVERIFY2(found.choice, qPrintable(found.message));
+    QCOMPARE(found.choice->family, &f);
+    QCOMPARE(found.choice->size, size);
+    QCOMPARE(found.choice->option, option);
 }
 
 void TestTaper::taperAndTurns_data()

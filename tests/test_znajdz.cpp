@@ -388,14 +388,15 @@ void TestFindWindow::badMeasurementChangesNothing()
     Type(f->MeasuredDiameter, QStringLiteral("9,9"));
     Type(f->MeasuredPitch, QStringLiteral("1,5"));
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
-    const int rows = f->Candidates->topLevelItemCount();
-    QVERIFY(rows > 0);
+    QVERIFY(f->Candidates->topLevelItemCount() > 0);
     const QStringList before = State(w);
     Type(f->MeasuredDiameter, diameter);
     Type(f->MeasuredPitch, pitch);
     QTest::keyClick(f->MeasuredDiameter, Qt::Key_Return);
     QCOMPARE(f->MeasurementMessage->text(), message);
-    QCOMPARE(f->Candidates->topLevelItemCount(), rows);
+    // The last search's list goes with it; the main window stays as it was.
+    QCOMPARE(f->Candidates->topLevelItemCount(), 0);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
     QCOMPARE(State(w), before);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
+#include "core/oznaczenie.h"
 #include "core/sysfile.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
@@ -12,6 +13,7 @@
 #include "ui/windowhints.h"
 #include "ui/znajdz.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -32,6 +34,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
@@ -69,14 +73,44 @@ QString ThreadKey(const Shown& shown)
     return QStringLiteral("%1 %2 %3").arg(v.d, 0, 'g', 17).arg(v.n, 0, 'g', 17).arg(shown.thread.series);
 }
 
-// A length typed in the page's unit, with a decimal comma or point; empty when it is none.
-std::optional<double> ReadLength(const QString& text)
+// Every limit of every class the family offers for `thread`, positive and computable: a length
+// of engagement beyond that would give a screw a negative pitch diameter.
+bool EveryLimitPositive(const details::Family& family, const details::Thread& thread)
 {
-    bool ok = false;
-    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !(value > 0))
+    try {
+        const details::Classes classes = details::ClassesOf(family, thread);
+        const qsizetype count = std::max(classes.screw.size(), classes.nut.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            const details::Report report = details::ReportOf(
+                family, thread, classes.screw.value(i, classes.screwDefault), classes.nut.value(i, classes.nutDefault));
+            for (const details::LimitSide& side : report.limits.sides)
+                for (const details::LimitRow& row : side.rows)
+                    for (const std::optional<tolerance::Decimal>& limit : {row.max, row.min})
+                        if (limit && limit->units <= 0)
+                            return false;
+        }
+    } catch (const std::exception&) {
+        return false; // a step beyond the exact arithmetic
+    }
+    return true;
+}
+
+// A length typed in the page's unit [in], as the find window reads a measured length (digits
+// with one decimal comma or point, no exponent, up to 10 000): from one pitch up, and as long as
+// every limit stays positive. Empty for anything else.
+std::optional<double> ReadLength(const QString& text, const details::Family& family, details::Thread thread)
+{
+    const std::optional<double> typed = oznaczenie::ReadLength(text);
+    if (!typed)
         return std::nullopt;
-    return value;
+    const double inches = thread.millimetres ? *typed / 25.4 : *typed;
+    // The field shows the pitch rounded; typed back it is still one pitch.
+    if (!(inches * thread.values.n >= 1 - 1e-6))
+        return std::nullopt;
+    thread.engagementLength = inches;
+    if (!EveryLimitPositive(family, thread))
+        return std::nullopt;
+    return inches;
 }
 
 // The class an item of a class box stands for, whatever marks its text.
@@ -291,6 +325,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
             Guarded([this] { EngagementLengthChange(EngagementLength); }));
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
     connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
+    EngagementLength->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -302,20 +337,14 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
     auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
-    // Escape closes the window and gives the keys back to the main window.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] {
-                close();
-                if (Form1 != nullptr) {
-                    Form1->activateWindow();
-                    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-                        Form1->raise();
-                }
-            }));
 }
 
 TForm3::~TForm3()
 {
+    // The children go after this window's members: the length field, losing the focus then,
+    // would finish its editing into them.
+    EngagementLength->removeEventFilter(this);
+    disconnect(EngagementLength, nullptr, this, nullptr);
     if (Form3 == this)
         Form3 = nullptr;
 }
@@ -403,12 +432,12 @@ void TForm3::EngagementLengthChange(QObject*)
     if (!g_shown || !g_shown->family->EngagementLength)
         return;
     // A bad text is refused under the field; the last good length stays in force.
-    const std::optional<double> typed = ReadLength(EngagementLength->text());
+    const std::optional<double> typed = ReadLength(EngagementLength->text(), *g_shown->family, ChosenThread());
     EngagementLengthError->setVisible(!typed);
     if (!typed)
         return;
     const details::Thread& t = g_shown->thread;
-    const double inches = t.millimetres ? *typed / 25.4 : *typed;
+    const double inches = *typed;
     // The series' own length, as the field shows it, stays the default.
     const details::Writer w = InchWriter(t);
     const bool assumed = w.Length(static_cast<long double>(inches)) == w.Length(g_shown->family->EngagementLength(t));
@@ -540,6 +569,12 @@ void TForm3::PrintButtonClick(QObject*)
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printed to a file, the sheet is that PDF, written as the PDF button writes it: a file
+    // that cannot be written gets its one box, not a page painted on nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        WritePdfFile(printer.outputFileName());
+        return;
+    }
     sheet::Print(printer, content);
 }
 
@@ -563,13 +598,45 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
-    if (failure == 0)
+    const bool written = WritePdfFile(file);
+    if (written)
         settings::SetValue(kPdfFolderKey, QFileInfo(file).absolutePath());
+    return written;
+}
+
+bool TForm3::WritePdfFile(const QString& file)
+{
+    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
     return failure == 0;
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window and gives the keys back to the main window. A key press, not a
+    // shortcut: a box's open list takes its Escape first and closes alone.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        if (Form1 != nullptr) {
+            Form1->activateWindow();
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                Form1->raise();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field takes Ctrl+C as its own even with nothing to copy: left unclaimed, the key
+    // reaches the window's shortcut.
+    if (watched == EngagementLength && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !EngagementLength->hasSelectedText())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::moveEvent(QMoveEvent* event)

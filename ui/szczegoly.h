@@ -69,7 +69,9 @@ public:
     // A file dialog proposing the designation as the name; the sheet is written when accepted.
     void PdfButtonClick(QObject* Sender);
     // Writes the sheet of the thread shown; a failure gets one box naming the file and the reason.
+    // SavePdf, the PDF button's, also keeps the folder for its next dialog.
     bool SavePdf(const QString& file);
+    bool WritePdfFile(const QString& file);
     // What the window shows now, for the sheet.
     const details::Report& ShownReport() const { return report_; }
 
@@ -80,6 +82,9 @@ public:
     static void Open();
 
 protected:
+    // Ctrl+C in the length field without a selection: the report, as everywhere in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Closed, the window does not follow the main window: shown again, it catches up.

@@ -34,7 +34,8 @@ const QString kRule =
     QStringLiteral("Pasuje średnica w granicach wymiaru (śruba: d min … d max, nakrętka: D1 min … D1 max; Pg: wymiar "
                    "nominalny −0,3 … +0,1 mm) albo do 0,3 mm poniżej d min (zużyta śruba) lub powyżej D1 max (zużyta "
                    "nakrętka); klasy 6g/6H, 7e/7H, 2A/2B, A. Skok zgodny do 1 %. Kolejność: najbliższy skok, potem "
-                   "odległość średnicy od granic.");
+                   "odległość średnicy od granic. Gwint stożkowy pasuje na całej długości gwintu i stoi za "
+                   "gwintami, których granice obejmują pomiar.");
 
 // A length at `decimals` places without trailing zeros, with the system's decimal separator.
 QString Fixed(double value, int decimals)
@@ -184,27 +185,28 @@ void TForm4::FindButtonClick(QObject*)
         return;
     }
     DesignationMessage->clear();
-    znajdz::ShowInMainWindow(*found.choice);
+    if (Form1 != nullptr)
+        Form1->Show(*found.choice);
 }
 
 void TForm4::SearchButtonClick(QObject*)
 {
     const szukaj::MeasurementReading reading = szukaj::ReadMeasurement(
         MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked());
-    // Bad input keeps the list of the last measurement.
+    // The list answers this search alone: a refused one leaves it empty under its message.
+    Candidates->clear();
+    shown_.clear();
     if (!reading.measurement) {
         MeasurementMessage->setText(reading.message);
         return;
     }
     const szukaj::Catalogue all = szukaj::Candidates();
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-    Candidates->clear();
-    shown_.clear();
     for (const dopasowanie::Match& m : ranked) {
         const dopasowanie::Candidate& c = all.candidates[m.index];
         const szukaj::Choice& choice = all.choices[m.index];
         auto* row = new QTreeWidgetItem(Candidates);
-        row->setText(0, szukaj::DesignationOf(choice));
+        row->setText(0, szukaj::DesignationOf(choice) + (c.taper ? QStringLiteral(" (stożkowy)") : QString()));
         row->setText(1, Fixed(c.d, 3));
         row->setText(2, Fixed(c.P, 4));
         row->setText(3, Signed(m.diameterOff, 3) + (m.worn ? QStringLiteral(" zużyty") : QString()));
@@ -226,7 +228,8 @@ void TForm4::CandidatesActivate(QObject*)
 {
     const int row = Candidates->indexOfTopLevelItem(Candidates->currentItem());
     if (row >= 0 && row < static_cast<int>(shown_.size()))
-        znajdz::ShowInMainWindow(shown_[static_cast<std::size_t>(row)]);
+        if (Form1 != nullptr)
+            Form1->Show(shown_[static_cast<std::size_t>(row)]);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event)
@@ -278,46 +281,3 @@ void TForm4::Open()
     Form4->activateWindow();
     Form4->DesignationEdit->setFocus(Qt::OtherFocusReason);
 }
-
-namespace znajdz {
-
-void ShowInMainWindow(const szukaj::Choice& c)
-{
-    TForm1* form = Form1;
-    if (form == nullptr)
-        return;
-    // Each step is the control's own signal, as the user's gesture raises it, so that every
-    // handler, label and the details window follow as for the user.
-    form->ChoosePage(*c.family);
-    const bool pitchList = c.pitchRow >= 0;
-    if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
-        form->CheckBox2->click();
-    if (c.freeSize) {
-        QLineEdit* editor = form->ComboBox1->lineEdit();
-        if (editor == nullptr)
-            return;
-        editor->setText(c.size);
-        emit editor->textEdited(c.size);
-    } else {
-        if (form->ComboBox1->findText(c.size) < 0 && form->CheckBox1->isChecked() && form->CheckBox1->isEnabled())
-            form->CheckBox1->click();
-        const int index = form->ComboBox1->findText(c.size);
-        if (index < 0)
-            return; // the data file changed under the search
-        form->ComboBox1->setCurrentIndex(index);
-        emit form->ComboBox1->activated(index);
-    }
-    if (pitchList) {
-        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitch->text)
-            return;
-        form->ListBox1->setCurrentRow(c.pitchRow);
-        emit form->ListBox1->Click();
-    }
-    if (QRadioButton* button = form->OptionButton(*c.family, c.option); button && !button->isChecked())
-        button->click();
-    // A designation asks for its own classes; a candidate shows the family's remembered ones.
-    if (c.designated)
-        szczegoly::TakeClasses(szukaj::AskedOf(c));
-}
-
-} // namespace znajdz
