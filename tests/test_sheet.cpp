@@ -657,7 +657,7 @@ void TestSheet::pdfFromTheCommandLineFails_data()
     QTest::addColumn<QString>("designation");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("line");
-    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: Nie rozpoznano oznaczenia: M10×7";
+    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: M10×7: skok 7 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
     QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
 }
