@@ -7,6 +7,7 @@
 
 #include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
+#include "ui/windowhints.h"
 #include "ui/znajdz.h"
 
 #include <QApplication>
@@ -76,9 +77,13 @@ private slots:
     void init() { support::ResetCore(); }
 
     void oneWindowByKeysAndButton();
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
     void showsAsTheUserChooses_data();
     void showsAsTheUserChooses();
     void detailsTakeTheClasses();
+    void seriesFilterAsTheUserLeavesIt_data();
+    void seriesFilterAsTheUserLeavesIt();
     void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
@@ -118,6 +123,34 @@ void TestFindWindow::oneWindowByKeysAndButton()
         if (other != w->FindThreadButton && other->parentWidget() == w.get())
             QVERIFY2(!w->FindThreadButton->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
     QVERIFY(w->FindThreadButton->sizeHint().width() <= w->FindThreadButton->width());
+}
+
+void TestFindWindow::placedBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("mainFrame"); // a 20 px title bar above the client area
+    QTest::addColumn<QPoint>("expected");
+    QTest::addColumn<bool>("clear"); // the two frames apart
+    // A 400 x 500 frame: 8 px right of the main window's last column, 40 px lower.
+    QTest::newRow("beside") << QRect(0, 0, 1600, 900) << QRect(0, 0, 624, 388) << QPoint(631, 40) << true;
+    QTest::newRow("below") << QRect(0, 0, 1000, 1200) << QRect(100, 10, 624, 388) << QPoint(100, 405) << true;
+    // No room anywhere: up the screen (last row 767) as far as the main window's client area.
+    QTest::newRow("no room") << QRect(0, 0, 1024, 768) << QRect(200, 190, 624, 388) << QPoint(200, 267) << false;
+}
+
+void TestFindWindow::placedBesideTheMainWindow()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QPoint, expected);
+    QFETCH(bool, clear);
+    const QSize frame(400, 500);
+    const QPoint at = windowhints::BesideLower(mainFrame, mainFrame.top() + 20, frame, available);
+    QCOMPARE(at, expected);
+    const QRect placed(at, frame);
+    QCOMPARE(!placed.intersects(mainFrame), clear);
+    QVERIFY(!placed.intersects(QRect(mainFrame.topLeft(), QSize(mainFrame.width(), 20))));
+    QVERIFY(available.contains(placed) || !clear);
 }
 
 void TestFindWindow::showsAsTheUserChooses_data()
@@ -263,6 +296,16 @@ void TestFindWindow::detailsTakeTheClasses()
     emit Form3->ExternalClass->activated(Form3->ExternalClass->currentIndex());
     w.ChooseSize(QStringLiteral("G 3/4"));
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("A"));
+    // A group found is chosen once: the user's next choice in its box stays, key after key.
+    Find(f, QStringLiteral("M10-5H/5g6g-S"));
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("S"));
+    Form3->EngagementGroup->setFocus();
+    QTest::keyClick(Form3->EngagementGroup, Qt::Key_Down);
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    Form3->ExternalClass->setFocus();
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_Down);
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    QVERIFY(!Form3->ReportText().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("-S")));
     // A designation found shows its own classes; the family's remembered ones come back for the
     // next thread picked in the main window.
     w.SwitchPage(0);
@@ -274,6 +317,51 @@ void TestFindWindow::detailsTakeTheClasses()
     w.ChooseSize(QStringLiteral("12"));
     w.ClickPitch(QStringLiteral("1,75"));
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6e"));
+    // A free size outside ISO 2903's diameters (5.6 ... 355 mm): shown, with no class to offer.
+    Find(f, QStringLiteral("Tr 5x1,5"));
+    QCOMPARE(f->DesignationMessage->text(), QString());
+    QCOMPARE(Form3->ExternalClass->count(), 0);
+    QCOMPARE(Form3->InternalClass->count(), 0);
+    QVERIFY(!Form3->ExternalClass->isEnabled());
+}
+
+// The metric page with its series filter on (34 sizes of 106): a size the filter lists keeps it
+// on, another turns it off, as the user's own path from the same start does.
+void TestFindWindow::seriesFilterAsTheUserLeavesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("filterOn");
+    QTest::newRow("first series") << "M10" << "10" << "1,5" << true;
+    QTest::newRow("second series") << "M11" << "11" << "1,5" << false;
+}
+
+void TestFindWindow::seriesFilterAsTheUserLeavesIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, filterOn);
+    support::WorkDir dir;
+    QStringList found;
+    {
+        Window w;
+        w.SwitchPage(0);
+        w.Click(w->CheckBox1);
+        QCOMPARE(w.Sizes().size(), 34);
+        Find(OpenByKeys(w), text);
+        QCOMPARE(w->CheckBox1->isChecked(), filterOn);
+        found = State(w);
+    }
+    Window w;
+    w.SwitchPage(0);
+    w.Click(w->CheckBox1);
+    if (!w.Sizes().contains(size))
+        w.Click(w->CheckBox1);
+    w.ChooseSize(size);
+    w.ClickPitch(pitch);
+    QCOMPARE(found, State(w));
 }
 
 void TestFindWindow::refusalChangesNothing_data()
@@ -337,6 +425,7 @@ void TestFindWindow::measurementListsCandidates()
     QTest::mouseClick(f->PitchInTpi, Qt::LeftButton, {}, QPoint(6, f->PitchInTpi->height() / 2));
     Type(f->MeasuredPitch, QStringLiteral("1,25"));
     QTest::mouseClick(f->SearchButton, Qt::LeftButton);
+    QVERIFY(f->Candidates->topLevelItemCount() >= 1);
     QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10×1,25"));
     QCOMPARE(f->Candidates->topLevelItem(0)->text(3), QStringLiteral("−0,28 zużyty"));
     // A double click on a row shows it.
@@ -353,6 +442,7 @@ void TestFindWindow::measurementListsCandidates()
     Type(f->MeasuredDiameter, QStringLiteral("8,5"));
     Type(f->MeasuredPitch, QStringLiteral("15/10"));
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
+    QVERIFY(f->Candidates->topLevelItemCount() >= 1);
     QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10"));
 
     // Nothing fits: one line, an empty list.

@@ -118,4 +118,17 @@ QPoint Beside(const QRect& mainFrame, const QRect& mainClient, const QSize& box,
     return place;
 }
 
+QPoint BesideLower(const QRect& mainFrame, int mainClientTop, const QSize& frame, const QRect& available)
+{
+    QPoint at(mainFrame.right() + 8, mainFrame.top() + 40);
+    if (at.x() + frame.width() > available.right()) {
+        at = QPoint(mainFrame.left(), mainFrame.bottom() + 8);
+        if (at.y() + frame.height() > available.bottom())
+            at.setY(std::max(mainClientTop, available.bottom() - frame.height()));
+        if (at.x() + frame.width() > available.right())
+            at.setX(std::max(available.left(), available.right() - frame.width()));
+    }
+    return at;
+}
+
 } // namespace windowhints

@@ -33,4 +33,10 @@ QPoint CentredOver(const QRect& mainFrame, const QRect& mainClient, const QSize&
 // box's frame is taken to be the main window's, as above; the place is that of the frame.
 QPoint Beside(const QRect& mainFrame, const QRect& mainClient, const QSize& box, const QRect& available);
 
+// Where a window of outer size `frame` goes beside the main window and a little lower (40 px),
+// so that a window opened at the main window's top stays in sight: right of it where the
+// `available` area has room, else below it as far as the area allows, never above the top of
+// the main window's client area (`mainClientTop`), so never over its title bar.
+QPoint BesideLower(const QRect& mainFrame, int mainClientTop, const QSize& frame, const QRect& available);
+
 } // namespace windowhints

@@ -6,6 +6,7 @@
 #include "ui/main.h"
 #include "ui/settings.h"
 #include "ui/szczegoly.h"
+#include "ui/windowhints.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -261,19 +262,10 @@ void TForm4::Open()
             // Beside the main window where the screen has room, a little lower than the
             // details window that opens there, so that its title stays in sight; else below
             // the main window as far as the screen allows. Never over the main window's title.
-            const QRect main = Form1->frameGeometry();
             const QScreen* screen = Form1->screen();
             const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
             const QSize frame = Form4->frameGeometry().size().expandedTo(Form4->size() + QSize(2, 30));
-            QPoint at(main.right() + 8, main.top() + 40);
-            if (at.x() + frame.width() > room.right()) {
-                at = QPoint(main.left(), main.bottom() + 8);
-                if (at.y() + frame.height() > room.bottom())
-                    at.setY(std::max(Form1->geometry().top(), room.bottom() - frame.height()));
-                if (at.x() + frame.width() > room.right())
-                    at.setX(std::max(room.left(), room.right() - frame.width()));
-            }
-            Form4->move(at);
+            Form4->move(windowhints::BesideLower(Form1->frameGeometry(), Form1->geometry().top(), frame, room));
         }
     }
     Form4->placed_ = Form4->pos();
