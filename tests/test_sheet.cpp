@@ -662,7 +662,7 @@ void TestSheet::pdfFromTheCommandLineFails_data()
     QTest::addColumn<QString>("designation");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("line");
-    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: Nie rozpoznano oznaczenia: M10×7";
+    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: M10×7: skok 7 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
     // A free size outside ISO 2903's diameters (5.6 ... 355 mm) has no classes to give.
     QTest::newRow("class of a size without tolerances") << "a.pdf" << "Tr 5x1,5-7e" << 2 << "";

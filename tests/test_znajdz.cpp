@@ -84,6 +84,7 @@ private slots:
     void detailsTakeTheClasses();
     void seriesFilterAsTheUserLeavesIt_data();
     void seriesFilterAsTheUserLeavesIt();
+    void boltLengthIsSaidAndIgnored();
     void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
@@ -270,6 +271,21 @@ void TestFindWindow::detailsTakeTheGroupOfEngagement()
     QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
 }
 
+// A parts list's length: the thread is shown, the length said under the field, and the line
+// goes with the next designation.
+void TestFindWindow::boltLengthIsSaidAndIgnored()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Find(f, QStringLiteral("M16x1,5x40"));
+    QCOMPARE(f->DesignationMessage->text(), QStringLiteral("40 mm przyjęto jako długość śruby i pominięto"));
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("16"));
+    QCOMPARE(w->ListBox1->SelectedText(), QStringLiteral("1,5"));
+    Find(f, QStringLiteral("M16x1,5"));
+    QCOMPARE(f->DesignationMessage->text(), QString());
+}
+
 void TestFindWindow::detailsTakeTheClasses()
 {
     support::WorkDir dir;
@@ -368,11 +384,11 @@ void TestFindWindow::refusalChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "Nie rozpoznano oznaczenia: ";
+    QTest::newRow("empty") << "" << "Wpisz oznaczenie";
     QTest::newRow("letters") << "śruba" << "Nie rozpoznano oznaczenia: śruba";
     QTest::newRow("part not read") << "M10x1,25-6x" << "Nie rozpoznano oznaczenia: -6x";
     QTest::newRow("size lacking") << "M13" << "Nie rozpoznano oznaczenia: M13";
-    QTest::newRow("pitch lacking") << "M10x1,3" << "Nie rozpoznano oznaczenia: M10×1,3";
+    QTest::newRow("pitch lacking") << "M10x1,3" << "M10×1,3: skok 1,3 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("number size lacking") << "Nr 7-40 UNC" << "Nie rozpoznano oznaczenia: Nr 7";
     QTest::newRow("pipe size lacking") << "G 5/16" << "Nie rozpoznano oznaczenia: G 5/16";
 }

@@ -182,7 +182,8 @@ void TForm4::FindButtonClick(QObject*)
         DesignationMessage->setText(found.message);
         return;
     }
-    DesignationMessage->clear();
+    // What was read but left aside stays in sight; else the line is emptied.
+    DesignationMessage->setText(found.note);
     if (Form1 != nullptr)
         Form1->Show(*found.choice);
 }
