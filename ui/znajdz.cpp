@@ -27,6 +27,9 @@ namespace {
 const QString kGeometryKey = QStringLiteral("find/geometry");
 
 const QString kNothingFits = QStringLiteral("Żaden gwint nie pasuje do pomiaru");
+const QString kNearest = QStringLiteral("Żaden gwint nie pasuje; najbliższe:");
+// How many near misses a measurement that nothing matches lists.
+constexpr std::size_t kNearMisses = 3;
 
 const QString kRule =
     QStringLiteral("Pasuje średnica w granicach wymiaru (śruba: d min … d max, nakrętka: D1 min … D1 max; Pg: wymiar "
@@ -201,21 +204,29 @@ void TForm4::SearchButtonClick(QObject*)
     }
     const szukaj::Catalogue all = szukaj::Candidates();
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-    for (const dopasowanie::Match& m : ranked) {
+    // Nothing matches: the nearest threads, marked as beyond their limits, for the designer
+    // to choose from.
+    const std::vector<dopasowanie::Match> rows =
+        ranked.empty() ? dopasowanie::Nearest(all.candidates, *reading.measurement, kNearMisses) : ranked;
+    for (const dopasowanie::Match& m : rows) {
         const dopasowanie::Candidate& c = all.candidates[m.index];
         const szukaj::Choice& choice = all.choices[m.index];
         auto* row = new QTreeWidgetItem(Candidates);
         row->setText(0, szukaj::DesignationOf(choice) + (c.taper ? QStringLiteral(" (stożkowy)") : QString()));
         row->setText(1, Fixed(c.d, 3));
         row->setText(2, Fixed(c.P, 4));
-        row->setText(3, Signed(m.diameterOff, 3) + (m.worn ? QStringLiteral(" zużyty") : QString()));
+        row->setText(3, Signed(m.diameterOff, 3) + (m.worn      ? QStringLiteral(" zużyty")
+                                                    : m.outside ? QStringLiteral(" poza granicami")
+                                                                : QString()));
         row->setText(4, m.pitchOff ? Signed(*m.pitchOff, 4) : QString());
         for (int column = 1; column < 5; ++column)
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         shown_.push_back(choice);
     }
     if (ranked.empty()) {
-        MeasurementMessage->setText(kNothingFits);
+        MeasurementMessage->setText(rows.empty() ? kNothingFits : kNearest);
+        if (!rows.empty())
+            Candidates->setCurrentItem(Candidates->topLevelItem(0));
         return;
     }
     MeasurementMessage->setText(ranked.size() == 1 ? QStringLiteral("1 pasujący gwint")
