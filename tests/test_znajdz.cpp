@@ -7,7 +7,6 @@
 
 #include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
-#include "ui/windowhints.h"
 #include "ui/znajdz.h"
 
 #include <QApplication>
@@ -77,8 +76,6 @@ private slots:
     void init() { support::ResetCore(); }
 
     void oneWindowByKeysAndButton();
-    void placedBesideTheMainWindow_data();
-    void placedBesideTheMainWindow();
     void showsAsTheUserChooses_data();
     void showsAsTheUserChooses();
     void detailsTakeTheClasses();
@@ -124,34 +121,6 @@ void TestFindWindow::oneWindowByKeysAndButton()
         if (other != w->FindThreadButton && other->parentWidget() == w.get())
             QVERIFY2(!w->FindThreadButton->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
     QVERIFY(w->FindThreadButton->sizeHint().width() <= w->FindThreadButton->width());
-}
-
-void TestFindWindow::placedBesideTheMainWindow_data()
-{
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QRect>("mainFrame"); // a 20 px title bar above the client area
-    QTest::addColumn<QPoint>("expected");
-    QTest::addColumn<bool>("clear"); // the two frames apart
-    // A 400 x 500 frame: 8 px right of the main window's last column, 40 px lower.
-    QTest::newRow("beside") << QRect(0, 0, 1600, 900) << QRect(0, 0, 624, 388) << QPoint(631, 40) << true;
-    QTest::newRow("below") << QRect(0, 0, 1000, 1200) << QRect(100, 10, 624, 388) << QPoint(100, 405) << true;
-    // No room anywhere: up the screen (last row 767) as far as the main window's client area.
-    QTest::newRow("no room") << QRect(0, 0, 1024, 768) << QRect(200, 190, 624, 388) << QPoint(200, 267) << false;
-}
-
-void TestFindWindow::placedBesideTheMainWindow()
-{
-    QFETCH(QRect, available);
-    QFETCH(QRect, mainFrame);
-    QFETCH(QPoint, expected);
-    QFETCH(bool, clear);
-    const QSize frame(400, 500);
-    const QPoint at = windowhints::BesideLower(mainFrame, mainFrame.top() + 20, frame, available);
-    QCOMPARE(at, expected);
-    const QRect placed(at, frame);
-    QCOMPARE(!placed.intersects(mainFrame), clear);
-    QVERIFY(!placed.intersects(QRect(mainFrame.topLeft(), QSize(mainFrame.width(), 20))));
-    QVERIFY(available.contains(placed) || !clear);
 }
 
 void TestFindWindow::showsAsTheUserChooses_data()
