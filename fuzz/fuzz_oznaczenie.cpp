@@ -29,7 +29,8 @@ void Check(const QString& text)
     if (!r.designation) {
         if (found.choice)
             fuzzing::Fail("found what could not be read", text);
-        if (!r.unread.isEmpty() && !text.contains(r.unread))
+        // The families read the text with its document blanks and dashes made plain.
+        if (!r.unread.isEmpty() && !oznaczenie::Plain(text).contains(r.unread))
             fuzzing::Fail("the unread part is not the text's", text);
     }
     if (found.choice.has_value() == !found.message.isEmpty())
@@ -37,6 +38,13 @@ void Check(const QString& text)
     if (!found.choice && (!found.message.startsWith(QStringLiteral("Nie rozpoznano oznaczenia: ")) ||
                           found.message.contains(QLatin1Char('\n'))))
         fuzzing::Fail("a refusal that is not one line", text);
+    // A refusal shows nothing that looks like another character: outside ASCII only the Polish
+    // letters and the designations' marks, the rest by code.
+    static const QString kShown = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ×″”");
+    if (!found.choice)
+        for (const QChar c : found.message.mid(27))
+            if (c.unicode() >= 0x80 && !kShown.contains(c))
+                fuzzing::Fail("a refusal shows a character outside ASCII", found.message);
     if (r.designation) {
         const oznaczenie::Reading again = szukaj::Read(QStringLiteral("  ") + text + QStringLiteral(" ")).reading;
         if (!again.designation || again.designation->size != r.designation->size ||
