@@ -5,6 +5,8 @@
 #include "families/calowe.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/table.h"
+#include "fixture/probne.h"
 #include "tools/gendata/builders.h"
 
 #include <QDir>
@@ -12,10 +14,29 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace support {
+
+namespace {
+
+// A run with TARNEX_FIXTURE_FAMILY set has the tests' own family after the shipped ones.
+const bool kFixtureAppended = [] {
+    if (qEnvironmentVariableIsEmpty("TARNEX_FIXTURE_FAMILY"))
+        return false;
+    family::AppendForTests(&probne::Family);
+    return true;
+}();
+
+} // namespace
+
+bool FixtureFamily()
+{
+    const auto all = family::All();
+    return kFixtureAppended || std::find(all.begin(), all.end(), &probne::Family) != all.end();
+}
 
 QString DataDir()
 {
@@ -34,6 +55,9 @@ WorkDir::WorkDir() : previous_(QDir::currentPath())
     QDir source(DataDir());
     for (const QString& name : source.entryList(QDir::Files))
         QFile::copy(source.filePath(name), dir_.filePath(name));
+    if (FixtureFamily())
+        QFile::copy(QStringLiteral(TARNEX_SOURCE_DIR "/tests/fixture/") + QString::fromLatin1(probne::kFile),
+                    dir_.filePath(QString::fromLatin1(probne::kFile)));
     QDir::setCurrent(dir_.path());
 }
 

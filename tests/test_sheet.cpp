@@ -14,6 +14,7 @@
 #include "ui/znajdz.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -183,6 +184,7 @@ private slots:
     void printToFileFailures();
     void classesKeptPerFamily();
     void escapeAndKeys();
+    void keysInsideBoxes();
     void placement_data();
     void placement();
     void userPlaceKept();
@@ -651,7 +653,7 @@ void TestSheet::pdfFromTheCommandLineFails_data()
     QTest::addColumn<QString>("designation");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("line");
-    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: Nie rozpoznano oznaczenia: M10×7";
+    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: M10×7: skok 7 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
     QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
 }
@@ -1141,6 +1143,57 @@ void TestSheet::escapeAndKeys()
     QVERIFY(!Form3->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(QApplication::activeWindow(), w.get());
+}
+
+// Escape with a box's list open closes the list alone, in each box of the details and the find
+// windows; Ctrl+C in the length field copies the report unless the field has a selection.
+void TestSheet::keysInsideBoxes()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    w.Click(w->FindThreadButton);
+    for (QWidget* window : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            // Metric for the class and group boxes.
+            w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+            if (!box->isVisible())
+                continue;
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            box->setFocus();
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY2(box->view()->isVisible(), qPrintable(box->objectName()));
+            // The key goes where the application sends it: to the open list.
+            QVERIFY(QApplication::activePopupWidget() != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY2(!box->view()->isVisible(), qPrintable(box->objectName()));
+            QVERIFY2(window->isVisible(), qPrintable(box->objectName()));
+        }
+    }
+    // The inch thread's length field.
+    w.ShowThread(2, QStringLiteral("1/4"), QStringLiteral("20 UNC"), false);
+    ActivateDetails();
+    QLineEdit* field = Form3->EngagementLength;
+    field->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,2500"));
+    // Escape elsewhere still closes the window, from a box, the field or the table.
+    for (QWidget* focus : {static_cast<QWidget*>(Form3->ExternalClass), static_cast<QWidget*>(field),
+                           static_cast<QWidget*>(Form3->LimitsTable)}) {
+        w.OpenDetails();
+        ActivateDetails();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY2(!Form3->isVisible(), qPrintable(focus->objectName()));
+    }
+    QCOMPARE(boxes.Texts(), QStringList());
 }
 
 void TestSheet::placement_data()

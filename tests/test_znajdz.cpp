@@ -79,6 +79,7 @@ private slots:
     void showsAsTheUserChooses_data();
     void showsAsTheUserChooses();
     void detailsTakeTheClasses();
+    void boltLengthIsSaidAndIgnored();
     void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
@@ -237,6 +238,21 @@ void TestFindWindow::detailsTakeTheGroupOfEngagement()
     QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
 }
 
+// A parts list's length: the thread is shown, the length said under the field, and the line
+// goes with the next designation.
+void TestFindWindow::boltLengthIsSaidAndIgnored()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Find(f, QStringLiteral("M16x1,5x40"));
+    QCOMPARE(f->DesignationMessage->text(), QStringLiteral("40 mm przyjęto jako długość śruby i pominięto"));
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("16"));
+    QCOMPARE(w->ListBox1->SelectedText(), QStringLiteral("1,5"));
+    Find(f, QStringLiteral("M16x1,5"));
+    QCOMPARE(f->DesignationMessage->text(), QString());
+}
+
 void TestFindWindow::detailsTakeTheClasses()
 {
     support::WorkDir dir;
@@ -280,11 +296,11 @@ void TestFindWindow::refusalChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "Nie rozpoznano oznaczenia: ";
+    QTest::newRow("empty") << "" << "Wpisz oznaczenie";
     QTest::newRow("letters") << "śruba" << "Nie rozpoznano oznaczenia: śruba";
     QTest::newRow("part not read") << "M10x1,25-6x" << "Nie rozpoznano oznaczenia: -6x";
     QTest::newRow("size lacking") << "M13" << "Nie rozpoznano oznaczenia: M13";
-    QTest::newRow("pitch lacking") << "M10x1,3" << "Nie rozpoznano oznaczenia: M10×1,3";
+    QTest::newRow("pitch lacking") << "M10x1,3" << "M10×1,3: skok 1,3 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("number size lacking") << "Nr 7-40 UNC" << "Nie rozpoznano oznaczenia: Nr 7";
     QTest::newRow("pipe size lacking") << "G 5/16" << "Nie rozpoznano oznaczenia: G 5/16";
 }
@@ -388,14 +404,15 @@ void TestFindWindow::badMeasurementChangesNothing()
     Type(f->MeasuredDiameter, QStringLiteral("9,9"));
     Type(f->MeasuredPitch, QStringLiteral("1,5"));
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
-    const int rows = f->Candidates->topLevelItemCount();
-    QVERIFY(rows > 0);
+    QVERIFY(f->Candidates->topLevelItemCount() > 0);
     const QStringList before = State(w);
     Type(f->MeasuredDiameter, diameter);
     Type(f->MeasuredPitch, pitch);
     QTest::keyClick(f->MeasuredDiameter, Qt::Key_Return);
     QCOMPARE(f->MeasurementMessage->text(), message);
-    QCOMPARE(f->Candidates->topLevelItemCount(), rows);
+    // The last search's list goes with it; the main window stays as it was.
+    QCOMPARE(f->Candidates->topLevelItemCount(), 0);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
     QCOMPARE(State(w), before);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/windowhints.h"
 #include "ui/znajdz.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -301,6 +302,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
             Guarded([this] { EngagementLengthChange(EngagementLength); }));
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
     connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
+    EngagementLength->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -312,20 +314,14 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
     auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
-    // Escape closes the window and gives the keys back to the main window.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] {
-                close();
-                if (Form1 != nullptr) {
-                    Form1->activateWindow();
-                    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-                        Form1->raise();
-                }
-            }));
 }
 
 TForm3::~TForm3()
 {
+    // The children go after this window's members: the length field, losing the focus then,
+    // would finish its editing into them.
+    EngagementLength->removeEventFilter(this);
+    disconnect(EngagementLength, nullptr, this, nullptr);
     if (Form3 == this)
         Form3 = nullptr;
 }
@@ -619,6 +615,32 @@ bool TForm3::WritePdfFile(const QString& file)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
     return failure == 0;
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window and gives the keys back to the main window. A key press, not a
+    // shortcut: a box's open list takes its Escape first and closes alone.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        if (Form1 != nullptr) {
+            Form1->activateWindow();
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                Form1->raise();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field takes Ctrl+C as its own even with nothing to copy: left unclaimed, the key
+    // reaches the window's shortcut.
+    if (watched == EngagementLength && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !EngagementLength->hasSelectedText())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::moveEvent(QMoveEvent* event)

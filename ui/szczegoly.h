@@ -79,6 +79,9 @@ public:
     static void Open();
 
 protected:
+    // Ctrl+C in the length field without a selection: the report, as everywhere in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     // Closed, the window does not follow the main window: shown again, it catches up.
     void showEvent(QShowEvent* event) override;

@@ -181,7 +181,8 @@ void TForm4::FindButtonClick(QObject*)
         DesignationMessage->setText(found.message);
         return;
     }
-    DesignationMessage->clear();
+    // What was read but left aside stays in sight; else the line is emptied.
+    DesignationMessage->setText(found.note);
     if (Form1 != nullptr)
         Form1->Show(*found.choice);
 }
@@ -190,15 +191,15 @@ void TForm4::SearchButtonClick(QObject*)
 {
     const szukaj::MeasurementReading reading = szukaj::ReadMeasurement(
         MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked());
-    // Bad input keeps the list of the last measurement.
+    // The list answers this search alone: a refused one leaves it empty under its message.
+    Candidates->clear();
+    shown_.clear();
     if (!reading.measurement) {
         MeasurementMessage->setText(reading.message);
         return;
     }
     const szukaj::Catalogue all = szukaj::Candidates();
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-    Candidates->clear();
-    shown_.clear();
     for (const dopasowanie::Match& m : ranked) {
         const dopasowanie::Candidate& c = all.candidates[m.index];
         const szukaj::Choice& choice = all.choices[m.index];
