@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TestFind : public QObject {
@@ -41,6 +42,8 @@ private slots:
     void candidateLimits();
     void realParts_data();
     void realParts();
+    void nearMisses_data();
+    void nearMisses();
 
 private:
     std::unique_ptr<support::WorkDir> dir_;
@@ -670,6 +673,49 @@ void TestFind::realParts()
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *r.measurement);
     QVERIFY(!ranked.empty());
     QCOMPARE(szukaj::DesignationOf(all.choices[ranked[0].index]), first);
+}
+
+// Measurements that no thread matches: the three nearest by the same ranking, offset from the
+// limits of ISO 965-1's tables (M12×1,5 6H: D1 min 10,376; M20 6g: d max 20 − 0,042 = 19,958).
+void TestFind::nearMisses_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("internal");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("off");
+    QTest::newRow("nut bore below M12x1,5") << "10,25" << "1,5" << true << "M12×1,5" << 10.376 << -0.126;
+    QTest::newRow("screw above M20") << "20,2" << "2,5" << false << "M20" << 19.958 << 0.242;
+}
+
+void TestFind::nearMisses()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, pitch);
+    QFETCH(bool, internal);
+    QFETCH(QString, first);
+    QFETCH(double, limit);
+    QFETCH(double, off);
+    static const szukaj::Catalogue all = szukaj::Candidates();
+    const szukaj::MeasurementReading r = szukaj::ReadMeasurement(diameter, pitch, false, internal);
+    QVERIFY(r.measurement);
+    QVERIFY(dopasowanie::Rank(all.candidates, *r.measurement).empty());
+    const std::vector<dopasowanie::Match> near = dopasowanie::Nearest(all.candidates, *r.measurement, 3);
+    QCOMPARE(near.size(), std::size_t(3));
+    QCOMPARE(szukaj::DesignationOf(all.choices[near[0].index]), first);
+    const dopasowanie::Candidate& c = all.candidates[near[0].index];
+    QCOMPARE(internal ? c.nut.min : c.screw.max, limit);
+    QVERIFY(std::abs(near[0].diameterOff - off) < 1e-9);
+    QVERIFY(!near[0].worn);
+    // Each beyond its limits, nearest first among the threads of the measured pitch.
+    double last = 0;
+    for (const dopasowanie::Match& m : near) {
+        QVERIFY(m.outside && m.diameterOff != 0);
+        QCOMPARE(*m.pitchOff, 0.0);
+        QVERIFY(std::abs(m.diameterOff) >= last);
+        last = std::abs(m.diameterOff);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFind)

@@ -371,11 +371,20 @@ void TestFindWindow::measurementListsCandidates()
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
     QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10"));
 
-    // Nothing fits: one line, an empty list.
-    Type(f->MeasuredDiameter, QStringLiteral("3000"));
+    // Nothing fits: the three nearest, each beyond its limits (M12×1,5: D1 min 10,376), and
+    // Enter shows the first.
+    Type(f->MeasuredDiameter, QStringLiteral("10,25"));
     QTest::keyClick(f->MeasuredDiameter, Qt::Key_Return);
-    QCOMPARE(f->Candidates->topLevelItemCount(), 0);
-    QCOMPARE(f->MeasurementMessage->text(), QStringLiteral("Żaden gwint nie pasuje do pomiaru"));
+    QCOMPARE(f->MeasurementMessage->text(), QStringLiteral("Żaden gwint nie pasuje; najbliższe:"));
+    QCOMPARE(f->Candidates->topLevelItemCount(), 3);
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M12×1,5"));
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(3), QStringLiteral("−0,126 poza granicami"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f->Candidates->topLevelItem(i)->text(3).endsWith(QStringLiteral(" poza granicami")));
+    f->Candidates->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("12"));
+    QCOMPARE(w->ListBox1->SelectedText(), QStringLiteral("1,5"));
 }
 
 void TestFindWindow::badMeasurementChangesNothing_data()
