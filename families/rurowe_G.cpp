@@ -16,11 +16,6 @@ using proc::CurrentThread;
 
 namespace {
 
-QStringList Sizes(bool)
-{
-    return kLayout.Sizes(PipeGFile);
-}
-
 // The size alone is the thread.
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
@@ -102,11 +97,11 @@ bool RecordMeansAThread(const std::uint8_t* record)
 
 namespace {
 
-// G1/2, G 1/2 A, G 1 1/2 B, g 3/4.
+// G1/2, G 1/2 A, G 1 1/2 B, g 3/4, G1-1/4, G1¼, G ½; LH last (G 1/2 A LH).
 std::optional<oznaczenie::Reading> Read(const QString& text)
 {
     using namespace skaner;
-    static const QRegularExpression head = Re("G\\s*[0-9]", true);
+    static const QRegularExpression head = Re("G\\s*[0-9¼½¾⅛⅜⅝⅞]", true);
     static const QRegularExpression size =
         Re(QStringLiteral("G\\s*(?:") + QLatin1String(kFraction) + QLatin1Char(')'), true);
     static const QRegularExpression cls = Re("([AB])(?![0-9A-Za-z])", true);
@@ -122,6 +117,7 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     d.number = f.value;
     if (s.Take(cls))
         d.screwClass = s.Last().captured(1).toUpper();
+    d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 
@@ -156,7 +152,7 @@ const family::Descriptor Family = {
                  {"PN-ISO 228-1:1995",
                   "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie",
                   "", ""}},
-    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .catalogue = {.Sizes = namedsizes::Sizes<kLayout, PipeGFile>, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
     .recordSize = kRecordSize,

@@ -6,6 +6,7 @@
 
 #include "support.h"
 
+#include "families/table.h"
 #include "ui/accessibility.h"
 #include "ui/info.h"
 #include "ui/znajdz.h"
@@ -310,7 +311,11 @@ void TestAccessibility::everyControlIsNamed()
     Window w;
     static const QRegularExpression control(QStringLiteral("^[A-Z][A-Za-z]+[0-9]*$"));
     // Every page, since pages 3 and 4 empty some captions.
-    for (int page : {0, 1, 2, 3, 4}) {
+    const int pages = static_cast<int>(family::All().size());
+    int buttons = 0;
+    for (const family::Descriptor* f : family::All())
+        buttons += f->page.HasOptions() ? 2 : 0;
+    for (int page = 0; page < pages; ++page) {
         w.SwitchPage(page);
         int named = 0;
         for (QWidget* widget : w->findChildren<QWidget*>()) {
@@ -321,7 +326,8 @@ void TestAccessibility::everyControlIsNamed()
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
-        QCOMPARE(named, 47);
+        // The layout's own 38 controls, a tab sheet per page and the radio buttons of its pages.
+        QCOMPARE(named, 38 + pages + buttons);
     }
 
     w.Click(w->SpeedButton1);
@@ -394,10 +400,10 @@ void TestAccessibility::tabsAreVisibleAsTabs()
     QAccessibleInterface* tabs = Accessible(w->PageControl1);
     QVERIFY(tabs);
     QCOMPARE(tabs->role(), QAccessible::PageTabList);
-    QVERIFY(tabs->childCount() >= 5);
+    QVERIFY(tabs->childCount() >= static_cast<int>(family::All().size()));
     const QStringList captions = {QStringLiteral("Metryczne"), QStringLiteral("Trapezowe"), QStringLiteral("Calowe"),
                                   QStringLiteral("Rurowe walcowe"), QStringLiteral("Do rurek instalacyjnych")};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < captions.size(); ++i) {
         QAccessibleInterface* tab = tabs->child(i);
         QVERIFY(tab && tab->isValid());
         QCOMPARE(tab->role(), QAccessible::PageTab);
@@ -412,7 +418,7 @@ void TestAccessibility::tabsAreVisibleAsTabs()
         QCOMPARE(tabs->childAt(painted.center().x(), painted.center().y()), tab);
     }
     // The pages follow the tabs.
-    QCOMPARE(tabs->child(5)->object(), w->TabSheet1);
+    QCOMPARE(tabs->child(static_cast<int>(family::All().size()))->object(), w->TabSheet1);
 
     // With the focus on the control, the focused child is the active tab: what a screen reader
     // reads after a switch by keyboard.

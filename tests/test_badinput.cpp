@@ -233,7 +233,7 @@ void TestBadInput::dataFiles_data()
 
     // Missing, empty and short files of every page are test_families' cases.
     // Spare bytes after the last whole record are never read, also when the last one is chosen.
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page)
         QTest::addRow("%s spare bytes", kFiles[page])
             << page << support::Records(GoodRecord(page), 2, 7) << QStringList{GoodSize(page), GoodSize(page)}
             << GoodSize(page) << none;
@@ -472,7 +472,7 @@ void TestBadInput::typedSizes()
 void TestBadInput::handlersWithEmptyLists_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page)
         QTest::addRow("%s empty", kFiles[page]) << page;
 }
 
@@ -540,7 +540,7 @@ QStringList Tour(const Window& w, support::BoxRecorder& boxes)
 {
     QStringList seen;
     const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9"};
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page) {
         if (page != 0)
             w.SwitchPage(page);
         seen << w.Sizes().join(QLatin1Char('|'));

@@ -4,6 +4,8 @@
 
 #include "support.h"
 
+#include "families/table.h"
+
 #include "ui/info.h"
 
 #include <QApplication>
@@ -253,10 +255,11 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
     } keys[] = {{Qt::ControlModifier, Qt::Key_Tab, 1},
                 {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, -1}};
     for (const auto& keyed : keys) {
-        for (int i = 0; i < 5; ++i) {
+        const int pages = static_cast<int>(family::All().size());
+        for (int i = 0; i < pages; ++i) {
             const int before = w->PageControl1->ActivePageIndex();
             QTest::keyClick(QApplication::focusWidget(), keyed.key, keyed.modifiers);
-            QCOMPARE(w->PageControl1->ActivePageIndex(), (before + keyed.step + 5) % 5);
+            QCOMPARE(w->PageControl1->ActivePageIndex(), (before + keyed.step + pages) % pages);
             QCOMPARE(QApplication::focusWidget(), w->PageControl1);
         }
     }
@@ -264,7 +267,7 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
     w.SwitchPage(0);
     w->CheckBox2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->CheckBox2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w->PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), static_cast<int>(family::All().size()) - 1);
     QCOMPARE(QApplication::focusWidget(), w->PageControl1);
     // From every control that takes the focus, the keys switch pages.
     w.SwitchPage(0);

@@ -29,9 +29,9 @@ using support::Window;
 namespace {
 
 // Label11 of each page.
-const QString kStandards[] = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral("PN-ISO 2901:1995"),
-                              QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
-                              QStringLiteral("PN-E-02502:1970")};
+const QStringList kStandards = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral("PN-ISO 2901:1995"),
+                                QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
+                                QStringLiteral("PN-E-02502:1970")};
 
 // WCAG's relative luminance of an opaque colour, and the contrast ratio of two luminances.
 double Luminance(QColor c)
@@ -321,14 +321,15 @@ void TestWindow::pageKeys_data()
     QTest::newRow("Left") << 3 << int(Qt::Key_Left) << none << 2;
     QTest::newRow("Up") << 2 << int(Qt::Key_Up) << none << 1;
     QTest::newRow("Home") << 3 << int(Qt::Key_Home) << none << 0;
-    QTest::newRow("End") << 1 << int(Qt::Key_End) << none << 4;
-    QTest::newRow("Right on the last page") << 4 << int(Qt::Key_Right) << none << 4;
+    const int last = static_cast<int>(family::All().size()) - 1;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << none << last;
+    QTest::newRow("Right on the last page") << last << int(Qt::Key_Right) << none << last;
     QTest::newRow("Left on the first page") << 0 << int(Qt::Key_Left) << none << 0;
     // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, going round.
     QTest::newRow("Ctrl+Tab") << 1 << int(Qt::Key_Tab) << ctrl << 2;
-    QTest::newRow("Ctrl+Tab on the last page") << 4 << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Tab on the last page") << last << int(Qt::Key_Tab) << ctrl << 0;
     QTest::newRow("Ctrl+Shift+Tab") << 2 << int(Qt::Key_Backtab) << ctrlShift << 1;
-    QTest::newRow("Ctrl+Shift+Tab on the first page") << 0 << int(Qt::Key_Backtab) << ctrlShift << 4;
+    QTest::newRow("Ctrl+Shift+Tab on the first page") << 0 << int(Qt::Key_Backtab) << ctrlShift << last;
 }
 
 void TestWindow::pageKeys()
@@ -352,7 +353,7 @@ void TestWindow::pageKeys()
     QCOMPARE(w->PageControl1->ActivePageIndex(), to);
     QCOMPARE(changes.count(), from == to ? 0 : 1);
     // The switch is the page's own: its captions and standards are there.
-    QCOMPARE(w->Label11->text(), kStandards[to]);
+    QCOMPARE(w->Label11->text(), kStandards.value(to));
     QVERIFY(boxes.Texts().isEmpty());
     // A click on the active tab does nothing.
     w.SwitchPage(to);
