@@ -159,7 +159,7 @@ const family::Descriptor Family = {
                   "", ""}},
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .limitsStandard = "PN-EN ISO 228-1"},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
