@@ -148,6 +148,8 @@ private slots:
     void workedExampleNpt();
     void reports_data();
     void reports();
+    void everySizeHasItsValues_data();
+    void everySizeHasItsValues();
     void readsDesignations_data();
     void readsDesignations();
     void taperAndTurns_data();
@@ -499,6 +501,43 @@ void TestTaper::reports()
     // No classes to choose and no limits for the zones: the tolerances are axial.
     QVERIFY(report.limits.Empty());
     QVERIFY(!f.details.ClassesOf);
+}
+
+void TestTaper::everySizeHasItsValues_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("R with Rp") << 0 << "Rp";
+    QTest::newRow("R with Rc") << 0 << "Rc";
+    QTest::newRow("NPT in inches") << 1 << "cale";
+    QTest::newRow("NPT in millimetres") << 1 << "milimetry";
+}
+
+// Every size, as the window and the sheet take it: no row or value left empty, none that is not
+// a number.
+void TestTaper::everySizeHasItsValues()
+{
+    QFETCH(int, family);
+    QFETCH(QString, option);
+    support::WorkDir dir;
+    const family::Descriptor& f = family == 0 ? rurowe_R::Family : npt::Family;
+    f.file->Assign(QString::fromLatin1(f.fileName));
+    static const QRegularExpression bad(QStringLiteral("nan|inf|= \\[|= $|=  |\\.\\.\\. \\["),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression value(QStringLiteral("^[0-9]+(,[0-9]+)? \\[(mm|in)\\]$"));
+    const QStringList sizes = f.catalogue.Sizes(false);
+    QCOMPARE(sizes.size(), family == 0 ? 15 : 24);
+    for (const QString& size : sizes) {
+        proc::ThreadValues values;
+        const family::Computed c = f.catalogue.Thread(values, {size, std::nullopt, false, option});
+        QVERIFY2(!c.error, qPrintable(size));
+        for (int row : {0, 1, 2, 3, 4, 5, 9})
+            QVERIFY2(value.match(c.rows[row]).hasMatch(), qPrintable(size + QStringLiteral(": ") + c.rows[row]));
+        const details::Report report = f.details.ReportOf(c.thread, {}, {});
+        QCOMPARE(report.designation.value(0).isEmpty(), false);
+        for (const QString& line : report.designation + report.lines)
+            QVERIFY2(!line.isEmpty() && !bad.match(line).hasMatch(), qPrintable(size + QStringLiteral(": ") + line));
+    }
 }
 
 void TestTaper::readsDesignations_data()
