@@ -1,6 +1,7 @@
 #include "families/npt.h"
 
 #include "core/details.h"
+#include "core/fpu.h"
 #include "core/limittables.h"
 #include "core/proc.h"
 #include "core/skaner.h"
@@ -40,11 +41,9 @@ QString Designation(const QString& size, double tpi)
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     const std::optional<TNptRecord> r = Lookup(c.size);
-    family::Computed out;
-    if (!r || !(r->Tpi > 0)) {
-        out.error = proc::InputError::BadDiameter;
-        return out;
-    }
+    // A size with no threads per inch fails here, as on the G page, before any value is taken.
+    t.n = r->Tpi;
+    fpu::Step(t.P, [&] { return 1.0L / static_cast<long double>(t.n); });
     const b1201::Basic b = BasicOf(*r);
     const b1201::Plane plane = b1201::HandTight(b);
     t.d = double(plane.major.in.Value());
@@ -52,7 +51,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
     t.d1 = double(plane.minor.in.Value());
     t.P = double(b.p.in.Value());
     t.H = double(b.H.in.Value());
-    t.n = r->Tpi;
+    family::Computed out;
     const bool mm = c.option == QLatin1String("milimetry");
     const auto row = [mm](const b1201::Length& v) { return taperreport::Row(mm ? v.mm : v.in, !mm); };
     out.rows = {row(plane.major),

@@ -1,6 +1,7 @@
 #include "families/rurowe_R.h"
 
 #include "core/details.h"
+#include "core/fpu.h"
 #include "core/limittables.h"
 #include "core/proc.h"
 #include "core/separator.h"
@@ -55,11 +56,9 @@ QString NutOf(const QString& option)
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     const iso7::Size size = Lookup(c.size);
-    family::Computed out;
-    if (!(size.tpi > 0)) {
-        out.error = proc::InputError::BadDiameter;
-        return out;
-    }
+    // A size with no threads per inch fails here, as on the G page, before any value is taken.
+    t.n = size.tpi;
+    fpu::Step(t.P, [&] { return 25.4L / static_cast<long double>(t.n); });
     const iso7::Basic b = iso7::BasicValues(size.d, size.tpi, iso7::Form::Taper);
     t.d = double(b.d.Value());
     t.d2 = double(b.d2.Value());
@@ -67,7 +66,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
     t.P = double(b.P.Value());
     t.H = double(b.H.Value());
     t.R = double(b.r.Value());
-    t.n = size.tpi;
+    family::Computed out;
     using taperreport::Row;
     out.rows = {Row(b.d, false),
                 Row(b.d2, false),
