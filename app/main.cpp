@@ -9,6 +9,7 @@
 #include "ui/localewatch.h"
 
 #include "core/separator.h"
+#include "families/family.h"
 
 #include <QApplication>
 
@@ -20,8 +21,10 @@ int main(int argc, char* argv[])
         return code;
     // The sheet alone needs no display: the window it reads is never shown. (A desktop's own
     // platform setting would ask for one; Qt's -platform option still chooses.)
-    if (!sheet.file.isEmpty())
+    if (sheet.asked) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        startup::SilenceQtMessages();
+    }
     startup::WatchPlatformStart(argc, argv);
     QApplication app(argc, argv);
     startup::PlatformStarted();
@@ -30,10 +33,18 @@ int main(int argc, char* argv[])
     startup::ChooseDataFolder();
     accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
-    if (!sheet.file.isEmpty())
+    if (sheet.asked)
         return startup::WriteSheet(sheet);
     new LocaleWatcher(&app);
 
+    // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
+    bool sound = false;
+    guard::Run([&sound] {
+        family::CheckDataFiles();
+        sound = true;
+    });
+    if (!sound)
+        return 1;
     guard::Run([] { Form1 = new TForm1(); });
     if (!Form1)
         return 1;

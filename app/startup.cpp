@@ -1,13 +1,12 @@
 #include "app/startup.h"
 
 #include "core/sysfile.h"
+#include "families/family.h"
 #include "families/szukaj.h"
 #include "families/table.h"
 #include "ui/commandpdf.h"
 #include "ui/errorbox.h"
 #include "ui/guard.h"
-#include "ui/main.h"
-#include "ui/znajdz.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -19,12 +18,16 @@
 
 #include <QList>
 #include <QMessageLogger>
-#include <QScopeGuard>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 namespace startup {
 
@@ -98,6 +101,9 @@ QString HelpText(const QString& program)
     }
     text += QStringLiteral("\nPrzyjmuje też opcje Qt, np. -platform NAZWA, -style NAZWA, -reverse (zob. man %1).\n")
                 .arg(program);
+    text += QStringLiteral("\nKod wyjścia: 0 gotowe; 1 nie można utworzyć okna, odczytać pliku danych lub rysunku\n"
+                           "(w tym pliku z rekordem, którego średnica lub skok nie jest dodatnią liczbą skończoną)\n"
+                           "albo zapisać pliku PDF; 2 błędne argumenty lub nierozpoznane oznaczenie.\n");
     return text;
 }
 
@@ -147,9 +153,10 @@ QString Complaint(const QCommandLineParser& parser, const QStringList& arguments
 
 int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
 {
+    // The bytes of each argument kept: a file name that is not UTF-8 is written under its name.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << sysfile::DecodeName(QByteArray(argv[i]));
     const QString program = arguments.isEmpty() ? QStringLiteral("tarnex") : QFileInfo(arguments[0]).fileName();
 
     QCommandLineParser parser;
@@ -187,9 +194,26 @@ int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
         return 0;
     }
     if (sheetAsked) {
+        sheet.asked = true;
         sheet.file = parser.value(pdf);
-        // Named from where the program was started, before it may move into its data folder.
-        sheet.path = sheet.file.isEmpty() ? QString() : QFileInfo(sheet.file).absoluteFilePath();
+        if (sheet.file.isEmpty()) {
+            Print(stderr, QStringLiteral("%1: opcja „--pdf” wymaga wartości (pomoc: %1 --help)\n").arg(program));
+            return 2;
+        }
+        // Named from where the program was started, before it may move into its data folder. A
+        // working folder that is gone has no name: the file would land in the data folder.
+        const QByteArray file = sysfile::EncodeName(sheet.file);
+        if (file.startsWith('/')) {
+            sheet.path = sheet.file;
+        } else {
+            QByteArray folder(PATH_MAX + 1, '\0');
+            if (::getcwd(folder.data(), static_cast<std::size_t>(folder.size())) == nullptr) {
+                sheet.pathFailure = errno;
+            } else {
+                folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+                sheet.path = sysfile::DecodeName(folder + '/' + file);
+            }
+        }
         sheet.designation = parser.positionalArguments().join(QLatin1Char(' '));
     }
     return -1;
@@ -270,43 +294,53 @@ void PlatformStarted()
     }
 }
 
+void SilenceQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) {
+            Print(stderr, text + u'\n');
+            std::abort();
+        }
+    });
+}
+
 int WriteSheet(const SheetRequest& sheet)
 {
     auto fail = [](int status, const QString& text) {
-        Print(stderr, QStringLiteral("%1: %2\n").arg(g_program, text));
+        // One line, whatever the text holds (a file name with a line break).
+        QString line = text;
+        line.replace(u'\n', u' ').replace(u'\r', u' ');
+        Print(stderr, QStringLiteral("%1: %2\n").arg(g_program, line));
         return status;
     };
-    // No box is shown: the first message is the one line printed.
+    // No box is shown: the first message is the one line printed. A failure of the program's
+    // files (a data file, a picture) is an exception, never the designation's fault: a
+    // designation the window would refuse comes back as the outcome's refusal.
     QStringList messages;
     errorbox::SetBoxFunction(
         [&messages](errorbox::Kind, const QString&, const QString& text) { messages.append(text); });
-    guard::Run([] { Form1 = new TForm1(); });
-    if (Form1 == nullptr || !messages.isEmpty())
-        return fail(1, messages.value(0, QStringLiteral("nie udało się utworzyć okna")));
-    const auto done = qScopeGuard([] {
-        delete Form1;
-        Form1 = nullptr;
-    });
-    std::optional<szukaj::Found> found;
-    guard::Run([&] {
-        szukaj::BindFiles();
-        found = szukaj::Find(sheet.designation);
-    });
-    if (!found || !messages.isEmpty())
-        return fail(1, messages.value(0));
-    if (!found->choice)
-        return fail(2, found->message);
-    const szukaj::Choice& choice = *found->choice;
-    // The main window shows the thread as for the user, so the sheet shows what it shows.
-    guard::Run([&] { znajdz::ShowInMainWindow(choice); });
-    if (!messages.isEmpty())
-        return fail(2, messages.first());
-    int failure = 0;
-    guard::Run([&] { failure = commandpdf::WriteShownPdf(sheet.path); });
+    // Said in the user's language, which the C library speaks once the application has started.
+    if (sheet.pathFailure != 0)
+        return fail(
+            1, QStringLiteral("nie można zapisać pliku %1: %2")
+                   .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(sheet.pathFailure)));
+    guard::Run([] { family::CheckDataFiles(); });
     if (!messages.isEmpty())
         return fail(1, messages.first());
-    if (failure != 0)
-        return fail(1, QStringLiteral("nie można zapisać pliku %1: %2").arg(sheet.file, sysfile::ErrorText(failure)));
+    // The sheet is made from the catalogue as the main window would show the thread; no window.
+    std::optional<commandpdf::Outcome> outcome;
+    guard::Run([&] {
+        szukaj::BindFiles();
+        outcome = commandpdf::WriteSheet(sheet.path, sheet.designation);
+    });
+    if (!outcome || !messages.isEmpty())
+        return fail(1, messages.value(0));
+    if (!outcome->refusal.isEmpty())
+        return fail(2, outcome->refusal);
+    if (outcome->failure != 0)
+        return fail(
+            1, QStringLiteral("nie można zapisać pliku %1: %2")
+                   .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(outcome->failure)));
     return 0;
 }
 

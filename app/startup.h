@@ -7,8 +7,10 @@ namespace startup {
 
 // What --pdf asks for: the sheet of a designation written to a file, no window shown.
 struct SheetRequest {
-    QString file; // as given; empty: the window as usual
-    QString path; // the file's absolute path
+    bool asked = false;  // --pdf given; otherwise the window as usual
+    QString file;        // as given, its bytes kept (sysfile::DecodeName)
+    QString path;        // the file's absolute path, the same way
+    int pathFailure = 0; // why there is none (the working folder is gone)
     QString designation;
 };
 
@@ -19,9 +21,14 @@ struct SheetRequest {
 int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet);
 
 // Writes the sheet that --pdf asked for, through the main window's own handlers on a window
-// that is never shown. Returns the exit status: 0 written, 2 a designation that cannot be read,
-// 1 a file that cannot be written (or data that cannot be read); a failure prints one line.
+// that is never shown. Returns the exit status: 0 written, 2 a designation that cannot be read
+// (or a thread the window cannot show), 1 a file that cannot be written or a data file or
+// picture that cannot be read; a failure prints one line.
 int WriteSheet(const SheetRequest& sheet);
+
+// In sheet mode Qt's own messages (such as the one for a missing XDG_RUNTIME_DIR) are not
+// printed: the one line the program prints is all its standard error holds.
+void SilenceQtMessages();
 
 // The program reads its files by bare name from its working directory. The installed program
 // (a data folder share/tarnex beside its bin) stays there only when it holds every data file

@@ -8,14 +8,45 @@
 
 namespace oznaczenie {
 
+QString Plain(const QString& text)
+{
+    QString plain = text;
+    for (QChar& c : plain) {
+        if (c.category() == QChar::Separator_Space) {
+            c = QLatin1Char(' ');
+            continue;
+        }
+        switch (c.unicode()) {
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
+        case 0x2013:
+        case 0x2212: c = QLatin1Char('-'); break;
+        default: break;
+        }
+    }
+    return plain;
+}
+
 QString Refusal(const QString& part)
 {
-    // One line, whatever was pasted: control characters and line breaks become blanks.
-    QString line = part;
-    for (QChar& c : line)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
+    // One line, whatever was pasted: control characters and line breaks become blanks. Any
+    // other character outside plain ASCII, but the Polish letters and the marks that
+    // designations use, is named by its code: an invisible one, or a letter that looks like a
+    // Latin one (a Cyrillic М), would make the line name a text that looks valid.
+    static const QString kShown = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ×″”");
+    QString line;
+    for (const char32_t point : part.toUcs4()) {
+        const QChar::Category category = QChar::category(point);
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            line += QLatin1Char(' ');
+        else if (point < 0x80 || (point <= 0xFFFF && kShown.contains(QChar(static_cast<char16_t>(point)))))
+            line += QString::fromUcs4(&point, 1);
+        else
+            line += QStringLiteral("U+") +
+                    QString::number(static_cast<uint>(point), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
     return QStringLiteral("Nie rozpoznano oznaczenia: ") + line.simplified();
 }
 

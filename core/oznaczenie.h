@@ -35,6 +35,11 @@ struct Reading {
 };
 
 // The refusal's line: "Nie rozpoznano oznaczenia: " and the part named.
+// What word processors and PDF catalogues put for a blank or a hyphen, as the plain character:
+// every space of Unicode's (no-break, narrow, thin, figure, em); the hyphen, non-breaking
+// hyphen, figure and en dashes and the minus sign. The families' grammars read this text.
+QString Plain(const QString& text);
+
 QString Refusal(const QString& part);
 
 // A measured length: digits with one decimal comma or point, greater than zero and not beyond

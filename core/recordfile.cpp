@@ -9,12 +9,16 @@ namespace recordfile {
 
 namespace {
 
-void ThrowOnFailure(int code)
+void ThrowOnFailure(int code, const QString& name = QString())
 {
     if (code == 0)
         return;
     if (code == ENOENT)
         throw errors::InOutError(errors::kFileNotFound);
+    // A FIFO or device under a data file's name: which of the files it is must be said.
+    if (code == sysfile::kNotRegularFile)
+        throw errors::InOutError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(name, sysfile::ErrorText(code)).toStdString());
     throw errors::InOutError(sysfile::ErrorText(code).toStdString());
 }
 
@@ -34,7 +38,7 @@ void RecordFile::Assign(const QString& name)
 void RecordFile::Reset(std::size_t recordSize)
 {
     Close();
-    ThrowOnFailure(file_.Open(name_));
+    ThrowOnFailure(file_.Open(name_), name_);
     recordSize_ = recordSize;
     position_ = 0;
 }

@@ -5,17 +5,44 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tolerance {
 
 namespace {
 
+// Every step is exact in 64 bits or refused: a limit that does not fit is no limit, and a
+// wrapped one would be shown as a wrong number.
+[[noreturn]] void Overflow()
+{
+    throw errors::MathError(errors::kOverflow);
+}
+
+std::int64_t Checked(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        Overflow();
+    return product;
+}
+
 std::int64_t Power10(int n)
 {
+    if (n > 18)
+        Overflow();
     std::int64_t p = 1;
     while (n-- > 0)
         p *= 10;
     return p;
+}
+
+// A whole number of units from its long double, refused beyond what int64 holds (NaN too).
+std::int64_t Whole(long double units)
+{
+    const long double rounded = std::nearbyintl(units);
+    if (!(std::fabs(rounded) < 9.2e18L))
+        Overflow();
+    return static_cast<std::int64_t>(rounded);
 }
 
 // a / b to a whole number, half to even; b > 0.
@@ -40,10 +67,9 @@ constexpr int kExactDecimals = 9;
 // `value` in units of 10^-decimals (decimals may be negative), half to even from its decimal value.
 std::int64_t Units(long double value, int decimals)
 {
-    if (decimals >= kExactDecimals || std::fabs(value) * std::pow(10.0L, kExactDecimals) > 9e18L)
-        return static_cast<std::int64_t>(std::nearbyintl(value * std::pow(10.0L, decimals)));
-    const auto exact =
-        static_cast<std::int64_t>(std::nearbyintl(value * static_cast<long double>(Power10(kExactDecimals))));
+    if (decimals >= kExactDecimals || !(std::fabs(value) * std::pow(10.0L, kExactDecimals) <= 9e18L))
+        return Whole(value * std::pow(10.0L, decimals));
+    const std::int64_t exact = Whole(value * static_cast<long double>(Power10(kExactDecimals)));
     return DivideHalfEven(exact, Power10(kExactDecimals - decimals));
 }
 
@@ -57,19 +83,22 @@ long double Decimal::Value() const
 Decimal Rescale(Decimal value, int decimals)
 {
     if (decimals >= value.decimals)
-        return {value.units * Power10(decimals - value.decimals), decimals};
+        return {Checked(value.units, Power10(decimals - value.decimals)), decimals};
     return {DivideHalfEven(value.units, Power10(value.decimals - decimals)), decimals};
 }
 
 Decimal operator+(Decimal a, Decimal b)
 {
     const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
-    return {Rescale(a, decimals).units + Rescale(b, decimals).units, decimals};
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(Rescale(a, decimals).units, Rescale(b, decimals).units, &sum))
+        Overflow();
+    return {sum, decimals};
 }
 
 Decimal operator-(Decimal a, Decimal b)
 {
-    return a + Decimal{-b.units, b.decimals};
+    return a + Decimal{Checked(b.units, -1), b.decimals};
 }
 
 Decimal Round(long double value, int decimals)
@@ -79,7 +108,7 @@ Decimal Round(long double value, int decimals)
 
 Decimal Times(Decimal a, Decimal b)
 {
-    return {a.units * b.units, a.decimals + b.decimals};
+    return {Checked(a.units, b.units), a.decimals + b.decimals};
 }
 
 Decimal RoundSignificant(long double value, int figures)
@@ -89,7 +118,7 @@ Decimal RoundSignificant(long double value, int figures)
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     int decimals = figures - 1 - magnitude;
     if (decimals < 0) {
-        return {Units(value, decimals) * Power10(-decimals), 0};
+        return {Checked(Units(value, decimals), Power10(-decimals)), 0};
     }
     Decimal d = Round(value, decimals);
     // 99.96 to three figures is 100, not 100.0.
@@ -101,14 +130,14 @@ Decimal RoundSignificant(long double value, int figures)
 Decimal ToMillimetres(Decimal inches)
 {
     // x 25.4 is x 254 at one more decimal.
-    return Rescale(Decimal{inches.units * 254, inches.decimals + 1}, 3);
+    return Rescale(Decimal{Checked(inches.units, 254), inches.decimals + 1}, 3);
 }
 
 QString Format(Decimal value, QChar separator)
 {
     const bool negative = value.units < 0;
-    const QString digits =
-        QString::number(std::llabs(value.units)).rightJustified(value.decimals + 1, QLatin1Char('0'));
+    const quint64 magnitude = negative ? quint64(0) - quint64(value.units) : quint64(value.units);
+    const QString digits = QString::number(magnitude).rightJustified(value.decimals + 1, QLatin1Char('0'));
     QString text = negative ? QStringLiteral("-") : QString();
     text += digits.left(digits.size() - value.decimals);
     if (value.decimals > 0)
@@ -118,7 +147,10 @@ QString Format(Decimal value, QChar separator)
 
 int WholeMicrometres(long double micrometres)
 {
-    return static_cast<int>(Units(micrometres, 0));
+    const std::int64_t um = Units(micrometres, 0);
+    if (um > std::numeric_limits<int>::max() || um < std::numeric_limits<int>::min())
+        Overflow();
+    return static_cast<int>(um);
 }
 
 int RoundR40(long double micrometres)
@@ -148,8 +180,12 @@ int RoundR40(long double micrometres)
     const int chosen = m * m < static_cast<long double>(kR40[i]) * kR40[i + 1] ? kR40[i] : kR40[i + 1];
     // chosen hundredths x 10^k micrometres, to a whole micrometre.
     const int shift = k - 2;
-    if (shift >= 0)
-        return chosen * static_cast<int>(Power10(shift));
+    if (shift >= 0) {
+        const std::int64_t um = Checked(chosen, Power10(shift));
+        if (um > std::numeric_limits<int>::max())
+            Overflow();
+        return static_cast<int>(um);
+    }
     return static_cast<int>(DivideHalfEven(chosen, Power10(-shift)));
 }
 

@@ -12,6 +12,8 @@ namespace tolerance {
 
 // A length held exactly as printed: `units` of the last printed decimal. Limits are sums of
 // printed basic values and whole micrometres, so they are added without any binary rounding.
+// Every operation below is exact or refused: a value or result that 64 bits of units cannot
+// hold (NaN and infinity included) throws errors::MathError(kOverflow), never wraps.
 struct Decimal {
     std::int64_t units = 0;
     int decimals = 3;

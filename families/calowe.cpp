@@ -372,6 +372,13 @@ long double DetailsEngagementLength(const details::Thread& t)
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TInchRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && (r.UncTpi == 0 || family::PositiveFinite(r.UncTpi)) &&
+           (r.UnfTpi == 0 || family::PositiveFinite(r.UnfTpi)) && (r.UnefTpi == 0 || family::PositiveFinite(r.UnefTpi));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The finder: the designation's forms, and the limits a measurement is held against.
 
@@ -510,6 +517,8 @@ const family::Descriptor Family = {
     .OptionChosen = OptionChosen,
     .PageEntered = PageEntered,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .EngagementLength = DetailsEngagementLength},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

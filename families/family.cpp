@@ -1,5 +1,8 @@
 #include "families/family.h"
 
+#include "core/errors.h"
+#include "families/table.h"
+
 namespace family {
 
 QStringList PitchList::Texts() const
@@ -83,6 +86,25 @@ Computed ListedThread(const Descriptor& family, const QString& size, const std::
     return family.catalogue.Thread(values, {size, pitch, false, option});
 }
 
+QStringList ResultLines(const Page& page, const Rows& rows, bool nut)
+{
+    const QString captions[] = {nut ? QStringLiteral("D = ") : QStringLiteral("d = "),
+                                nut ? QStringLiteral("D2 = ") : QStringLiteral("d2 = "),
+                                nut ? QStringLiteral("D1 = ") : QStringLiteral("d1 = "),
+                                QStringLiteral("H = "),
+                                QString::fromUtf8(page.captions[0]),
+                                QString::fromUtf8(page.captions[1]),
+                                QString::fromUtf8(page.captions[2]),
+                                QString::fromUtf8(page.captions[3]),
+                                QStringLiteral("szereg: "),
+                                QStringLiteral("P = ")};
+    QStringList lines;
+    for (const std::size_t i : {0, 1, 2, 3, 9, 4, 5, 6, 7, 8})
+        if (!rows[i].isEmpty())
+            lines.append(captions[i] + rows[i]);
+    return lines;
+}
+
 details::Thread ThreadOf(const Selection& c)
 {
     if (!c.freeSize)
@@ -98,6 +120,34 @@ QList<Pitch> PlainPitches(const QStringList& texts)
     for (const QString& text : texts)
         items.append({text, zamiana::CommaStrToFloat(text), {}, false});
     return items;
+}
+
+void CheckDataFiles()
+{
+    for (const Descriptor* family : All()) {
+        if (!family->RecordMeansAThread)
+            continue;
+        recordfile::RecordFile file;
+        file.Assign(family->file->Name().isEmpty() ? QString::fromLatin1(family->fileName) : family->file->Name());
+        std::uint64_t index = 0;
+        std::uint64_t first = 0; // the first record without a meaning, from 1
+        try {
+            recordfile::ListingWalk(file, family->recordSize, [&](const std::uint8_t* record) {
+                ++index;
+                if (first == 0 && !family->RecordMeansAThread(record))
+                    first = index;
+            });
+        } catch (const errors::InOutError&) {
+            continue;
+        }
+        if (first != 0)
+            throw errors::InOutError(
+                QStringLiteral("Plik danych „%1” jest uszkodzony: rekord %2 podaje średnicę lub skok, które nie są "
+                               "dodatnią liczbą skończoną")
+                    .arg(file.Name())
+                    .arg(first)
+                    .toStdString());
+    }
 }
 
 } // namespace family

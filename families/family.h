@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace family {
@@ -197,9 +198,25 @@ struct Descriptor {
     void (*PageEntered)(View& view) = nullptr;
     // What the details window shows of the family's thread.
     details::Family details = {};
+    // The data file's records: their size, and whether one means a thread (its diameters and
+    // pitches positive and finite, an empty pitch slot 0). Start-up refuses a file holding one
+    // that does not (nullptr: nothing is checked).
+    std::size_t recordSize = 0;
+    bool (*RecordMeansAThread)(const std::uint8_t* record) = nullptr;
     // How the finder reads the family's designations and holds a measurement against it.
     Finder finder = {};
 };
+
+// A diameter or pitch a record can mean.
+inline bool PositiveFinite(double value)
+{
+    return value > 0 && value <= std::numeric_limits<double>::max();
+}
+
+// Every whole record of each family's data file, as bound to its name: throws
+// errors::InOutError naming the file and the first record that means no thread. A file that
+// cannot be read is left to the page that reads it, which says why.
+void CheckDataFiles();
 
 // The page's choice as the view holds it.
 Choice ChoiceOf(const View& view, const Descriptor& family);
@@ -224,6 +241,10 @@ Effect ShowChoice(View& view, const Descriptor& family);
 // catalogue alone, starting from zero values: what the window shows for that choice.
 Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,
                       const QString& option);
+
+// The result rows that have a value, each as its caption and value in the window's reading
+// order (d, d2, d1, H, P, the page's four, the series); `nut`: with the nut's captions.
+QStringList ResultLines(const Page& page, const Rows& rows, bool nut);
 
 // The thread of a finder's choice as the details window receives it, from the catalogue alone.
 details::Thread ThreadOf(const Selection& choice);

@@ -214,6 +214,12 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TMetricRecord r = Decode(record);
+    return family::PositiveFinite(r.Diameter) && (r.CoarsePitch == 0 || family::PositiveFinite(r.CoarsePitch));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The finder: the designation's forms, and the limits a measurement is held against.
 
@@ -278,6 +284,8 @@ const family::Descriptor Family = {
                 .ReportOf = DetailsReport,
                 .Recommend = RecommendClass,
                 .MarksOf = DetailsMarks},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

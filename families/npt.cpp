@@ -222,6 +222,12 @@ dopasowanie::Candidate Candidate(const QString& size, const proc::ThreadValues&,
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TNptRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && family::PositiveFinite(r.Tpi);
+}
+
 const family::Descriptor Family = {
     .id = "npt",
     .file = &NptFile,
@@ -241,6 +247,8 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

@@ -76,6 +76,13 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTubeRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Tpi) && family::PositiveFinite(r.Diameter) &&
+           family::PositiveFinite(r.MinorDiameter) && family::PositiveFinite(r.PitchDiameter);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The finder: the designation's forms, and the window a measurement is held against.
 
@@ -128,6 +135,8 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

@@ -91,6 +91,12 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TPipeGRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The finder: the designation's forms, and the limits a measurement is held against.
 
@@ -153,6 +159,8 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

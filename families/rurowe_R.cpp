@@ -271,6 +271,12 @@ dopasowanie::Candidate Candidate(const QString& size, const proc::ThreadValues&,
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTaperRecord r = kLayout.Decode(record);
+    return family::PositiveFinite(r.Diameter) && r.Tpi > 0;
+}
+
 const family::Descriptor Family = {
     .id = "pipe_R",
     .file = &TaperRFile,
@@ -292,6 +298,8 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
     .details = {.ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

@@ -54,8 +54,9 @@ details::Asked AskedOf(const Choice& choice)
     return asked;
 }
 
-Reading Read(const QString& text)
+Reading Read(const QString& given)
 {
+    const QString text = oznaczenie::Plain(given);
     // One family's forms may begin as another's ("1/2-14 NPT" as an inch screw thread): the
     // family that reads the whole text goes before the first one that stops in it.
     std::optional<Reading> stopped;

@@ -215,6 +215,14 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
 
 } // namespace
 
+bool RecordMeansAThread(const std::uint8_t* record)
+{
+    const TTrapezoidalRecord r = Decode(record);
+    return r.Diameter > 0 && family::PositiveFinite(r.NormalPitch) &&
+           (r.Pitch1 == 0 || family::PositiveFinite(r.Pitch1)) && (r.Pitch2 == 0 || family::PositiveFinite(r.Pitch2)) &&
+           (r.Pitch3 == 0 || family::PositiveFinite(r.Pitch3));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The finder: the designation's forms, and the limits a measurement is held against.
 
@@ -274,6 +282,8 @@ const family::Descriptor Family = {
     .PitchClicked = PitchClicked,
     .OptionChosen = OptionChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .recordSize = kRecordSize,
+    .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
 };
 

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/proc.h"
 #include "core/zamiana.h"
+#include "families/family.h"
 #include "families/table.h"
 #include "ui/main.h"
 
@@ -276,6 +277,52 @@ void CheckLookup(TForm1* form, const std::vector<Record>& records, int index, st
     }
 }
 
+bool PositiveFinite(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+bool SlotOrNone(double v)
+{
+    return v == 0 || PositiveFinite(v);
+}
+
+// Whether a record means a thread, from the fields read here: diameters and pitches positive
+// and finite, an empty pitch slot 0.
+bool MeansAThread(Record r)
+{
+    switch (kPage) {
+    case 0: return PositiveFinite(Double(r, 0)) && SlotOrNone(Double(r, 16));
+    case 1:
+        return (r[0] | r[1]) != 0 && PositiveFinite(Double(r, 32)) && SlotOrNone(Double(r, 8)) &&
+               SlotOrNone(Double(r, 16)) && SlotOrNone(Double(r, 24));
+    case 2:
+        return PositiveFinite(Double(r, 16)) && SlotOrNone(Double(r, 24)) && SlotOrNone(Double(r, 32)) &&
+               SlotOrNone(Double(r, 40));
+    case 3: return PositiveFinite(Double(r, 8)) && r[16] != 0;
+    default:
+        return PositiveFinite(Double(r, 8)) && PositiveFinite(Double(r, 16)) && PositiveFinite(Double(r, 24)) &&
+               PositiveFinite(Double(r, 32));
+    }
+}
+
+// Start-up's check refuses the file exactly when a whole record means no thread.
+void CheckStartUp(const std::vector<Record>& records)
+{
+    bool refused = false;
+    try {
+        family::CheckDataFiles();
+    } catch (const errors::InOutError&) {
+        refused = true;
+    }
+    bool bad = false;
+    for (Record r : records)
+        bad = bad || !MeansAThread(r);
+    if (refused != bad)
+        fuzzing::Fail(refused ? "start-up refused records that mean threads"
+                              : "start-up took a record without meaning");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -291,6 +338,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Record> records;
     for (std::size_t offset = 0; offset + kRecordSize <= size; offset += kRecordSize)
         records.push_back(data + offset);
+
+    CheckStartUp(records);
 
     std::uint32_t hash = 2166136261u;
     for (std::size_t i = 0; i < size; ++i)

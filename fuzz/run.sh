@@ -34,8 +34,9 @@ work=${TARNEX_FUZZ_WORK:-$(mktemp -d /tmp/tarnex-fuzz.XXXXXX)}
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 mkdir -p "$work"
 # Leaks are checked once at exit; checking after every input that allocated would cost most
-# of the run, as Qt keeps caches.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# of the run, as Qt keeps caches. __tls_get_addr is not intercepted: LeakSanitizer misreads
+# glibc's dynamic thread-local storage otherwise.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 export QT_QPA_PLATFORM=offscreen

@@ -24,12 +24,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -207,6 +210,8 @@ private slots:
     void handlersWithEmptyLists_data();
     void handlersWithEmptyLists();
     void readOnlyData();
+    void startUpRefusesRecordsWithoutMeaning_data();
+    void startUpRefusesRecordsWithoutMeaning();
 
 private:
     QByteArray dataHash_;
@@ -578,6 +583,81 @@ void TestBadInput::readOnlyData()
     for (const QFileInfo& info : folder.entryInfoList(QDir::Files))
         QCOMPARE(info.lastModified(), modified.value(info.fileName()));
     QCOMPARE(folder.entryList(QDir::Files).size(), modified.size());
+}
+
+void TestBadInput::startUpRefusesRecordsWithoutMeaning_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("contents"); // empty: the file removed
+    QTest::addColumn<int>("record");          // the one named; 0: the files pass
+    const QByteArray metric = GoodRecord(0);
+    QTest::newRow("shipped files") << -1 << QByteArray() << 0;
+    QTest::newRow("a missing file is the page's to report") << 2 << QByteArray() << 0;
+    QTest::newRow("a short file is the page's to report") << 3 << GoodRecord(3).left(5) << 0;
+    QTest::newRow("spare bytes after good records") << 0 << support::Records(metric, 2, 7) << 0;
+    QTest::newRow("metric without a coarse pitch") << 0 << Metric(10, 0) << 0;
+    QTest::newRow("metric NaN diameter, third") << 0 << support::Records(metric, 2) + Metric(kNan, 1) << 3;
+    QTest::newRow("metric zero diameter") << 0 << Metric(0, 1.5) << 1;
+    QTest::newRow("metric largest double passes") << 0 << Metric(std::numeric_limits<double>::max(), 1) << 0;
+    QTest::newRow("metric infinite diameter") << 0 << Metric(kInf, 1.5) << 1;
+    QTest::newRow("metric negative coarse pitch") << 0 << metric + Metric(10, -1) << 2;
+    QTest::newRow("trapezoidal zero diameter") << 1 << Trapezoidal(0, 2, 0, 0, 2) << 1;
+    QTest::newRow("trapezoidal NaN slot") << 1 << Trapezoidal(20, 2, kNan, 0, 2) << 1;
+    QTest::newRow("trapezoidal no normal pitch") << 1 << Trapezoidal(20, 2, 4, 0, 0) << 1;
+    QTest::newRow("inch NaN diameter") << 2 << support::InchRecordBytes(QStringLiteral("x"), kNan, 20) << 1;
+    QTest::newRow("inch negative tpi") << 2 << support::InchRecordBytes(QStringLiteral("x"), 0.25, -20) << 1;
+    QTest::newRow("pipe no threads per inch") << 3 << support::PipeGRecordBytes(QStringLiteral("G x"), 20.955, 0) << 1;
+    QTest::newRow("pipe infinite diameter") << 3 << support::PipeGRecordBytes(QStringLiteral("G x"), -kInf, 11) << 1;
+    QTest::newRow("tube zero tpi") << 4 << support::TubeRecordBytes(QStringLiteral("Pg x"), 0, 1, 1, 1, 1) << 1;
+    QTest::newRow("tube NaN minor diameter")
+        << 4 << GoodRecord(4) + support::TubeRecordBytes(QStringLiteral("Pg x"), 18, 15.2, kNan, 14.53, 0.2) << 2;
+    // The right size, random bytes: the first record whose diameter or coarse pitch, read here
+    // from their offsets, is no positive finite number.
+    QByteArray random(40 * 64, '\0');
+    QRandomGenerator generator(29);
+    for (char& byte : random)
+        byte = static_cast<char>(generator.bounded(256));
+    int first = 0;
+    for (int i = 0; i < 64 && first == 0; ++i) {
+        double d = 0, p = 0;
+        std::memcpy(&d, random.constData() + i * 40, 8);
+        std::memcpy(&p, random.constData() + i * 40 + 16, 8);
+        const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+        if (!positive(d) || !(p == 0 || positive(p)))
+            first = i + 1;
+    }
+    QTest::newRow("random bytes") << 0 << random << first;
+}
+
+// Start-up reads every data file: a record that means no thread stops it with one message
+// naming the file (once, sizes such as -2,19E220 were listed and found nothing).
+void TestBadInput::startUpRefusesRecordsWithoutMeaning()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, record);
+    support::WorkDir dir;
+    if (page >= 0) {
+        const QString file = QString::fromLatin1(kFiles[page]);
+        if (contents.isEmpty())
+            dir.Remove(file);
+        else
+            dir.Write(file, contents);
+    }
+    QString failure;
+    try {
+        family::CheckDataFiles();
+    } catch (const errors::InOutError& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (record == 0) {
+        QCOMPARE(failure, QString());
+        return;
+    }
+    QCOMPARE(failure, QString::fromUtf8("Plik danych „%1” jest uszkodzony: rekord %2 podaje średnicę lub skok, które "
+                                        "nie są dodatnią liczbą skończoną")
+                          .arg(QString::fromLatin1(kFiles[page]))
+                          .arg(record));
 }
 
 QTEST_MAIN(TestBadInput)

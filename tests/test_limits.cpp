@@ -537,6 +537,8 @@ private slots:
     void inchClassesBoundariesAndTies_data();
     void inchClassesBoundariesAndTies();
     void r40RefusesWhatIsNotPositive();
+    void exactArithmeticRefusesWhatItCannotHold_data();
+    void exactArithmeticRefusesWhatItCannotHold();
 };
 
 void TestLimits::tablesAreTheirText()
@@ -1037,6 +1039,42 @@ void TestLimits::r40RefusesWhatIsNotPositive()
         } catch (const errors::MathError& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QString::fromUtf8(errors::kInvalidOperation));
         }
+    }
+}
+
+void TestLimits::exactArithmeticRefusesWhatItCannotHold_data()
+{
+    using tolerance::Decimal;
+    QTest::addColumn<std::function<void()>>("step");
+    constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    QTest::newRow("Round of 1e15 in to 4 decimals") << std::function<void()>([] { tolerance::Round(1e15L, 4); });
+    QTest::newRow("Round of 1e30") << std::function<void()>([] { tolerance::Round(1e30L, 0); });
+    QTest::newRow("Round of NaN") << std::function<void()>([nan] { tolerance::Round(nan, 3); });
+    QTest::newRow("Round of infinity") << std::function<void()>([] { tolerance::Round(HUGE_VALL, 3); });
+    QTest::newRow("RoundSignificant of 1e25")
+        << std::function<void()>([] { tolerance::RoundSignificant(1e25L, 3); });
+    QTest::newRow("WholeMicrometres beyond int")
+        << std::function<void()>([] { tolerance::WholeMicrometres(3e9L); });
+    QTest::newRow("RoundR40 beyond int") << std::function<void()>([] { tolerance::RoundR40(1e12L); });
+    QTest::newRow("sum") << std::function<void()>([big] { (void)(Decimal{big, 3} + Decimal{big, 3}); });
+    QTest::newRow("difference") << std::function<void()>([big] { (void)(Decimal{-big - 1, 3} - Decimal{big, 3}); });
+    QTest::newRow("rescaled to more places")
+        << std::function<void()>([big] { tolerance::Rescale(Decimal{big, 3}, 4); });
+    QTest::newRow("product") << std::function<void()>([] { tolerance::Times(Decimal{1LL << 40, 4}, Decimal{1LL << 40, 4}); });
+    QTest::newRow("to millimetres") << std::function<void()>([big] { tolerance::ToMillimetres(Decimal{big / 100, 4}); });
+}
+
+// Beyond 64 bits of units the exact decimals cannot go: each helper refuses instead of
+// wrapping into a wrong limit (a 1e15 in length once showed as -922337203685477,5808).
+void TestLimits::exactArithmeticRefusesWhatItCannotHold()
+{
+    QFETCH(std::function<void()>, step);
+    try {
+        step();
+        QFAIL("returned");
+    } catch (const errors::MathError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QString::fromUtf8(errors::kOverflow));
     }
 }
 

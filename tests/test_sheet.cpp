@@ -4,7 +4,10 @@
 
 #include "support.h"
 
+#include "core/sysfile.h"
 #include "ui/sheet.h"
+#include "families/szukaj.h"
+#include "ui/commandpdf.h"
 #include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
 #include "ui/windowhints.h"
@@ -20,11 +23,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <pwd.h>
@@ -163,10 +169,14 @@ private slots:
     void sheetWithinItsPage();
     void foundAsTheCommandLineWrites_data();
     void foundAsTheCommandLineWrites();
+    void pdfWithoutAWindow_data();
+    void pdfWithoutAWindow();
     void pdfFromTheCommandLineFails_data();
     void pdfFromTheCommandLineFails();
     void pdfFailures_data();
     void pdfFailures();
+    void pdfFromTheCommandLineFileFaults_data();
+    void pdfFromTheCommandLineFileFaults();
     void printDialog();
     void classesKeptPerFamily();
     void escapeAndKeys();
@@ -594,6 +604,42 @@ void TestSheet::foundAsTheCommandLineWrites()
     QCOMPARE(boxes.Texts(), QStringList());
 }
 
+// The command line's sheet is made from the catalogue: no widget exists while it is written,
+// and it is the sheet that the window writes after showing the same designation.
+void TestSheet::pdfWithoutAWindow_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::newRow("metric nut") << "M12×1,25-6H";
+    QTest::newRow("inch screw") << "1/4-20 UNC-2A";
+    QTest::newRow("pipe without classes") << "G 1/2";
+}
+
+void TestSheet::pdfWithoutAWindow()
+{
+    QFETCH(QString, designation);
+    support::WorkDir dir;
+    szukaj::BindFiles();
+    QVERIFY(QApplication::allWidgets().isEmpty());
+    QTemporaryDir out;
+    const QString alone = out.filePath(QStringLiteral("bez-okna.pdf"));
+    const commandpdf::Outcome outcome = commandpdf::WriteSheet(alone, designation);
+    QCOMPARE(outcome.refusal, QString());
+    QCOMPARE(outcome.failure, 0);
+    QVERIFY(QApplication::allWidgets().isEmpty());
+    QVERIFY(Form1 == nullptr);
+
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    const szukaj::Found found = szukaj::Find(designation);
+    QVERIFY(found.choice);
+    w->Show(*found.choice);
+    const QString fromWindow = out.filePath(QStringLiteral("okno.pdf"));
+    QVERIFY(Form3->SavePdf(fromWindow));
+    QCOMPARE(Placed(PdfWords(alone)), Placed(PdfWords(fromWindow)));
+    QCOMPARE(boxes.Texts(), QStringList());
+}
+
 // A designation the reader refuses (status 2) or a file that cannot be written (status 1):
 // one line on standard error, no file.
 void TestSheet::pdfFromTheCommandLineFails_data()
@@ -629,6 +675,195 @@ void TestSheet::pdfFromTheCommandLineFails()
         QCOMPARE(lines.first(), line);
     QCOMPARE(run.readAllStandardOutput(), QByteArray());
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSheet::pdfFromTheCommandLineFileFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // after "tarnex: "; %1 the file as given, %2 the system's reason
+    QTest::addColumn<int>("code");     // the reason's error number
+    const QString cannot = QStringLiteral("nie można zapisać pliku %1: %2");
+    const QString unreadable = QStringLiteral("Cannot open file \"%1\". %2");
+    QTest::newRow("empty file name") << "empty" << 2 << "opcja „--pdf” wymaga wartości (pomoc: tarnex --help)" << 0;
+    QTest::newRow("working folder deleted") << "no folder" << 1 << cannot << ENOENT;
+    QTest::newRow("no XDG_RUNTIME_DIR: no line of Qt's") << "no runtime" << 0 << "" << 0;
+    QTest::newRow("read-only file kept") << "read-only" << 1 << cannot << EACCES;
+    QTest::newRow("mode 0600 kept") << "0600" << 0 << "" << 0;
+    QTest::newRow("symlink followed") << "symlink" << 0 << "" << 0;
+    QTest::newRow("FIFO without a reader") << "fifo" << 1 << cannot << ENXIO;
+    QTest::newRow("name of NAME_MAX bytes") << "long name" << 0 << "" << 0;
+    QTest::newRow("name not UTF-8") << "not utf-8" << 0 << "" << 0;
+    QTest::newRow("line break in the name") << "line break" << 1 << cannot << ENOENT;
+    QTest::newRow("killed during the write") << "killed" << -1 << "" << 0;
+    QTest::newRow("picture unreadable") << "picture" << 1 << unreadable << EISDIR;
+    QTest::newRow("picture a FIFO") << "picture fifo" << 1 << unreadable << sysfile::kNotRegularFile;
+    QTest::newRow("data file a FIFO") << "data fifo" << 1 << unreadable << sysfile::kNotRegularFile;
+    QTest::newRow("data file of random bytes")
+        << "random data" << 1
+        << "Plik danych „metryczne.dan” jest uszkodzony: rekord 1 podaje średnicę lub skok, które nie są dodatnią "
+           "liczbą skończoną."
+        << 0;
+}
+
+// What --pdf replaces, and what it says: only a file the user may write, through links,
+// keeping its mode and the kind of file it is, with nothing left beside it even when killed;
+// one line on standard error for a fault, status 1 for a file's fault.
+void TestSheet::pdfFromTheCommandLineFileFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(int, code);
+    support::WorkDir dir;
+    QTemporaryDir out;
+    QVERIFY(::chmod(QFile::encodeName(out.path()).constData(), 0777) == 0);
+    QTemporaryDir other;
+    QTemporaryDir runtime;
+    QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+    QString written = file; // where the sheet must land
+    QStringList arguments{QStringLiteral("--pdf"), file, QStringLiteral("M10")};
+    const QByteArray old = "the old file";
+    auto make = [](const QString& path, const QByteArray& bytes, int mode) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() &&
+               ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QString program = QStringLiteral(TARNEX_BINARY_DIR "/tarnex");
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t nobodyUid = nobody ? nobody->pw_uid : 0;
+    const gid_t nobodyGid = nobody ? nobody->pw_gid : 0;
+    QByteArray removed; // the working folder the child removes
+    bool killed = false, asNobody = false;
+    if (fault == QLatin1String("empty")) {
+        arguments[1].clear();
+    } else if (fault == QLatin1String("no folder")) {
+        const QString gone = other.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkdir(gone));
+        removed = QFile::encodeName(gone);
+        run.setWorkingDirectory(gone);
+        arguments[1] = file = QStringLiteral("out.pdf");
+    } else if (fault == QLatin1String("no runtime")) {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    } else if (fault == QLatin1String("read-only")) {
+        QVERIFY(make(file, old, 0444));
+        // Root may write any file: the program runs as nobody, who may not write this one.
+        asNobody = ::geteuid() == 0;
+        if (asNobody && !nobody)
+            QSKIP("running as root without the user nobody");
+        QVERIFY(::chmod(QFile::encodeName(dir.Path(QString())).constData(), 0755) == 0);
+    } else if (fault == QLatin1String("0600")) {
+        QVERIFY(make(file, old, 0600));
+    } else if (fault == QLatin1String("symlink")) {
+        written = other.filePath(QStringLiteral("cel.pdf"));
+        QVERIFY(make(written, old, 0640));
+        QVERIFY(QFile::link(written, file));
+    } else if (fault == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+    } else if (fault == QLatin1String("long name")) {
+        arguments[1] = file = written = out.filePath(QString(NAME_MAX - 4, QLatin1Char('n')) + QStringLiteral(".pdf"));
+    } else if (fault == QLatin1String("not utf-8")) {
+        // The bytes go through a shell: a QProcess argument is text.
+        arguments = QStringList{QStringLiteral("-c"),
+                                QStringLiteral("exec \"$0\" --pdf \"$(printf '%1/\\377\\376.pdf')\" M10").arg(out.path()),
+                                program};
+        program = QStringLiteral("/bin/sh");
+    } else if (fault == QLatin1String("line break")) {
+        arguments[1] = file = out.filePath(QStringLiteral("brak\nfolder/a.pdf"));
+        line = line.arg(out.filePath(QStringLiteral("brak\\nfolder/a.pdf")), support::SystemText(code));
+    } else if (fault == QLatin1String("killed")) {
+        killed = true;
+        QVERIFY(make(file, old, 0644));
+    } else if (fault == QLatin1String("picture")) {
+        // Another page's: the window starts, and fails when it shows the thread.
+        dir.Remove(QStringLiteral("trapezowy.bmp"));
+        QVERIFY(QDir().mkdir(dir.Path(QStringLiteral("trapezowy.bmp"))));
+        arguments[2] = QStringLiteral("Tr 20x4");
+        line = line.arg(QDir::cleanPath(dir.Path(QStringLiteral("trapezowy.bmp"))), support::SystemText(code)) +
+               QLatin1Char('.');
+    } else if (fault == QLatin1String("picture fifo") || fault == QLatin1String("data fifo")) {
+        const QString name = fault.startsWith(QLatin1String("picture")) ? QStringLiteral("metryczny.bmp")
+                                                                        : QStringLiteral("metryczne.dan");
+        dir.Remove(name);
+        QVERIFY(::mkfifo(QFile::encodeName(dir.Path(name)).constData(), 0644) == 0);
+        line = line.arg(fault.startsWith(QLatin1String("picture")) ? QDir::cleanPath(dir.Path(name)) : name,
+                        sysfile::ErrorText(code)) +
+               QLatin1Char('.');
+    } else if (fault == QLatin1String("random data")) {
+        QByteArray random(40 * 64, '\0');
+        QRandomGenerator generator(29);
+        for (char& byte : random)
+            byte = static_cast<char>(generator.bounded(256));
+        random[7] = char(0xff); // a NaN diameter first
+        random[6] = char(0xff);
+        dir.Write(QStringLiteral("metryczne.dan"), random);
+    }
+    if (line.contains(QStringLiteral("%1")))
+        line = line.arg(file, support::SystemText(code));
+    run.setProcessEnvironment(environment);
+    run.setChildProcessModifier([removed, killed, asNobody, nobodyUid, nobodyGid] {
+        if (!removed.isEmpty())
+            ::rmdir(removed.constData());
+        if (killed) {
+            // The file may grow to 1000 bytes: the sheet's write is ended by SIGXFSZ midway.
+            const rlimit small{1000, 1000};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
+        if (asNobody && (::setgid(nobodyGid) != 0 || ::setuid(nobodyUid) != 0))
+            ::_exit(99);
+    });
+    run.start(program, arguments);
+    QVERIFY2(run.waitForFinished(30000), "the program did not end");
+    const QStringList lines = QString::fromUtf8(run.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(run.readAllStandardOutput(), QByteArray());
+    if (killed) {
+        QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(support::ReadFile(file), old);
+    } else {
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), status);
+        QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{QStringLiteral("tarnex: ") + line});
+    }
+
+    // Nothing beside what the folder held.
+    const QStringList left = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                        QDir::NoDotAndDotDot);
+    if (fault == QLatin1String("not utf-8")) {
+        QCOMPARE(left.size(), 0); // Qt lists no name it cannot decode: the file is checked by its bytes
+        const QByteArray raw = QFile::encodeName(out.path()) + "/\xff\xfe.pdf";
+        struct stat info {};
+        QVERIFY(::stat(raw.constData(), &info) == 0 && info.st_size > 1000);
+        QVERIFY(::unlink(raw.constData()) == 0);
+        return;
+    }
+    const bool made = status == 0 && !killed && !fault.startsWith(QLatin1String("no "));
+    QStringList expected;
+    if (made || QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+        expected << QFileInfo(file).fileName();
+    QCOMPARE(left, expected);
+    if (fault == QLatin1String("read-only") || fault == QLatin1String("fifo")) {
+        struct stat info {};
+        QVERIFY(::lstat(QFile::encodeName(file).constData(), &info) == 0);
+        QVERIFY(fault == QLatin1String("fifo") ? S_ISFIFO(info.st_mode) : S_ISREG(info.st_mode));
+        if (fault == QLatin1String("read-only"))
+            QCOMPARE(support::ReadFile(file), old);
+    }
+    if (!made)
+        return;
+    QVERIFY(PdfText(written).contains(QStringLiteral("M10")));
+    struct stat info {};
+    QVERIFY(::lstat(QFile::encodeName(written).constData(), &info) == 0);
+    if (fault == QLatin1String("0600"))
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    if (fault == QLatin1String("symlink")) {
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cel.pdf")});
+    }
 }
 
 void TestSheet::pdfFailures_data()

@@ -21,6 +21,10 @@ private slots:
 
     void readsDesignations_data();
     void readsDesignations();
+    void readsDocumentCharacters_data();
+    void readsDocumentCharacters();
+    void refusalNamesHiddenCharacters_data();
+    void refusalNamesHiddenCharacters();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void findsTheThread_data();
@@ -133,6 +137,72 @@ void TestFind::readsDesignations()
     // The size as typed is the part of the text that names it.
     QVERIFY(!d.written.isEmpty() && text.contains(d.written));
     QVERIFY(text.trimmed().startsWith(d.written));
+}
+
+void TestFind::readsDocumentCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain"); // the same as typed on a keyboard
+    QTest::newRow("no-break space") << QString::fromUtf8("M\u00A010") << "M 10";
+    QTest::newRow("narrow no-break space") << QString::fromUtf8("M\u202F10\u202Fx\u202F1,25") << "M 10 x 1,25";
+    QTest::newRow("em space") << QString::fromUtf8("Tr\u200340x7") << "Tr 40x7";
+    QTest::newRow("thin and figure spaces") << QString::fromUtf8("Pg\u200913,5\u2007") << "Pg 13,5 ";
+    QTest::newRow("en dash, tpi") << QString::fromUtf8("1/4\u201320 UNC") << "1/4-20 UNC";
+    QTest::newRow("en dash, class") << QString::fromUtf8("M10x1,25\u20136g") << "M10x1,25-6g";
+    QTest::newRow("minus sign") << QString::fromUtf8("1/4\u221220 UNC\u22122A") << "1/4-20 UNC-2A";
+    QTest::newRow("non-breaking hyphen") << QString::fromUtf8("M10\u20116H/6g") << "M10-6H/6g";
+    QTest::newRow("figure dash, hyphen") << QString::fromUtf8("Tr\u00A040x7\u20127H\u2010L") << "Tr 40x7-7H-L";
+    QTest::newRow("no-break space in a G size") << QString::fromUtf8("G\u00A01\u00A01/2\u00A0A") << "G 1 1/2 A";
+}
+
+// A designation copied from a document reads as the one typed, and finds the same thread.
+void TestFind::readsDocumentCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    const szukaj::Reading read = szukaj::Read(text);
+    const szukaj::Reading typed = szukaj::Read(plain);
+    QVERIFY2(typed.reading.designation, qPrintable(plain));
+    QVERIFY2(read.reading.designation, qPrintable(read.reading.unread));
+    QCOMPARE(read.family, typed.family);
+    const oznaczenie::Designation& r = *read.reading.designation;
+    const oznaczenie::Designation& p = *typed.reading.designation;
+    QCOMPARE(r.size, p.size);
+    QCOMPARE(r.pitch, p.pitch);
+    QCOMPARE(r.tpi, p.tpi);
+    QCOMPARE(r.series, p.series);
+    QCOMPARE(r.screwClass, p.screwClass);
+    QCOMPARE(r.nutClass, p.nutClass);
+    QCOMPARE(r.length, p.length);
+    const szukaj::Found found = szukaj::Find(text);
+    QVERIFY2(found.choice, qPrintable(found.message));
+    QCOMPARE(szukaj::Find(plain).choice->size, found.choice->size);
+}
+
+void TestFind::refusalNamesHiddenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString refused = QStringLiteral("Nie rozpoznano oznaczenia: ");
+    QTest::newRow("zero-width space") << QString::fromUtf8("M10\u200B") << refused + "U+200B";
+    QTest::newRow("Cyrillic M") << QString::fromUtf8("\u041C10") << refused + "U+041C10";
+    QTest::newRow("Greek M in a pitch") << QString::fromUtf8("M10x1\u039C") << refused + "U+039C";
+    QTest::newRow("fullwidth digit") << QString::fromUtf8("M1\uFF10") << refused + "U+FF10";
+    QTest::newRow("soft hyphen") << QString::fromUtf8("1/4\u00AD20 UNC") << refused + "U+00AD20 UNC";
+    QTest::newRow("word joiner") << QString::fromUtf8("Tr\u206040x7") << refused + "TrU+206040x7";
+    QTest::newRow("outside the basic plane") << QString::fromUtf8("M10\U0001D7CE") << refused + "U+1D7CE";
+    QTest::newRow("Polish letters and the times sign stay") << QString::fromUtf8("śruba M10×1")
+                                                            << refused + QString::fromUtf8("śruba M10×1");
+    QTest::newRow("a line break stays a blank") << QStringLiteral("M10 x\ny") << refused + "x y";
+}
+
+// The refused part never looks like a text that would be read.
+void TestFind::refusalNamesHiddenCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QVERIFY(!szukaj::Read(text).reading.designation);
+    QCOMPARE(szukaj::Find(text).message, message);
 }
 
 void TestFind::refusesWhatItCannotRead_data()

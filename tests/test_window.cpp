@@ -6,6 +6,7 @@
 
 #include "core/proc.h"
 #include "core/separator.h"
+#include "families/table.h"
 #include "ui/artwork.h"
 #include "ui/info.h"
 #include "ui/localewatch.h"
@@ -64,6 +65,8 @@ private slots:
     void tabRowsMeetThePage();
     void noEventFromCode();
     void freeSizeSurvivesPageSwitch();
+    void freeSizeRoundTripsKeepNoObjects_data();
+    void freeSizeRoundTripsKeepNoObjects();
     void missingPictureAtStartUp();
     void pictureFailures_data();
     void pictureFailures();
@@ -432,6 +435,36 @@ void TestWindow::freeSizeSurvivesPageSwitch()
     w.SwitchPage(3);
     QVERIFY(w->ComboBox1->isEditable());
     QVERIFY(w->CheckBox2->isChecked() && !w->CheckBox2->isEnabled());
+}
+
+void TestWindow::freeSizeRoundTripsKeepNoObjects_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; family::OfPage(page); ++page)
+        if (family::OfPage(page)->page.pitchList)
+            QTest::addRow("page %d", page) << page;
+}
+
+// Each switch of the size box's style once left the replaced list delegate behind.
+void TestWindow::freeSizeRoundTripsKeepNoObjects()
+{
+    QFETCH(int, page);
+    support::WorkDir dir;
+    Window w;
+    if (page != 0)
+        w.SwitchPage(page);
+    w.Click(w->CheckBox2);
+    w.Click(w->CheckBox2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype objects = w->findChildren<QObject*>().size();
+    for (int i = 0; i < 1000; ++i) {
+        w.Click(w->CheckBox2);
+        w.Click(w->CheckBox2);
+    }
+    QVERIFY(!w->ComboBox1->isEditable());
+    // The line edit of the editable style goes by deleteLater, as the event loop would run it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->findChildren<QObject*>().size(), objects);
 }
 
 void TestWindow::missingPictureAtStartUp()

@@ -1,27 +1,40 @@
 #include "ui/commandpdf.h"
 
-#include "ui/sheet.h"
+#include "core/inputerror.h"
+#include "families/szukaj.h"
 #include "ui/sheetcontent.h"
-#include "ui/szczegoly.h"
+#include "ui/shown.h"
 
 namespace commandpdf {
 
-int WriteShownPdf(const QString& file)
+Sheet SheetOf(const family::Selection& choice)
 {
-    const szczegoly::Shown* shown = szczegoly::LastThread();
-    if (shown == nullptr)
-        return sheet::WritePdf(file, sheetcontent::FromMainWindow({}));
+    const shown::Made made = shown::Of(choice);
+    if (made.error)
+        return {std::nullopt, proc::InputErrorMessage(*made.error)};
+    const details::Family& family = choice.family->details;
     // As the details window shows the thread: what its designation asked, else the defaults.
-    details::Thread thread = shown->thread;
-    const details::Asked asked = shown->asked.value_or(details::Asked{});
-    if (shown->family->Recommend) {
+    details::Thread thread = *made.page.thread;
+    const details::Asked asked = choice.designated ? szukaj::AskedOf(choice) : details::Asked{};
+    if (family.Recommend) {
         thread.quality = asked.quality;
         thread.group = asked.group;
     }
-    const details::Classes classes = details::ClassesOf(*shown->family, thread);
+    const details::Classes classes = details::ClassesOf(family, thread);
     const QString screw = classes.screw.contains(asked.screwClass) ? asked.screwClass : classes.screwDefault;
     const QString nut = classes.nut.contains(asked.nutClass) ? asked.nutClass : classes.nutDefault;
-    return sheet::WritePdf(file, sheetcontent::FromMainWindow(details::ReportOf(*shown->family, thread, screw, nut)));
+    return {sheetcontent::Of(made.page, details::ReportOf(family, thread, screw, nut), asked.part), {}};
+}
+
+Outcome WriteSheet(const QString& path, const QString& designation)
+{
+    const szukaj::Found found = szukaj::Find(designation);
+    if (!found.choice)
+        return {found.message, 0};
+    const Sheet s = SheetOf(*found.choice);
+    if (!s.content)
+        return {s.refusal, 0};
+    return {{}, sheet::WritePdf(path, *s.content)};
 }
 
 } // namespace commandpdf

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,7 +17,12 @@ void TComboBox::SetEditableStyle(bool editable)
 {
     if (editable == isEditable())
         return;
+    // Qt puts a new delegate on the list for the other style and keeps the one it replaced as a
+    // child of the view, which would pile up over every switch.
+    QAbstractItemDelegate* before = itemDelegate();
     setEditable(editable);
+    if (before && before != itemDelegate())
+        delete before;
     if (editable)
         ConnectEditor();
 }

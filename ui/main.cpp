@@ -3,6 +3,7 @@
 #include "core/proc.h"
 #include "core/zamiana.h"
 #include "families/family.h"
+#include "families/szukaj.h"
 #include "families/table.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
@@ -40,8 +41,7 @@ enum class Kind {
     Image,
     SpeedButton,
     PushButton,
-    PageControl,
-    TabSheet
+    PageControl
 };
 
 struct ControlRow {
@@ -54,7 +54,8 @@ struct ControlRow {
 };
 
 // Result labels get the room up to the next column instead of growing with their text, so a
-// long result never runs under its neighbour.
+// long result never runs under its neighbour. The page control's tab sheets and their radio
+// buttons come from the families' table, right after it.
 constexpr ControlRow kLayout[] = {
     {"Image1", Kind::Image, nullptr, 264, 24, 350, 233, "", nullptr},
     {"Label11", Kind::Label, nullptr, 264, 288, 100, 30, "Label11", nullptr},
@@ -63,15 +64,6 @@ constexpr ControlRow kLayout[] = {
     {"Label14", Kind::Label, nullptr, 368, 320, 248, 45, "Label14", nullptr},
     {"SpeedButton1", Kind::SpeedButton, nullptr, 160, 8, 23, 22, "", nullptr},
     {"PageControl1", Kind::PageControl, nullptr, 8, 40, 249, 169, "", nullptr},
-    {"TabSheet1", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
-    {"TabSheet2", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
-    {"RadioButton1", Kind::RadioButton, "TabSheet2", 8, 72, 113, 17, "Sruba", nullptr},
-    {"RadioButton2", Kind::RadioButton, "TabSheet2", 8, 96, 113, 17, "Nakrętka", nullptr},
-    {"TabSheet3", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
-    {"RadioButton3", Kind::RadioButton, "TabSheet3", 8, 72, 113, 17, "cale", nullptr},
-    {"RadioButton4", Kind::RadioButton, "TabSheet3", 8, 96, 113, 17, "milimetry", nullptr},
-    {"TabSheet4", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
-    {"TabSheet5", Kind::TabSheet, "PageControl1", 0, 0, 0, 0, "", nullptr},
     {"ComboBox1", Kind::ComboBox, nullptr, 16, 112, 73, 21, "", nullptr},
     {"ListBox1", Kind::ListBox, nullptr, 112, 112, 57, 89, "", nullptr},
     {"StaticText1", Kind::StaticText, nullptr, 96, 112, 11, 20, "x", nullptr},
@@ -110,6 +102,13 @@ QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+// A page's two radio buttons, in the tab sheet.
+constexpr QRect kOptionRects[2] = {{8, 72, 113, 17}, {8, 96, 113, 17}};
+
+// The layout leaves the page control room for this many rows of tabs; each further row moves
+// the page area, and what lies in it and below it, one row lower.
+constexpr int kDesignedTabRows = 2;
 
 } // namespace
 
@@ -159,22 +158,14 @@ void TForm1::CreateControls()
         case Kind::SpeedButton: widget = new TSpeedButton(parent); break;
         case Kind::PushButton: widget = new QPushButton(caption, parent); break;
         case Kind::PageControl: widget = new TPageControl(parent); break;
-        case Kind::TabSheet: {
-            // The page's family names its tab.
-            auto* pages = static_cast<TPageControl*>(parent);
-            const family::Descriptor* family = family::OfPage(pages->PageCount());
-            auto* sheet = new TTabSheet(family ? Text(family->page.tab) : caption, parent);
-            pages->AddPage(sheet);
-            widget = sheet;
-            break;
-        }
         }
         widget->setObjectName(QString::fromLatin1(row.name));
-        if (row.kind != Kind::TabSheet)
-            widget->setGeometry(row.left, row.top, row.width, row.height);
+        widget->setGeometry(row.left, row.top, row.width, row.height);
         if (row.hint)
             widget->setToolTip(Text(row.hint));
         made.insert(widget->objectName(), widget);
+        if (row.kind == Kind::PageControl)
+            AddPages(static_cast<TPageControl*>(widget), made);
     }
 
     auto bind = [&](auto*& member, const char* name) {
@@ -231,24 +222,66 @@ void TForm1::CreateControls()
 #undef TARNEX_BIND
 
     StaticText1->setFont(artwork::SeparatorFont());
-    RadioButton1->setChecked(true);
-    RadioButton3->setChecked(true);
+    for (const auto& [family, buttons] : options_)
+        buttons.first->setChecked(true);
     SpeedButton1->setIcon(artwork::AboutGlyph());
     SpeedButton1->setIconSize(QSize(16, 16));
-    // The layout's own active page is the pipe page; FormCreate makes page 0 active.
-    PageControl1->SetActivePageIndex(3);
+    FollowTabRows(made);
 
     accessibility::NameControls(this);
 
     // Focus order of the form's children; the radio buttons follow their page control. The
     // about button comes last, so that the keyboard reaches the about box too.
-    QWidget* order[] = {PageControl1,  RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                        ComboBox1,     ListBox1,     CheckBox1,    CheckBox2,    FindThreadButton,
-                        DetailsButton, CheckBox3,    SpeedButton1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    QList<QWidget*> order = {PageControl1};
+    for (const auto& [family, buttons] : options_)
+        order << buttons.first << buttons.second;
+    order << ComboBox1 << ListBox1 << CheckBox1 << CheckBox2 << FindThreadButton << DetailsButton << CheckBox3
+          << SpeedButton1;
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The window's first focus goes to the tabs, not to the first control that Qt finds.
     PageControl1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::AddPages(TPageControl* pages, QHash<QString, QWidget*>& made)
+{
+    // A tab sheet per family, named by its page number from 1; a page with options gets its two
+    // radio buttons, named by their number among all pages' buttons.
+    int buttons = 0;
+    for (const family::Descriptor* family : family::All()) {
+        auto* sheet = new TTabSheet(Text(family->page.tab), pages);
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(pages->PageCount() + 1));
+        pages->AddPage(sheet);
+        made.insert(sheet->objectName(), sheet);
+        if (!family->page.HasOptions())
+            continue;
+        QRadioButton* pair[2];
+        for (int i = 0; i < 2; ++i) {
+            pair[i] = new QRadioButton(Text(family->page.options[i].caption), sheet);
+            pair[i]->setObjectName(QStringLiteral("RadioButton%1").arg(++buttons));
+            pair[i]->setGeometry(kOptionRects[i]);
+            made.insert(pair[i]->objectName(), pair[i]);
+        }
+        options_.append({family, {pair[0], pair[1]}});
+    }
+}
+
+void TForm1::FollowTabRows(const QHash<QString, QWidget*>& made)
+{
+    const int rows = PageControl1->RowCount();
+    if (rows <= kDesignedTabRows)
+        return;
+    const int shift = (rows - kDesignedTabRows) * (PageControl1->PageRect().top() / rows);
+    // The page control grows; what the layout puts in its page area or below it, in its column,
+    // moves down with the page area, and the window grows as much.
+    const QRect pages = PageControl1->geometry();
+    for (const ControlRow& row : kLayout) {
+        QWidget* widget = made.value(QString::fromLatin1(row.name));
+        if (row.parent == nullptr && widget != PageControl1 && row.left < pages.right() && row.top > pages.top())
+            widget->move(widget->x(), widget->y() + shift);
+    }
+    PageControl1->resize(pages.width(), pages.height() + shift);
+    setFixedSize(width(), height() + shift);
 }
 
 void TForm1::ConnectHandlers()
@@ -270,20 +303,19 @@ void TForm1::ConnectHandlers()
     connect(CheckBox2, &QCheckBox::clicked, this, followed([this] { CheckBox2Click(CheckBox2); }));
     connect(CheckBox3, &QCheckBox::clicked, this, Guarded([this] { CheckBox3Click(CheckBox3); }));
     // A radio button's event is its becoming checked; a click on the checked one raises nothing.
-    auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)(QObject*)) {
-        connect(button, &QRadioButton::toggled, this, [this, button, handler](bool checked) {
+    auto onChecked = [this](QRadioButton* button) {
+        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
             if (checked)
                 guard::Run([&] {
                     effect_ = family::Effect::Kept();
-                    (this->*handler)(button);
+                    ChooseOption(button);
                     Follow(effect_);
                 });
         });
     };
-    onChecked(RadioButton1, &TForm1::RadioButton1Click);
-    onChecked(RadioButton2, &TForm1::RadioButton2Click);
-    onChecked(RadioButton3, &TForm1::RadioButton3Click);
-    onChecked(RadioButton4, &TForm1::RadioButton4Click);
+    for (const auto& [family, buttons] : options_)
+        for (QRadioButton* button : {buttons.first, buttons.second})
+            onChecked(button);
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(SpeedButton1); }));
     connect(DetailsButton, &QPushButton::clicked, this, Guarded([this] { DetailsButtonClick(DetailsButton); }));
     connect(FindThreadButton, &QPushButton::clicked, this,
@@ -447,13 +479,11 @@ void TForm1::SpeedButton1Click(QObject*)
 void TForm1::ChooseOption(QRadioButton* button)
 {
     // A radio button belongs to the family of the page that holds it, whichever page is active.
-    for (int page = 0; page < PageControl1->PageCount(); ++page) {
-        const family::Descriptor* family = family::OfPage(page);
-        if (family && family->OptionChosen && PageControl1->Page(page)->isAncestorOf(button)) {
+    for (const auto& [family, buttons] : options_)
+        if ((buttons.first == button || buttons.second == button) && family->OptionChosen) {
             effect_ = family->OptionChosen(*this);
             return;
         }
-    }
 }
 
 QList<QLabel*> TForm1::ResultLabels() const
@@ -463,13 +493,9 @@ QList<QLabel*> TForm1::ResultLabels() const
 
 std::pair<QRadioButton*, QRadioButton*> TForm1::OptionsOf(const family::Descriptor& family) const
 {
-    const std::pair<QRadioButton*, QRadioButton*> pairs[] = {{RadioButton1, RadioButton2},
-                                                             {RadioButton3, RadioButton4}};
-    for (int page = 0; page < PageControl1->PageCount(); ++page)
-        if (family::OfPage(page) == &family)
-            for (const auto& pair : pairs)
-                if (PageControl1->Page(page)->isAncestorOf(pair.first))
-                    return pair;
+    for (const auto& [owner, buttons] : options_)
+        if (owner == &family)
+            return buttons;
     return {nullptr, nullptr};
 }
 
@@ -624,6 +650,56 @@ QStringList TForm1::ResultLines() const
         if (!value->text().isEmpty())
             lines.append(caption->text() + value->text());
     return lines;
+}
+
+void TForm1::Show(const family::Selection& c)
+{
+    // Each step is the control's own signal, as the user's gesture raises it, so that every
+    // handler, label and the details window follow as for the user.
+    ChoosePage(*c.family);
+    const bool pitchList = c.pitchRow >= 0;
+    if (pitchList && CheckBox2->isChecked() != c.freeSize)
+        CheckBox2->click();
+    if (c.freeSize) {
+        QLineEdit* editor = ComboBox1->lineEdit();
+        if (editor == nullptr)
+            return;
+        editor->setText(c.size);
+        emit editor->textEdited(c.size);
+    } else {
+        if (ComboBox1->findText(c.size) < 0 && CheckBox1->isChecked() && CheckBox1->isEnabled())
+            CheckBox1->click();
+        const int index = ComboBox1->findText(c.size);
+        if (index < 0)
+            return; // the data file changed under the search
+        ComboBox1->setCurrentIndex(index);
+        emit ComboBox1->activated(index);
+    }
+    if (pitchList) {
+        if (c.pitchRow >= ListBox1->count() || ListBox1->item(c.pitchRow)->text() != c.pitch->text)
+            return;
+        ListBox1->setCurrentRow(c.pitchRow);
+        emit ListBox1->Click();
+    }
+    if (QRadioButton* button = OptionButton(*c.family, c.option); button && !button->isChecked())
+        button->click();
+    // A designation asks for its own classes; a candidate shows the family's remembered ones.
+    if (c.designated)
+        szczegoly::TakeClasses(szukaj::AskedOf(c));
+}
+
+shown::Page TForm1::Shown() const
+{
+    shown::Page page;
+    page.family = ActiveFamily();
+    if (const szczegoly::Shown* last = szczegoly::LastThread()) {
+        page.thread = last->thread;
+        page.rows = ResultLines();
+    }
+    page.picture = Image1->Picture();
+    for (const QLabel* label : {Label11, Label12, Label13, Label14})
+        page.standards.append(label->text());
+    return page;
 }
 
 void TForm1::DetailsButtonClick(QObject*)

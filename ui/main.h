@@ -6,9 +6,11 @@
 #include "families/family.h"
 #include "ui/controls.h"
 #include "ui/pagecontrol.h"
+#include "ui/shown.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,10 +91,13 @@ public:
     // Opens the find window, or raises it (also Ctrl+F).
     void FindThreadButtonClick(QObject* Sender);
 
-    // The radio button of the family's option named `name`; nullptr where the page has none.
-    QRadioButton* OptionButton(const family::Descriptor& family, const QString& name) const;
-    // Makes the family's page the active one, as a click on its tab does.
-    void ChoosePage(const family::Descriptor& family);
+    // The one door for another window: shows the finder's choice as the user would choose it
+    // (its page, the series filter off where it hides the size, free-size mode, the size, the
+    // pitch, the option), each step raising the control's own signal so that every handler and
+    // the details window follow; then hands what a designation asked to the details window.
+    void Show(const family::Selection& choice);
+    // What the window shows now, for the details window and the sheet.
+    shown::Page Shown() const;
 
     // The family of the active page; nullptr only while no page is active.
     const family::Descriptor* ActiveFamily() const;
@@ -124,6 +129,11 @@ public:
 
 private:
     void CreateControls();
+    // The tab sheets of the families' table and the radio buttons of the pages with options.
+    void AddPages(TPageControl* pages, QHash<QString, QWidget*>& made);
+    // More rows of tabs than the layout leaves room for: the page area, the controls in it and
+    // below it and the window grow by the rows added.
+    void FollowTabRows(const QHash<QString, QWidget*>& made);
     void ConnectHandlers();
     // The page switch after the results are emptied: the family's row of the page table, its
     // picture, its sizes and its standards.
@@ -132,12 +142,18 @@ private:
     void ChooseOption(QRadioButton* button);
     // Tells the details window what the last handler did to the thread.
     void Follow(const family::Effect& effect);
+    // Makes the family's page the active one, as a click on its tab does.
+    void ChoosePage(const family::Descriptor& family);
+    // The radio button of the family's option named `name`; nullptr where the page has none.
+    QRadioButton* OptionButton(const family::Descriptor& family, const QString& name) const;
     // The two radio buttons of a family's page; nullptr for a page without them.
     std::pair<QRadioButton*, QRadioButton*> OptionsOf(const family::Descriptor& family) const;
     QList<QLabel*> ResultLabels() const;
 
     QList<family::Pitch> pitches_; // what the pitch list's rows stand for
-    family::Effect effect_;        // what the last handler did to the thread
+    // The radio buttons of each page that has options, in page order.
+    QList<std::pair<const family::Descriptor*, std::pair<QRadioButton*, QRadioButton*>>> options_;
+    family::Effect effect_; // what the last handler did to the thread
 };
 
 // The one main window, from start-up until the program ends.

@@ -67,14 +67,15 @@ void Install(TForm1* form)
 
 QString MainWindowText()
 {
-    const TForm1* form = Form1;
-    const szczegoly::Shown* shown = szczegoly::LastThread();
-    if (form == nullptr || shown == nullptr)
+    if (Form1 == nullptr)
+        return {};
+    const shown::Page shown = Form1->Shown();
+    if (!shown.thread)
         return {};
     // The designation without classes.
     const QString designation =
-        details::ReportOf(*shown->family, shown->thread, QString(), QString()).designation.value(0);
-    return (QStringList{designation} + form->ResultLines()).join(QLatin1Char('\n'));
+        details::ReportOf(shown.family->details, *shown.thread, QString(), QString()).designation.value(0);
+    return (QStringList{designation} + shown.rows).join(QLatin1Char('\n'));
 }
 
 } // namespace mainkeys

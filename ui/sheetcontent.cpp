@@ -5,30 +5,31 @@
 
 namespace sheetcontent {
 
-sheet::Content FromMainWindow(const details::Report& report)
+sheet::Content Of(const shown::Page& page, const details::Report& report, details::Part part)
 {
     sheet::Content c;
     c.report = report;
     // Titled by what was asked for: a nut found by its designation leads with the nut's.
-    const szczegoly::Shown* shown = szczegoly::LastThread();
-    c.title = details::Title(report, shown && shown->asked ? shown->asked->part : details::Part::Fit);
+    c.title = details::Title(report, part);
     c.date = QDate::currentDate();
-    const TForm1* form = Form1;
-    if (form == nullptr)
-        return c;
-    c.profile = form->Image1->Picture();
+    c.profile = page.picture;
     // The rows as Ctrl+C of the main window copies them, after its designation line.
-    const QStringList rows = szczegoly::LastThread() ? form->ResultLines() : QStringList();
-    for (const QString& row : rows) {
+    for (const QString& row : page.rows) {
         const qsizetype eq = row.indexOf(QStringLiteral(" = "));
         if (eq >= 0)
             c.mainValues.append({row.left(eq + 3), row.mid(eq + 3)});
         else
             c.mainValues.append({row, QString()});
     }
-    for (const QLabel* label : {form->Label11, form->Label12, form->Label13, form->Label14})
-        c.standards.append(label->text());
+    c.standards = page.standards;
     return c;
+}
+
+sheet::Content FromMainWindow(const details::Report& report)
+{
+    const szczegoly::Shown* shown = szczegoly::LastThread();
+    const details::Part part = shown && shown->asked ? shown->asked->part : details::Part::Fit;
+    return Of(Form1 != nullptr ? Form1->Shown() : shown::Page{}, report, part);
 }
 
 } // namespace sheetcontent

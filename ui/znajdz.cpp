@@ -182,7 +182,8 @@ void TForm4::FindButtonClick(QObject*)
         return;
     }
     DesignationMessage->clear();
-    znajdz::ShowInMainWindow(*found.choice);
+    if (Form1 != nullptr)
+        Form1->Show(*found.choice);
 }
 
 void TForm4::SearchButtonClick(QObject*)
@@ -224,7 +225,8 @@ void TForm4::CandidatesActivate(QObject*)
 {
     const int row = Candidates->indexOfTopLevelItem(Candidates->currentItem());
     if (row >= 0 && row < static_cast<int>(shown_.size()))
-        znajdz::ShowInMainWindow(shown_[static_cast<std::size_t>(row)]);
+        if (Form1 != nullptr)
+            Form1->Show(shown_[static_cast<std::size_t>(row)]);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event)
@@ -282,46 +284,3 @@ void TForm4::Open()
     Form4->activateWindow();
     Form4->DesignationEdit->setFocus(Qt::OtherFocusReason);
 }
-
-namespace znajdz {
-
-void ShowInMainWindow(const szukaj::Choice& c)
-{
-    TForm1* form = Form1;
-    if (form == nullptr)
-        return;
-    // Each step is the control's own signal, as the user's gesture raises it, so that every
-    // handler, label and the details window follow as for the user.
-    form->ChoosePage(*c.family);
-    const bool pitchList = c.pitchRow >= 0;
-    if (pitchList && form->CheckBox2->isChecked() != c.freeSize)
-        form->CheckBox2->click();
-    if (c.freeSize) {
-        QLineEdit* editor = form->ComboBox1->lineEdit();
-        if (editor == nullptr)
-            return;
-        editor->setText(c.size);
-        emit editor->textEdited(c.size);
-    } else {
-        if (form->ComboBox1->findText(c.size) < 0 && form->CheckBox1->isChecked() && form->CheckBox1->isEnabled())
-            form->CheckBox1->click();
-        const int index = form->ComboBox1->findText(c.size);
-        if (index < 0)
-            return; // the data file changed under the search
-        form->ComboBox1->setCurrentIndex(index);
-        emit form->ComboBox1->activated(index);
-    }
-    if (pitchList) {
-        if (c.pitchRow >= form->ListBox1->count() || form->ListBox1->item(c.pitchRow)->text() != c.pitch->text)
-            return;
-        form->ListBox1->setCurrentRow(c.pitchRow);
-        emit form->ListBox1->Click();
-    }
-    if (QRadioButton* button = form->OptionButton(*c.family, c.option); button && !button->isChecked())
-        button->click();
-    // A designation asks for its own classes; a candidate shows the family's remembered ones.
-    if (c.designated)
-        szczegoly::TakeClasses(szukaj::AskedOf(c));
-}
-
-} // namespace znajdz

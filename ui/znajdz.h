@@ -57,12 +57,3 @@ private:
 
 // The find window; nullptr until it is first opened.
 extern TForm4* Form4;
-
-namespace znajdz {
-
-// Drives the main window's own handlers as the user would to show the thread: the page, the
-// series filter off where it hides the size, free-size mode, the size, the pitch, the radio
-// button; then hands the classes to the details window.
-void ShowInMainWindow(const szukaj::Choice& choice);
-
-} // namespace znajdz

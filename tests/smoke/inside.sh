@@ -169,9 +169,19 @@ page_shown() { # PAGE SHOT
         done
     fi
 }
-for page in 0 1 2 3 4; do
+pages=${TARNEX_PAGES:?the number of pages the build lists}
+last=$((pages - 1))
+for page in $(seq 0 "$last"); do
     [ "$page" -eq 0 ] || xdotool key --window "$id" ctrl+Tab
     settle "$id" "$out/page$page.png" "page $page" page_shown "$page"
+done
+# The pages of the families' table look exactly as the pages that the layout drew before the
+# table made them: each shot with a reference is that picture, pixel for pixel.
+for reference in "$(dirname "$0")/reference/scale$scale"/page*.png; do
+    [ -e "$reference" ] || continue
+    name=$(basename "$reference")
+    differ=$(compare -metric AE "$reference" "$out/$name" null: 2>&1 | cut -d' ' -f1 || true)
+    [ "$differ" = 0 ] || { echo "FAIL: $name at scale $scale is not tests/smoke/reference's ($differ pixels differ)"; exit 1; }
 done
 # The details window beside the main window, for one thread of each family (one page after the
 # other from where the loop above ended): a size of
@@ -183,6 +193,7 @@ done
 tab_point() { # PAGE ACTIVE -> x y in the window
     local x=(51 138 220 64 188) row_of=(0 0 0 1 1)
     local y=70
+    [ -n "${x[$1]:-}" ] || { echo "FAIL: no tab point for page $1: add its tab to tab_point" >&2; return 1; }
     [ "${row_of[$1]}" = "${row_of[$2]}" ] || y=50
     echo "${x[$1]} $y"
 }
@@ -195,10 +206,11 @@ sheet_shown() { # PAGE SHOT
     [ "$1" -eq 0 ] || changed_from "$out/sheet$(($1 - 1)).png" "$2"
 }
 # Each details window is kept whole (the sheet) and with the screen around it (its place).
-active=4
-cp "$out/page4.png" "$scratch/shown.png"
-for page in 0 1 2 3 4; do
+active=$last
+cp "$out/page$last.png" "$scratch/shown.png"
+for page in $(seq 0 "$last"); do
     read -r tx ty <<<"$(tab_point "$page" "$active")"
+    [ -n "$tx" ] || exit 1
     xdotool mousemove --window "$id" $((tx * scale)) $((ty * scale)) click 1
     active=$page
     settle "$id" "$scratch/tab$page.png" "page $page shown by its tab" changed_from "$scratch/shown.png"
