@@ -2,16 +2,19 @@
 
 #include "families/calowe.h"
 #include "families/metryczne.h"
+#include "families/npt.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/rurowe_R.h"
 #include "families/trapezowe.h"
 
 namespace family {
 
 namespace {
 
-const Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family, &calowe::Family, &rurowe_G::Family,
-                                       &rurki_instalacyjne::Family};
+const Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family,          &calowe::Family,
+                                       &rurowe_G::Family,  &rurki_instalacyjne::Family, &rurowe_R::Family,
+                                       &npt::Family};
 
 } // namespace
 

@@ -211,7 +211,9 @@ void TestAccessibility::windowsInTheTree_data()
                        QStringLiteral("ListBox1=Skok"),              QStringLiteral("CheckBox1=Tylko 1 szereg"),
                        QStringLiteral("CheckBox2=Wymiar dowolny"),   QStringLiteral("CheckBox3=Zawsze na wierzchu"),
                        QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…"),
-                       QStringLiteral("FindThreadButton=Znajdź…")};
+                       QStringLiteral("FindThreadButton=Znajdź…"),   QStringLiteral("RadioButton5=Rp"),
+                       QStringLiteral("RadioButton6=Rc"),            QStringLiteral("RadioButton7=cale"),
+                       QStringLiteral("RadioButton8=milimetry")};
     // Its title is "info"; it is named by the caption it shows.
     QTest::newRow("about box")
         << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
@@ -309,8 +311,8 @@ void TestAccessibility::everyControlIsNamed()
     support::WorkDir dir;
     Window w;
     static const QRegularExpression control(QStringLiteral("^[A-Z][A-Za-z]+[0-9]*$"));
-    // Every page, since pages 3 and 4 empty some captions.
-    for (int page : {0, 1, 2, 3, 4}) {
+    // Every page, since the pipe pages empty some captions.
+    for (int page = 0; page < w->PageControl1->PageCount(); ++page) {
         w.SwitchPage(page);
         int named = 0;
         for (QWidget* widget : w->findChildren<QWidget*>()) {
@@ -321,7 +323,8 @@ void TestAccessibility::everyControlIsNamed()
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
-        QCOMPARE(named, 47);
+        // The controls of the layout, and each page's sheet and option buttons.
+        QCOMPARE(named, 53);
     }
 
     w.Click(w->SpeedButton1);
@@ -394,10 +397,12 @@ void TestAccessibility::tabsAreVisibleAsTabs()
     QAccessibleInterface* tabs = Accessible(w->PageControl1);
     QVERIFY(tabs);
     QCOMPARE(tabs->role(), QAccessible::PageTabList);
-    QVERIFY(tabs->childCount() >= 5);
-    const QStringList captions = {QStringLiteral("Metryczne"), QStringLiteral("Trapezowe"), QStringLiteral("Calowe"),
-                                  QStringLiteral("Rurowe walcowe"), QStringLiteral("Do rurek instalacyjnych")};
-    for (int i = 0; i < 5; ++i) {
+    const QStringList captions = {QStringLiteral("Metryczne"),      QStringLiteral("Trapezowe"),
+                                  QStringLiteral("Calowe"),         QStringLiteral("Rurowe walcowe"),
+                                  QStringLiteral("Do rurek instalacyjnych"), QStringLiteral("Rurowe stożkowe"),
+                                  QStringLiteral("NPT")};
+    QVERIFY(tabs->childCount() >= captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
         QAccessibleInterface* tab = tabs->child(i);
         QVERIFY(tab && tab->isValid());
         QCOMPARE(tab->role(), QAccessible::PageTab);
@@ -412,7 +417,7 @@ void TestAccessibility::tabsAreVisibleAsTabs()
         QCOMPARE(tabs->childAt(painted.center().x(), painted.center().y()), tab);
     }
     // The pages follow the tabs.
-    QCOMPARE(tabs->child(5)->object(), w->TabSheet1);
+    QCOMPARE(tabs->child(static_cast<int>(captions.size()))->object(), w->TabSheet1);
 
     // With the focus on the control, the focused child is the active tab: what a screen reader
     // reads after a switch by keyboard.

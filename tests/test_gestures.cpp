@@ -252,11 +252,12 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
         int step;
     } keys[] = {{Qt::ControlModifier, Qt::Key_Tab, 1},
                 {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, -1}};
+    const int pages = w->PageControl1->PageCount();
     for (const auto& keyed : keys) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < pages; ++i) {
             const int before = w->PageControl1->ActivePageIndex();
             QTest::keyClick(QApplication::focusWidget(), keyed.key, keyed.modifiers);
-            QCOMPARE(w->PageControl1->ActivePageIndex(), (before + keyed.step + 5) % 5);
+            QCOMPARE(w->PageControl1->ActivePageIndex(), (before + keyed.step + pages) % pages);
             QCOMPARE(QApplication::focusWidget(), w->PageControl1);
         }
     }
@@ -264,7 +265,7 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
     w.SwitchPage(0);
     w->CheckBox2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->CheckBox2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w->PageControl1->ActivePageIndex(), 4);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), pages - 1);
     QCOMPARE(QApplication::focusWidget(), w->PageControl1);
     // From every control that takes the focus, the keys switch pages.
     w.SwitchPage(0);

@@ -394,6 +394,8 @@ void TestFind::everyDesignationReadsBack()
                             wantScrew = line == 0 && lines.size() > 1 ? screw : QString();
                             wantNut.clear();
                         }
+                        if (id == "pipe_R") // "R 1/2", then the nut "Rp 1/2", which chooses its option
+                            wantOption = line == 1 ? QStringLiteral("Rp") : QString();
                         if (lines.size() == 1 && (id == "inch" || id == "pipe_G"))
                             wantScrew.clear();
                         const bool same = c.family == each && c.size == size && !c.freeSize &&

@@ -405,17 +405,18 @@ void TestTaper::reports_data()
            "Długość pomiarowa a = 8,2 ± 1,8 [mm] (± 1 zw.)", "a max = 10,0 [mm]", "a min = 6,4 [mm]",
            "Naddatek na wkręcenie = 5,0 [mm] (2 3/4 zw.)",
            "Najmniejszy gwint użyteczny śruby (od małego końca):", "przy a = 13,2 [mm]",
-           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]",
-           "Na małym końcu: d = 20,4425 [mm], d2 = 19,2805 [mm], d1 = 18,1185 [mm]",
-           "Na końcu gwintu użytecznego: d = 21,2675 [mm], d2 = 20,1055 [mm], d1 = 18,9435 [mm]",
-           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem, ± 2,3 [mm] osiowo (± 1 1/4 zw.)",
-           "(katalogi podają te same średnice w czole nakrętki)",
+           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]", "d na małym końcu = 20,4425 [mm]",
+           "d2 na małym końcu = 19,2805 [mm]", "d1 na małym końcu = 18,1185 [mm]",
+           "d na końcu gwintu użytecznego = 21,2675 [mm]",
+           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem",
+           "T2/2 = ± 2,3 [mm] osiowo (± 1 1/4 zw.)", "(katalogi podają te same średnice w czole nakrętki)",
            "Nakrętka Rp (walcowa): H = 1,742 [mm], r = 0,249 [mm]",
            "Tolerancja średnic Rp = ±0,142 [mm] (T2/2 : 16)", "D = 20,813 ... 21,097 [mm]",
            "D2 = 19,651 ... 19,935 [mm]", "D1 = 18,489 ... 18,773 [mm]",
            "Wiertło = 18,75 [mm] (jedna rodzina tablic, w granicach D1)",
            "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
+           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
+           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("R 1/2 with Rc") << 0 << "1/2" << "Rc" << true
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
            "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
@@ -425,16 +426,19 @@ void TestTaper::reports_data()
            "Długość pomiarowa a = 8,2 ± 1,8 [mm] (± 1 zw.)", "a max = 10,0 [mm]", "a min = 6,4 [mm]",
            "Naddatek na wkręcenie = 5,0 [mm] (2 3/4 zw.)",
            "Najmniejszy gwint użyteczny śruby (od małego końca):", "przy a = 13,2 [mm]",
-           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]",
-           "Na małym końcu: d = 20,4425 [mm], d2 = 19,2805 [mm], d1 = 18,1185 [mm]",
-           "Na końcu gwintu użytecznego: d = 21,2675 [mm], d2 = 20,1055 [mm], d1 = 18,9435 [mm]",
-           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem, ± 2,3 [mm] osiowo (± 1 1/4 zw.)",
-           "(katalogi podają te same średnice w czole nakrętki)",
+           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]", "d na małym końcu = 20,4425 [mm]",
+           "d2 na małym końcu = 19,2805 [mm]", "d1 na małym końcu = 18,1185 [mm]",
+           "d na końcu gwintu użytecznego = 21,2675 [mm]",
+           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem",
+           "T2/2 = ± 2,3 [mm] osiowo (± 1 1/4 zw.)", "(katalogi podają te same średnice w czole nakrętki)",
            "Nakrętka Rc (stożkowa): średnice w płaszczyźnie pomiarowej jak śruby",
-           "Wiertło = 17,6 [mm] (gwint z wybiegiem, l = 12,7 [mm], poniżej 17,83725 [mm]; jeden producent)",
-           "Wiertło = 17,9 [mm] (gwint bez wybiegu, t = 9,1 [mm], poniżej 18,06225 [mm]; jeden producent)",
+           "Wiertło = 17,6 [mm] (gwint z wybiegiem; jeden producent)",
+           "D1 - l/16 = 17,83725 [mm] (l = 12,7 [mm])",
+           "Wiertło = 17,9 [mm] (gwint bez wybiegu; jeden producent)",
+           "D1 - t/16 = 18,06225 [mm] (t = 9,1 [mm])",
            "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
+           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
+           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT") << 1 << "1/2" << "cale" << true
         << QStringList{"0,83557 [in]", "0,77843 [in]", "0,72129 [in]", "0,06186 [in]", "0,75843 [in]", "0,3200 [in]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
@@ -449,13 +453,13 @@ void TestTaper::reports_data()
            "L4 = 0,7815 [in] = 19,850 [mm] (L2 + V)", "L5 = 0,3909 [in] = 9,929 [mm] (zwoje pełne)",
            "L1 + L3 = 0,5343 [in] = 13,571 [mm]", "K0 = 0,7013 [in] = 17,813 [mm] (E0 - h)",
            "W płaszczyźnie L1: d max = 0,83557 [in] = 21,224 [mm]",
-           "W płaszczyźnie L1: d1 min = 0,72129 [in] = 18,321 [mm]",
-           "Tolerancja: ±1 zw. na sprawdzianie L1 = ±0,07143 [in] = ±1,814 [mm] osiowo",
-           "Tolerancja na E1 = ±0,00446 [in] = ±0,113 [mm]",
-           "Wiertło = 45/64 [in] = 17,86 [mm] (ASME B94.9, gwintowanie bez rozwiercania)",
-           "Wiertło = 23/32 [in] = 18,26 [mm] (większe, jedna rodzina tablic ogólnych)",
+           "W płaszczyźnie L1: d1 min = 0,72129 [in] = 18,321 [mm]", "Tolerancja: ±1 zw. na sprawdzianie L1",
+           "osiowo ±0,07143 [in] = ±1,814 [mm]", "na E1 ±0,00446 [in] = ±0,113 [mm]",
+           "Wiertło = 17,86 [mm] (45/64 in; ASME B94.9, bez rozwiercania)",
+           "Wiertło = 18,26 [mm] (23/32 in; większe, jedna rodzina tablic)",
            "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
+           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
+           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT in millimetres") << 1 << "1/2" << "milimetry" << false
         << QStringList{"21,224 [mm]", "19,772 [mm]", "18,321 [mm]", "1,571 [mm]", "19,264 [mm]", "8,128 [mm]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
@@ -463,15 +467,15 @@ void TestTaper::reports_data()
     QTest::newRow("R 6 with Rc") << 0 << "6" << "Rc" << false
         << QStringList{"163,830 [mm]", "162,351 [mm]", "160,872 [mm]", "2,217 [mm]", "0,317 [mm]", "1,479 [mm]",
            "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "2,309 [mm]"}
-        << QStringList{"R 6", "Rc 6", "Na małym końcu: d = 162,0425 [mm], d2 = 160,5635 [mm], d1 = 159,0845 [mm]",
-           "Na końcu gwintu użytecznego: d = 164,54875 [mm], d2 = 163,06975 [mm], d1 = 161,59075 [mm]",
+        << QStringList{"R 6", "Rc 6", "d na małym końcu = 162,0425 [mm]", "d na końcu gwintu użytecznego = 164,54875 [mm]",
            "Wiertło < 159,04075 [mm] (D1 - t/16, t = 29,3 [mm])"};
     QTest::newRow("24 OD NPT") << 1 << "24 OD" << "cale" << false
         << QStringList{"23,96094 [in]", "23,86094 [in]", "23,76094 [in]", "0,10825 [in]", "23,71250 [in]", "2,3750 [in]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "0,12500 [in]"}
         << QStringList{"24 OD-8 NPT", "W płaszczyźnie L1: d max = 23,96094 [in] = 608,608 [mm]",
            "W płaszczyźnie L1: d1 min = 23,76094 [in] = 603,528 [mm]",
-           "Wiertło: brak w tablicach; K0 = 23,6125 [in] = 599,758 [mm], rozwiercany: E3 - h = 23,59688 [in] = 599,361 [mm]"};
+           "Wiertło: brak w tablicach; K0 = 23,6125 [in] = 599,758 [mm]",
+           "otwór rozwiercany: E3 - h = 23,59688 [in] = 599,361 [mm]"};
 }
 
 void TestTaper::reports()
