@@ -53,9 +53,15 @@ struct Match {
     double diameterOff = 0;         // measured minus the nearer limit, 0 inside [mm]
     std::optional<double> pitchOff; // measured minus the thread's pitch [mm]
     bool worn = false;              // outside the limits, inside the wear allowance
+    bool outside = false;           // a near miss: beyond the limits and the wear allowance
 };
 
 // The candidates that match, best first.
 std::vector<Match> Rank(std::span<const Candidate> candidates, const Measurement& m);
+
+// For a measurement that no candidate matches: the `count` nearest by the same ranking (the
+// closest pitch first, whether it agrees or not, then the distance from the limits, then from
+// their middle), each offset from its limits.
+std::vector<Match> Nearest(std::span<const Candidate> candidates, const Measurement& m, std::size_t count);
 
 } // namespace dopasowanie

@@ -28,13 +28,15 @@ QString Plain(const QString& text)
     return plain;
 }
 
-QString Refusal(const QString& part)
+namespace {
+
+QString OneLine(const QString& part)
 {
     // One line, whatever was pasted: control characters and line breaks become blanks. Any
     // other character outside plain ASCII, but the Polish letters and the marks that
     // designations use, is named by its code: an invisible one, or a letter that looks like a
     // Latin one (a Cyrillic М), would make the line name a text that looks valid.
-    static const QString kShown = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ×″”");
+    static const QString kShown = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ×″”¼½¾⅛⅜⅝⅞⁄");
     QString line;
     for (const char32_t point : part.toUcs4()) {
         const QChar::Category category = QChar::category(point);
@@ -47,7 +49,21 @@ QString Refusal(const QString& part)
             line += QStringLiteral("U+") +
                     QString::number(static_cast<uint>(point), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     }
-    return QStringLiteral("Nie rozpoznano oznaczenia: ") + line.simplified();
+    return line.simplified();
+}
+
+} // namespace
+
+const char* const kEmpty = "Wpisz oznaczenie";
+
+QString Refusal(const QString& part)
+{
+    return QStringLiteral("Nie rozpoznano oznaczenia: ") + OneLine(part);
+}
+
+QString Refusal(const QString& part, const QString& reason)
+{
+    return OneLine(part) + QStringLiteral(": ") + reason;
 }
 
 std::optional<double> ReadLength(const QString& text)

@@ -25,22 +25,30 @@ struct Designation {
     std::optional<double> tpi;   // inch
     QString series;              // "UNC", "UNF", "UNEF", "UN", "UNS"; empty: from the size's list
     QString screwClass, nutClass;
-    QChar length; // length-of-engagement group 'S', 'N' or 'L' when given
+    QChar length;                     // length-of-engagement group 'S', 'N' or 'L' when given
+    bool leftHand = false;            // "LH" written
+    std::optional<double> boltLength; // [mm] a parts list's length after the thread, ignored
 };
 
-// A designation, or the part of the text from where it could not be read.
+// A designation, or the part of the text from where it could not be read; or, for a form
+// known but not covered, the reason (the whole text is the part named).
 struct Reading {
     std::optional<Designation> designation;
     QString unread;
+    QString reason = {};
 };
 
-// The refusal's line: "Nie rozpoznano oznaczenia: " and the part named.
 // What word processors and PDF catalogues put for a blank or a hyphen, as the plain character:
 // every space of Unicode's (no-break, narrow, thin, figure, em); the hyphen, non-breaking
 // hyphen, figure and en dashes and the minus sign. The families' grammars read this text.
 QString Plain(const QString& text);
 
+// The refusal's line: "Nie rozpoznano oznaczenia: " and the part named.
 QString Refusal(const QString& part);
+// A designation read but refused for a reason: "<part>: <reason>", on one line.
+QString Refusal(const QString& part, const QString& reason);
+// The line for an empty field.
+extern const char* const kEmpty;
 
 // A measured length: digits with one decimal comma or point, greater than zero and not beyond
 // 10 000 (no sign, no exponent). Empty for anything else.

@@ -1,5 +1,7 @@
 #include "core/skaner.h"
 
+#include <utility>
+
 namespace skaner {
 
 qsizetype Scanner::Here() const
@@ -45,7 +47,9 @@ QRegularExpression Re(const char* pattern, bool anyCase)
 }
 
 const char* const kNumber = "([0-9]{1,5}(?:[.,][0-9]{1,6})?)(?![0-9.,])";
-const char* const kFraction = "(?:([1-9][0-9]?)\\s+)?([1-9][0-9]?)/([1-9][0-9]?)(?![0-9/])|(0|[1-9][0-9]?)(?![0-9/.,])";
+const char* const kFraction = "(?:([1-9][0-9]?)(?:\\s*-\\s*(?=[0-9]{1,2}[/⁄])|\\s+|(?=[¼½¾⅛⅜⅝⅞])))?"
+                              "(?:([1-9][0-9]?)[/⁄]([1-9][0-9]?)(?![0-9/⁄])|([¼½¾⅛⅜⅝⅞]))"
+                              "|(0|[1-9][0-9]?)(?![0-9/⁄.,¼½¾⅛⅜⅝⅞])";
 
 double Number(const QString& text)
 {
@@ -64,26 +68,44 @@ QString ListText(double value)
 
 Fraction TakeFraction(const QRegularExpressionMatch& m, int first)
 {
-    if (!m.captured(first + 3).isEmpty()) {
-        const QString text = m.captured(first + 3);
+    if (!m.captured(first + 4).isEmpty()) {
+        const QString text = m.captured(first + 4);
         return {text, static_cast<double>(text.toInt()), true};
     }
     const QString whole = m.captured(first);
-    const int numerator = m.captured(first + 1).toInt();
-    const int denominator = m.captured(first + 2).toInt();
+    int numerator = m.captured(first + 1).toInt();
+    int denominator = m.captured(first + 2).toInt();
+    if (const QString character = m.captured(first + 3); !character.isEmpty()) {
+        static const QString kCharacters = QString::fromUtf8("¼½¾⅛⅜⅝⅞");
+        static const int kValues[][2] = {{1, 4}, {1, 2}, {3, 4}, {1, 8}, {3, 8}, {5, 8}, {7, 8}};
+        const auto at = static_cast<std::size_t>(kCharacters.indexOf(character));
+        numerator = kValues[at][0];
+        denominator = kValues[at][1];
+    }
     return {(whole.isEmpty() ? QString() : whole + QLatin1Char(' ')) + QString::number(numerator) + QLatin1Char('/') +
                 QString::number(denominator),
             whole.toInt() + static_cast<double>(numerator) / denominator, false};
 }
 
+bool TakeLeftHand(Scanner& s)
+{
+    static const QRegularExpression lh = Re("(?:-\\s*)?LH(?![0-9A-Za-z])", true);
+    return s.Take(lh);
+}
+
 ClassForms::ClassForms(const char* screwLetters, const char* nutLetters)
 {
-    const QString one = QStringLiteral("[0-9][%1]").arg(QLatin1String(screwLetters));
-    const QString screwClass = QStringLiteral("(%1(?:%1)?)").arg(one);
-    const QString nutClass = QStringLiteral("([0-9][%1])").arg(QLatin1String(nutLetters));
-    fit_ = Re(QStringLiteral("-\\s*%1\\s*/\\s*%2(?![0-9A-Za-z])").arg(nutClass, screwClass));
-    screwOnly_ = Re(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(screwClass));
-    nutOnly_ = Re(QStringLiteral("-\\s*%1(?![0-9A-Za-z/])").arg(nutClass));
+    // Two grades of one side: the pitch diameter's, then the major's (screw) or minor's (nut).
+    const QString screwOne = QStringLiteral("[0-9][%1]").arg(QLatin1String(screwLetters));
+    const QString nutOne = QStringLiteral("[0-9][%1]").arg(QLatin1String(nutLetters));
+    const QString screwClass = QStringLiteral("(%1(?:%1)?)").arg(screwOne);
+    const QString nutClass = QStringLiteral("(%1(?:%1)?)").arg(nutOne);
+    // A hyphen, a blank, or both (the scanner skips the blanks before it).
+    const QString before = QStringLiteral("(?:-\\s*)?");
+    fit_ = Re(QStringLiteral("%1%2\\s*/\\s*%3(?![0-9A-Za-z])").arg(before, nutClass, screwClass));
+    screwFirst_ = Re(QStringLiteral("%1%2\\s*/\\s*%3(?![0-9A-Za-z])").arg(before, screwClass, nutClass));
+    screwOnly_ = Re(QStringLiteral("%1%2(?![0-9A-Za-z/])").arg(before, screwClass));
+    nutOnly_ = Re(QStringLiteral("%1%2(?![0-9A-Za-z/])").arg(before, nutClass));
 }
 
 ClassForms::Taken ClassForms::Take(Scanner& s) const
@@ -92,6 +114,9 @@ ClassForms::Taken ClassForms::Take(Scanner& s) const
     if (s.Take(fit_)) {
         t.nut = s.Last().captured(1);
         t.screw = s.Last().captured(2);
+    } else if (s.Take(screwFirst_)) {
+        t.screw = s.Last().captured(1);
+        t.nut = s.Last().captured(2);
     } else if (s.Take(screwOnly_)) {
         t.screw = s.Last().captured(1);
     } else if (s.Take(nutOnly_)) {
@@ -105,12 +130,12 @@ ClassForms::Taken ClassForms::Take(Scanner& s) const
 
 oznaczenie::Reading Stopped(const Scanner& s)
 {
-    return {std::nullopt, s.Rest()};
+    return {std::nullopt, s.Rest(), {}};
 }
 
 oznaczenie::Reading Finish(Scanner& s, const oznaczenie::Designation& d)
 {
-    return s.AtEnd() ? oznaczenie::Reading{d, {}} : Stopped(s);
+    return s.AtEnd() ? oznaczenie::Reading{d, {}, {}} : Stopped(s);
 }
 
 std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, const char* head, const char* letters,
@@ -119,6 +144,7 @@ std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, con
     const QRegularExpression begins = Re(head, true);
     const QRegularExpression size = Re(QLatin1String(letters) + QStringLiteral("\\s*") + QLatin1String(kNumber), true);
     static const QRegularExpression pitch = Re(QStringLiteral("[x×*]\\s*") + QLatin1String(kNumber), true);
+    static const QRegularExpression multiStart = Re(QStringLiteral("\\(?\\s*P\\s*[0-9]"), true);
     Scanner s(text);
     if (!s.Sees(begins))
         return std::nullopt;
@@ -128,14 +154,24 @@ std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, con
     d.written = s.Last().captured(0);
     d.number = Number(s.Last().captured(1));
     d.size = ListText(*d.number);
-    if (s.Take(pitch))
+    if (s.Take(pitch)) {
         d.pitch = Number(s.Last().captured(1));
-    else if (pitchRequired)
+        if (s.Sees(multiStart))
+            return oznaczenie::Reading{std::nullopt, {}, QStringLiteral("gwinty wielokrotne nie są obsługiwane")};
+        if (s.Take(pitch))
+            d.boltLength = Number(s.Last().captured(1));
+        else if (!pitchRequired && *d.pitch >= *d.number)
+            d.boltLength = std::exchange(d.pitch, std::nullopt);
+    } else if (pitchRequired) {
         return Stopped(s);
+    }
+    d.leftHand = TakeLeftHand(s);
     const ClassForms::Taken taken = classes.Take(s);
     d.screwClass = taken.screw;
     d.nutClass = taken.nut;
     d.length = taken.length;
+    if (!d.leftHand)
+        d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 

@@ -41,8 +41,9 @@ QRegularExpression Re(const char* pattern, bool anyCase = false);
 
 // A number with a decimal comma or point, at most 5 whole digits and 6 decimals: one capture.
 extern const char* const kNumber;
-// A whole number and a fraction, a fraction, or a whole number, without leading zeros: four
-// captures (whole, numerator, denominator; or the whole number alone).
+// A whole number and a fraction (after a blank or a hyphen, "1 1/4", "1-1/4", or a fraction
+// character, "1¼"), a fraction ("3/8", "⅜"), or a whole number, without leading zeros: five
+// captures (whole, numerator, denominator, fraction character; or the whole number alone).
 extern const char* const kFraction;
 
 // A number as written, with a decimal comma or point.
@@ -60,8 +61,12 @@ struct Fraction {
 };
 Fraction TakeFraction(const QRegularExpressionMatch& m, int first);
 
+// "LH" of a left-hand thread, after a hyphen or a blank or none ("7LH", "-LH", " LH").
+bool TakeLeftHand(Scanner& s);
+
 // The classes of a family's designations, from the letters of its screw's and its nut's
-// tolerance positions: "-6H/6g", "-6g", "-5g6g", "-6H"; then a group of the length of
+// tolerance positions: "-6H/6g", "-6g", "-5g6g", "-6H", "-4H5H", also after a blank instead
+// of the hyphen and with the screw's class first ("-6g/6H"); then a group of the length of
 // engagement "-S", "-N", "-L".
 class ClassForms {
 public:
@@ -74,7 +79,7 @@ public:
     Taken Take(Scanner& s) const;
 
 private:
-    QRegularExpression fit_, screwOnly_, nutOnly_;
+    QRegularExpression fit_, screwFirst_, screwOnly_, nutOnly_;
 };
 
 // Where reading stopped, as a refusal's part.
@@ -82,9 +87,12 @@ oznaczenie::Reading Stopped(const Scanner& s);
 // The designation where the whole text is read, else where reading stopped.
 oznaczenie::Reading Finish(Scanner& s, const oznaczenie::Designation& d);
 
-// The form "<letters> <diameter> [× <pitch>] [classes]" (M10x1,25-6g, Tr 40x7-7e), for a
-// family whose designations begin with `head` and name the size by `letters` (patterns, any
-// case). None when the text does not begin with `head`.
+// The form "<letters> <diameter> [× <pitch>] [× <length>] [LH] [classes] [LH]" (M10x1,25-6g,
+// Tr 40x7LH-7e, M16x1,5x40), for a family whose designations begin with `head` and name the
+// size by `letters` (patterns, any case). A parts list's bolt length follows the pitch; where
+// the pitch may be left out, a single number as large as the diameter or more is that length
+// (no thread has such a pitch: M8x20). A multi-start lead and pitch ("12(P6)", "12 P6") is
+// a form known but not covered. None when the text does not begin with `head`.
 std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, const char* head, const char* letters,
                                                         bool pitchRequired, const ClassForms& classes);
 

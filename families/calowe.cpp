@@ -386,7 +386,9 @@ namespace {
 
 using oznaczenie::Designation;
 
-// 1/4-20 UNC-2A, #10-24, No. 10-24, Nr 10-24 UNC-2B, 1 1/8-7 UNC, 1-8 UNC, 0.250-20 UNC.
+// 1/4-20 UNC-2A, #10-24, No. 10-24, Nr 10-24 UNC-2B, 1 1/8-7 UNC, 1-1/4-7 UNC, 1-8 UNC,
+// 0.250-20 UNC, ⅜-24 UNF; the series alone where the size has one pitch in it (3/8 UNF), the
+// series first (UNF 3/8-24); LH after the class (1/2-13 UNC-2A-LH) or the series.
 std::optional<oznaczenie::Reading> Read(const QString& text)
 {
     using namespace skaner;
@@ -399,6 +401,9 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     static const QRegularExpression cls = Re("-\\s*([123][AB])(?![0-9A-Za-z])", true);
     Scanner s(text);
     Designation d;
+    const bool seriesFirst = s.Take(series);
+    if (seriesFirst)
+        d.series = s.Last().captured(1).toUpper();
     if (s.Take(numbered)) {
         d.size = QStringLiteral("Nr ") + QString::number(s.Last().captured(1).toInt());
     } else if (s.Take(fraction)) {
@@ -410,28 +415,49 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     } else if (s.Take(decimal)) {
         d.number = Number(s.Last().captured(1));
         d.size = ListText(*d.number);
+    } else if (seriesFirst) {
+        return Stopped(s);
     } else {
         return std::nullopt;
     }
     d.written = s.Last().captured(0);
     s.Take(inchMark);
-    if (!s.Take(tpi))
+    if (s.Take(tpi))
+        d.tpi = Number(s.Last().captured(1));
+    else if (seriesFirst || !s.Sees(series))
         return Stopped(s);
-    d.tpi = Number(s.Last().captured(1));
-    if (s.Take(series))
+    if (!seriesFirst && s.Take(series))
         d.series = s.Last().captured(1).toUpper();
+    d.leftHand = TakeLeftHand(s);
     if (s.Take(cls)) {
         const QString c = s.Last().captured(1).toUpper();
         (c.endsWith(QLatin1Char('A')) ? d.screwClass : d.nutClass) = c;
     }
+    if (!d.leftHand)
+        d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 
 // The thread's part of a refusal, as its designation would write it.
 QString Named(const Designation& d)
 {
-    return d.size + QLatin1Char('-') + details::Number(*d.tpi) +
+    return d.size + (d.tpi ? QLatin1Char('-') + details::Number(*d.tpi) : QString()) +
            (d.series.isEmpty() ? QString() : QLatin1Char(' ') + d.series);
+}
+
+// The one item of the series in the size's list, for a designation without threads per inch;
+// -1 where the series has none or several there.
+int SeriesRow(const QList<family::Pitch>& items, const QString& series)
+{
+    int found = -1;
+    for (qsizetype row = 0; row < items.size(); ++row) {
+        if (items[row].series != series)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = static_cast<int>(row);
+    }
+    return found;
 }
 
 // The item of a pitch list that stands for the designation's threads per inch: a constant-pitch
@@ -458,18 +484,20 @@ family::Found ResolveSize(const Designation& d)
             continue;
         sizeListed = true;
         const QList<family::Pitch> items = Pitches(name, false).items;
-        const int row = PitchRow(items, *d.tpi, d.series);
+        const int row = d.tpi ? PitchRow(items, *d.tpi, d.series) : SeriesRow(items, d.series);
         if (row >= 0)
             return {resolve::Listed(Family, name, items, row), {}};
     }
     // A free size is a special thread: no series, or UNS.
     const bool special = d.series.isEmpty() || d.series == QLatin1String("UNS");
-    if (d.number && special)
+    if (d.number && d.tpi && special)
         if (const auto free = resolve::Free(
                 Family, d.size, [&](const QList<family::Pitch>& items) { return PitchRow(items, *d.tpi, {}); }))
             return {free, {}};
     if (!sizeListed && !d.number)
         return resolve::Refuse(d.size);
+    if (!d.tpi && sizeListed)
+        return {std::nullopt, oznaczenie::Refusal(Named(d), QStringLiteral("podaj liczbę zwojów na cal"))};
     return resolve::Refuse(Named(d));
 }
 

@@ -153,12 +153,14 @@ struct Selection {
     // Found by its designation: the details window shows what it asks (szukaj::AskedOf), not
     // the classes remembered for the family.
     bool designated = false;
+    bool leftHand = false; // "LH" written
 };
 
 // A designation found, or the one line that refuses it.
 struct Found {
     std::optional<Selection> choice;
     QString message;
+    QString note = {}; // with a choice: what of the text was read but left aside (a bolt's length)
 };
 
 // What the finder asks of a family.

@@ -197,8 +197,11 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     s.Take(inchMark);
     if (s.Take(tpi))
         d.tpi = Number(s.Last().captured(1));
+    d.leftHand = TakeLeftHand(s);
     if (!first && !s.Take(npt))
         return Stopped(s);
+    if (!d.leftHand)
+        d.leftHand = TakeLeftHand(s);
     d.written = d.size + (d.tpi ? QLatin1Char('-') + QString::number(*d.tpi) : QString()) + QStringLiteral(" NPT");
     return Finish(s, d);
 }

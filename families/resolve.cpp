@@ -73,7 +73,19 @@ Found ByDiameter(const Descriptor& family, const Designation& d, const QString& 
         Free(family, details::Number(*d.number), [&](const QList<Pitch>& list) { return PitchRow(list, *d.pitch); });
     if (free)
         return {free, {}};
-    return Refuse(named + QStringLiteral("×") + details::Number(*d.pitch));
+    const QString part = named + QStringLiteral("×") + details::Number(*d.pitch);
+    // A pitch that free-size mode lists too is the size's trouble (too small for it), not the pitch's.
+    const QList<Pitch> freeList = family.catalogue.Pitches(details::Number(*d.number), true).items;
+    if (PitchRow(freeList, *d.pitch) >= 0)
+        return Refuse(part);
+    const QList<Pitch>& offered = items.isEmpty() ? freeList : items;
+    QStringList texts;
+    for (const Pitch& p : offered)
+        if (p.value != 0)
+            texts.append(details::Number(p.value));
+    return {std::nullopt,
+            oznaczenie::Refusal(part, QStringLiteral("skok %1 nie występuje dla %2; dostępne: %3")
+                                          .arg(details::Number(*d.pitch), named, texts.join(QStringLiteral("; "))))};
 }
 
 Found ByName(const Descriptor& family, const Designation& d)
@@ -88,10 +100,12 @@ Found WithClasses(Found found, const Designation& d, const QString& part)
     Selection& c = *found.choice;
     if (!d.screwClass.isEmpty() || !d.nutClass.isEmpty()) {
         const details::Classes offered = details::ClassesOf(c.family->details, family::ThreadOf(c));
-        if (!d.screwClass.isEmpty() && !offered.screw.contains(d.screwClass))
-            return Refuse(part + d.screwClass);
-        if (!d.nutClass.isEmpty() && !offered.nut.contains(d.nutClass))
-            return Refuse(part + d.nutClass);
+        for (const auto& [written, list] : {std::pair{d.screwClass, offered.screw}, {d.nutClass, offered.nut}})
+            if (!written.isEmpty() && !list.contains(written))
+                return {std::nullopt,
+                        oznaczenie::Refusal(
+                            part + written,
+                            QStringLiteral("klasa %1 nie występuje w tablicach dla tego gwintu").arg(written))};
     }
     c.screwClass = d.screwClass;
     c.nutClass = d.nutClass;

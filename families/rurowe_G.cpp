@@ -102,11 +102,11 @@ bool RecordMeansAThread(const std::uint8_t* record)
 
 namespace {
 
-// G1/2, G 1/2 A, G 1 1/2 B, g 3/4.
+// G1/2, G 1/2 A, G 1 1/2 B, g 3/4, G1-1/4, G1¼, G ½; LH last (G 1/2 A LH).
 std::optional<oznaczenie::Reading> Read(const QString& text)
 {
     using namespace skaner;
-    static const QRegularExpression head = Re("G\\s*[0-9]", true);
+    static const QRegularExpression head = Re("G\\s*[0-9¼½¾⅛⅜⅝⅞]", true);
     static const QRegularExpression size =
         Re(QStringLiteral("G\\s*(?:") + QLatin1String(kFraction) + QLatin1Char(')'), true);
     static const QRegularExpression cls = Re("([AB])(?![0-9A-Za-z])", true);
@@ -122,6 +122,7 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     d.number = f.value;
     if (s.Take(cls))
         d.screwClass = s.Last().captured(1).toUpper();
+    d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 

@@ -250,6 +250,7 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
         return Stopped(s);
     }
     d.written = written + QLatin1Char(' ') + d.size;
+    d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 

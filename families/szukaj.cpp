@@ -5,6 +5,8 @@
 #include "families/resolve.h"
 #include "families/table.h"
 
+#include <QRegularExpression>
+
 namespace szukaj {
 
 void BindFiles()
@@ -73,14 +75,50 @@ Reading Read(const QString& given)
     return stopped ? *stopped : Reading{nullptr, {std::nullopt, text.trimmed()}};
 }
 
+namespace {
+
+// Forms that drawings write for threads that no family of the table covers: what the line
+// says instead of "not read".
+struct Uncovered {
+    const char* pattern;
+    const char* reason;
+};
+const Uncovered kUncovered[] = {
+    {"NPTF(?![A-Za-z])", "gwinty NPTF nie są obsługiwane"},
+};
+
+QString Reason(const QString& text)
+{
+    for (const Uncovered& u : kUncovered)
+        if (QRegularExpression(QString::fromUtf8(u.pattern), QRegularExpression::CaseInsensitiveOption)
+                .match(text)
+                .hasMatch())
+            return QString::fromUtf8(u.reason);
+    return {};
+}
+
+} // namespace
+
 Found Find(const QString& text)
 {
+    if (text.trimmed().isEmpty())
+        return {std::nullopt, QString::fromUtf8(oznaczenie::kEmpty), {}};
     const Reading r = Read(text);
-    if (!r.reading.designation)
+    if (!r.reading.designation) {
+        const QString reason = r.reading.reason.isEmpty() ? Reason(text) : r.reading.reason;
+        if (!reason.isEmpty())
+            return {std::nullopt, oznaczenie::Refusal(text, reason), {}};
         return resolve::Refuse(r.reading.unread.isEmpty() ? text.trimmed() : r.reading.unread);
-    Found found = r.family->finder.Resolve(*r.reading.designation);
-    if (found.choice)
+    }
+    const oznaczenie::Designation& d = *r.reading.designation;
+    Found found = r.family->finder.Resolve(d);
+    if (found.choice) {
         found.choice->designated = true;
+        found.choice->leftHand = d.leftHand;
+        if (d.boltLength)
+            found.note =
+                QStringLiteral("%1 mm przyjęto jako długość śruby i pominięto").arg(details::Number(*d.boltLength));
+    }
     return found;
 }
 

@@ -13,4 +13,8 @@ std::span<const Descriptor* const> All();
 // The family of a page; nullptr for an index outside the table.
 const Descriptor* OfPage(int page);
 
+// A test build's own family, after the shipped ones, before any window or search is made; the
+// program itself never calls it.
+void AppendForTests(const Descriptor* family);
+
 } // namespace family

@@ -34,9 +34,10 @@ void Check(const QString& text)
     }
     if (found.choice.has_value() == !found.message.isEmpty())
         fuzzing::Fail("a finding without its one outcome", text);
-    if (!found.choice && (!found.message.startsWith(QStringLiteral("Nie rozpoznano oznaczenia: ")) ||
-                          found.message.contains(QLatin1Char('\n'))))
+    if (!found.choice && found.message.contains(QLatin1Char('\n')))
         fuzzing::Fail("a refusal that is not one line", text);
+    if (r.designation && !r.reason.isEmpty())
+        fuzzing::Fail("a reading both read and refused for a reason", text);
     if (r.designation) {
         const oznaczenie::Reading again = szukaj::Read(QStringLiteral("  ") + text + QStringLiteral(" ")).reading;
         if (!again.designation || again.designation->size != r.designation->size ||

@@ -5,6 +5,8 @@
 #include "families/calowe.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/table.h"
+#include "fixture/probne.h"
 #include "tools/gendata/builders.h"
 
 #include <QDir>
@@ -12,10 +14,29 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace support {
+
+namespace {
+
+// A run with TARNEX_FIXTURE_FAMILY set has the tests' own family after the shipped ones.
+const bool kFixtureAppended = [] {
+    if (qEnvironmentVariableIsEmpty("TARNEX_FIXTURE_FAMILY"))
+        return false;
+    family::AppendForTests(&probne::Family);
+    return true;
+}();
+
+} // namespace
+
+bool FixtureFamily()
+{
+    const auto all = family::All();
+    return kFixtureAppended || std::find(all.begin(), all.end(), &probne::Family) != all.end();
+}
 
 QString DataDir()
 {
@@ -34,6 +55,9 @@ WorkDir::WorkDir() : previous_(QDir::currentPath())
     QDir source(DataDir());
     for (const QString& name : source.entryList(QDir::Files))
         QFile::copy(source.filePath(name), dir_.filePath(name));
+    if (FixtureFamily())
+        QFile::copy(QStringLiteral(TARNEX_SOURCE_DIR "/tests/fixture/") + QString::fromLatin1(probne::kFile),
+                    dir_.filePath(QString::fromLatin1(probne::kFile)));
     QDir::setCurrent(dir_.path());
 }
 
@@ -113,9 +137,9 @@ void ResetNumbers()
     proc::CurrentThread = proc::ThreadValues{};
     separator::Set(QLatin1Char(','));
     // Every warning fails; QTest::ignoreMessage still lets a test expect one. The offscreen
-    // platform's note that it cannot raise a window (the about box raises itself) says nothing
-    // about the program.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support raise\\(\\)$)"),
+    // platform's notes that it cannot raise a window (the about box raises itself) nor pass a
+    // laid-out window's size limits to a window manager say nothing about the program.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support (raise|propagateSizeHints)\\(\\)$)"),
                                             QRegularExpression::DotMatchesEverythingOption));
 }
 

@@ -24,6 +24,9 @@ struct Where {
 
 // The source tree's data/ folder (or the copy named by TARNEX_TEST_DATA) and tools/tables.
 QString DataDir();
+// Whether the fixture family (tests/fixture) is appended to the families' table: by
+// TARNEX_FIXTURE_FAMILY, or by the test itself.
+bool FixtureFamily();
 QString TablesDir();
 
 // A fresh temporary directory made the working directory for the fixture's lifetime, holding

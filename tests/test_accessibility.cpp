@@ -6,6 +6,7 @@
 
 #include "support.h"
 
+#include "families/table.h"
 #include "ui/accessibility.h"
 #include "ui/info.h"
 #include "ui/znajdz.h"
@@ -311,8 +312,12 @@ void TestAccessibility::everyControlIsNamed()
     support::WorkDir dir;
     Window w;
     static const QRegularExpression control(QStringLiteral("^[A-Z][A-Za-z]+[0-9]*$"));
-    // Every page, since the pipe pages empty some captions.
-    for (int page = 0; page < w->PageControl1->PageCount(); ++page) {
+    // Every page, since pages 3 and 4 empty some captions.
+    const int pages = static_cast<int>(family::All().size());
+    int buttons = 0;
+    for (const family::Descriptor* f : family::All())
+        buttons += f->page.HasOptions() ? 2 : 0;
+    for (int page = 0; page < pages; ++page) {
         w.SwitchPage(page);
         int named = 0;
         for (QWidget* widget : w->findChildren<QWidget*>()) {
@@ -323,8 +328,8 @@ void TestAccessibility::everyControlIsNamed()
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
-        // The controls of the layout, and each page's sheet and option buttons.
-        QCOMPARE(named, 53);
+        // The layout's own 38 controls, a tab sheet per page and the radio buttons of its pages.
+        QCOMPARE(named, 38 + pages + buttons);
     }
 
     w.Click(w->SpeedButton1);
@@ -401,7 +406,7 @@ void TestAccessibility::tabsAreVisibleAsTabs()
                                   QStringLiteral("Calowe"),         QStringLiteral("Rurowe walcowe"),
                                   QStringLiteral("Do rurek instalacyjnych"), QStringLiteral("Rurowe stożkowe"),
                                   QStringLiteral("NPT")};
-    QVERIFY(tabs->childCount() >= captions.size());
+    QVERIFY(tabs->childCount() >= static_cast<int>(family::All().size()));
     for (int i = 0; i < captions.size(); ++i) {
         QAccessibleInterface* tab = tabs->child(i);
         QVERIFY(tab && tab->isValid());
@@ -417,7 +422,7 @@ void TestAccessibility::tabsAreVisibleAsTabs()
         QCOMPARE(tabs->childAt(painted.center().x(), painted.center().y()), tab);
     }
     // The pages follow the tabs.
-    QCOMPARE(tabs->child(static_cast<int>(captions.size()))->object(), w->TabSheet1);
+    QCOMPARE(tabs->child(static_cast<int>(family::All().size()))->object(), w->TabSheet1);
 
     // With the focus on the control, the focused child is the active tab: what a screen reader
     // reads after a switch by keyboard.

@@ -8,6 +8,7 @@
 #include "support.h"
 
 #include "core/errors.h"
+#include "core/sysfile.h"
 #include "families/calowe.h"
 #include "families/metryczne.h"
 #include "families/rurki_instalacyjne.h"
@@ -210,6 +211,8 @@ private slots:
     void handlersWithEmptyLists_data();
     void handlersWithEmptyLists();
     void readOnlyData();
+    void dataFileNotRegular_data();
+    void dataFileNotRegular();
     void startUpRefusesRecordsWithoutMeaning_data();
     void startUpRefusesRecordsWithoutMeaning();
 
@@ -230,7 +233,7 @@ void TestBadInput::dataFiles_data()
 
     // Missing, empty and short files of every page are test_families' cases.
     // Spare bytes after the last whole record are never read, also when the last one is chosen.
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page)
         QTest::addRow("%s spare bytes", kFiles[page])
             << page << support::Records(GoodRecord(page), 2, 7) << QStringList{GoodSize(page), GoodSize(page)}
             << GoodSize(page) << none;
@@ -340,6 +343,9 @@ void TestBadInput::pictures_data()
     QTest::newRow("metryczny.bmp header only") << 2 << "metryczny.bmp" << "header";
     QTest::newRow("rurowy_walc.bmp cut in half") << 3 << "rurowy_walc.bmp" << "half";
     QTest::newRow("instalacyjny.bmp unreadable") << 4 << "instalacyjny.bmp" << "unreadable";
+    // Reading a FIFO once waited for a writer for ever.
+    QTest::newRow("trapezowy.bmp FIFO") << 1 << "trapezowy.bmp" << "fifo";
+    QTest::newRow("rurowy_walc.bmp a device") << 3 << "rurowy_walc.bmp" << "device";
 }
 
 void TestBadInput::pictures()
@@ -364,6 +370,11 @@ void TestBadInput::pictures()
         dir.Write(picture, good.left(54));
     } else if (fault == QLatin1String("half")) {
         dir.Write(picture, good.left(good.size() / 2));
+    } else if (fault == QLatin1String("fifo") || fault == QLatin1String("device")) {
+        dir.Remove(picture);
+        QVERIFY(fault == QLatin1String("fifo") ? ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0
+                                               : QFile::link(QStringLiteral("/dev/zero"), path));
+        expected = QStringLiteral("Cannot open file \"%1\". %2.").arg(path, sysfile::ErrorText(sysfile::kNotRegularFile));
     } else {
         if (::geteuid() == 0) {
             QString report;
@@ -461,7 +472,7 @@ void TestBadInput::typedSizes()
 void TestBadInput::handlersWithEmptyLists_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page)
         QTest::addRow("%s empty", kFiles[page]) << page;
 }
 
@@ -529,7 +540,7 @@ QStringList Tour(const Window& w, support::BoxRecorder& boxes)
 {
     QStringList seen;
     const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9"};
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page) {
         if (page != 0)
             w.SwitchPage(page);
         seen << w.Sizes().join(QLatin1Char('|'));
@@ -583,6 +594,37 @@ void TestBadInput::readOnlyData()
     for (const QFileInfo& info : folder.entryInfoList(QDir::Files))
         QCOMPARE(info.lastModified(), modified.value(info.fileName()));
     QCOMPARE(folder.entryList(QDir::Files).size(), modified.size());
+}
+
+void TestBadInput::dataFileNotRegular_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("trapezowe.dan FIFO") << 1 << "fifo";
+    QTest::newRow("calowe.dan a device") << 2 << "device";
+}
+
+// A data file that is a FIFO or a device is refused at once, naming the file; the page works
+// again once the file is back.
+void TestBadInput::dataFileNotRegular()
+{
+    QFETCH(int, page);
+    QFETCH(QString, kind);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    const QString file = QString::fromLatin1(kFiles[page]);
+    dir.Remove(file);
+    const QString path = dir.Path(file);
+    QVERIFY(kind == QLatin1String("fifo") ? ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0
+                                          : QFile::link(QStringLiteral("/dev/zero"), path));
+    boxes.Clear();
+    w.SwitchPage(page);
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
+                                            .arg(file, sysfile::ErrorText(sysfile::kNotRegularFile))});
+    QVERIFY(w.Sizes().isEmpty());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(Usable(w, boxes, dir, page));
 }
 
 void TestBadInput::startUpRefusesRecordsWithoutMeaning_data()

@@ -249,7 +249,8 @@ void TestCatalogue::fieldsNotComputedKeepTheirValues()
 void TestCatalogue::buildListsTheFamilies()
 {
     const QStringList rows = QStringLiteral(TARNEX_FAMILY_ROWS).split(QLatin1Char(','));
-    QCOMPARE(rows.size(), qsizetype(family::All().size()));
+    // A test build's fixture family comes after the shipped ones, outside the build's list.
+    QCOMPARE(rows.size(), qsizetype(family::All().size()) - (support::FixtureFamily() ? 1 : 0));
     QStringList ids;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QStringList fields = rows[i].split(QLatin1Char(':'));

@@ -160,6 +160,8 @@ private slots:
     void classesFollowQualityAndGroup_data();
     void classesFollowQualityAndGroup();
     void inchLengthInTheWindow();
+    void inchLengthBounds_data();
+    void inchLengthBounds();
     void wireWorkedValuesInTheWindow_data();
     void wireWorkedValuesInTheWindow();
 };
@@ -543,6 +545,55 @@ void TestEngagement::inchLengthInTheWindow()
     QCOMPARE(LineStarting("Śruba"), QStringLiteral("Śruba 2A: wg wzorów"));
     w.ClickPitch(QStringLiteral("28 UNEF"));
     QCOMPARE(LineStarting("LE = "), QStringLiteral("LE = 0,3214 [in]"));
+    QVERIFY(boxes.Texts().isEmpty());
+}
+
+void TestEngagement::inchLengthBounds_data()
+{
+    QTest::addColumn<bool>("millimetres");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // the LE line once taken; empty: refused
+    // 1/4-20 UNC: P = 0,05 in. Class 1A's pitch-diameter tolerance is 1.5 T with
+    // T = 0.0015 D^(1/3) + 0.0015 sqrt(LE) + 0.015 P^(2/3): at LE 100 in, 1.5 T = 0.0270 and
+    // d2 min = 0.2175 - 0.0011 - 0.0270 > 0; at LE 10 000 in, 1.5 T = 0.2270 > d2, refused.
+    QTest::newRow("exponent 1e5") << false << "1e5" << "";
+    QTest::newRow("exponent 1e15") << false << "1e15" << "";
+    QTest::newRow("exponent with comma") << false << "1,5e2" << "";
+    QTest::newRow("tiny exponent") << false << "1e-300" << "";
+    QTest::newRow("below one pitch") << false << "0,049" << "";
+    QTest::newRow("one pitch") << false << "0,05" << "LE = 0,0500 [in]";
+    QTest::newRow("100 in") << false << "100" << "LE = 100,0000 [in]";
+    QTest::newRow("10 000 in: d2 min below zero") << false << "10000" << "";
+    QTest::newRow("beyond 10 000") << false << "10001" << "";
+    QTest::newRow("sign") << false << "+0,5" << "";
+    QTest::newRow("one pitch in millimetres") << true << "1,27" << "LE = 1,270 [mm]";
+    QTest::newRow("below one pitch in millimetres") << true << "1,2" << "";
+}
+
+// The length is bounded as a measured length is, from one pitch up to where every limit of
+// every class stays positive; the rest is refused under the field and the last length stays.
+void TestEngagement::inchLengthBounds()
+{
+    QFETCH(bool, millimetres);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.SwitchPage(2);
+    w.ChooseSize(QStringLiteral("1/4"));
+    w.ClickPitch(QStringLiteral("20 UNC"));
+    w.OpenDetails();
+    if (millimetres)
+        w.Click(w->RadioButton4);
+    TypeLength(millimetres ? QStringLiteral("12,7") : QStringLiteral("0,5"));
+    const QStringList before = ReportLines();
+    TypeLength(typed);
+    QCOMPARE(Form3->EngagementLengthError->isVisible(), shown.isEmpty());
+    if (shown.isEmpty())
+        QCOMPARE(ReportLines(), before);
+    else
+        QCOMPARE(LineStarting("LE = "), shown);
     QVERIFY(boxes.Texts().isEmpty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "support.h"
 
+#include "families/table.h"
+
 #include "ui/info.h"
 
 #include <QApplication>
@@ -252,8 +254,8 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
         int step;
     } keys[] = {{Qt::ControlModifier, Qt::Key_Tab, 1},
                 {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, -1}};
-    const int pages = w->PageControl1->PageCount();
     for (const auto& keyed : keys) {
+        const int pages = static_cast<int>(family::All().size());
         for (int i = 0; i < pages; ++i) {
             const int before = w->PageControl1->ActivePageIndex();
             QTest::keyClick(QApplication::focusWidget(), keyed.key, keyed.modifiers);
@@ -265,7 +267,7 @@ void TestGestures::pageSwitchKeysKeepFocusOnTabs()
     w.SwitchPage(0);
     w->CheckBox2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->CheckBox2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(w->PageControl1->ActivePageIndex(), pages - 1);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), static_cast<int>(family::All().size()) - 1);
     QCOMPARE(QApplication::focusWidget(), w->PageControl1);
     // From every control that takes the focus, the keys switch pages.
     w.SwitchPage(0);

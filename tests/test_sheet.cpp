@@ -15,7 +15,9 @@
 #include "ui/znajdz.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -181,10 +183,15 @@ private slots:
     void pdfFromTheCommandLineFileFaults_data();
     void pdfFromTheCommandLineFileFaults();
     void printDialog();
+    void printToFileFailures_data();
+    void printToFileFailures();
     void classesKeptPerFamily();
     void escapeAndKeys();
+    void keysInsideBoxes();
     void placement_data();
     void placement();
+    void placementOnCommonScreens_data();
+    void placementOnCommonScreens();
     void userPlaceKept();
 };
 
@@ -220,20 +227,22 @@ void TestSheet::tableEqualsTheReport()
     const QString mismatch = support::LimitsTableMismatch(&rows);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(rows, expectedRows);
-    // Each part whole, one below the other, inside the window.
+    // Each part whole, one below the other, below the buttons, inside the report's page (which
+    // scrolls in a window made shorter than it).
     int bottom = Form3->PdfButton->mapTo(Form3, QPoint(0, Form3->PdfButton->height())).y();
+    QWidget* reportPage = Form3->ReportArea->widget();
     for (QWidget* part : {static_cast<QWidget*>(Form3->Content), static_cast<QWidget*>(Form3->LimitsTable),
                           static_cast<QWidget*>(Form3->Notes), static_cast<QWidget*>(Form3->Zones)}) {
-        QVERIFY2(part->y() >= bottom, qPrintable(part->objectName()));
+        QVERIFY2(part->mapTo(Form3, QPoint(0, 0)).y() >= bottom, qPrintable(part->objectName()));
         if (auto* label = qobject_cast<QLabel*>(part))
             QVERIFY2(label->height() >= label->sizeHint().height(),
                      qPrintable(QStringLiteral("%1 is %2 px for %3 px of text")
                                     .arg(part->objectName())
                                     .arg(part->height())
                                     .arg(label->sizeHint().height())));
-        bottom = part->geometry().bottom();
+        bottom = part->mapTo(Form3, QPoint(0, part->height() - 1)).y();
     }
-    QVERIFY(bottom < Form3->height());
+    QVERIFY(Form3->Zones->geometry().bottom() < reportPage->height());
     // The table shows every row without scrolling.
     QTableView* table = Form3->LimitsTable;
     const int last = table->model()->rowCount() - 1;
@@ -693,7 +702,7 @@ void TestSheet::pdfFromTheCommandLineFails_data()
     QTest::addColumn<QString>("designation");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("line");
-    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: Nie rozpoznano oznaczenia: M10×7";
+    QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: M10×7: skok 7 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
     QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
 }
@@ -1038,6 +1047,89 @@ void TestSheet::printDialog()
     }
 }
 
+void TestSheet::printToFileFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code"); // 0: written
+    QTest::newRow("written") << "" << 0;
+    QTest::newRow("folder missing") << "missing" << ENOENT;
+    QTest::newRow("read-only file") << "read-only" << EACCES;
+}
+
+// Printing to a file through the print dialog writes the PDF as the PDF button does: a file
+// that cannot be written gets the same one box (it once painted nothing, with a page of Qt's
+// warnings), and the file is not touched.
+void TestSheet::printToFileFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+    w.OpenDetails();
+    ActivateDetails();
+    QTemporaryDir out;
+    QString file = out.filePath(QStringLiteral("druk.pdf"));
+    const QByteArray old = "the old file";
+    const uid_t previous = ::geteuid();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (fault == QLatin1String("missing")) {
+        file = out.filePath(QStringLiteral("brak/druk.pdf"));
+    } else if (fault == QLatin1String("read-only")) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+        QVERIFY(::chmod(QFile::encodeName(out.path()).constData(), 0777) == 0);
+        if (previous == 0 && nobody == nullptr)
+            QSKIP("running as root without the user nobody");
+    }
+    // Root may write any file: the dialog's Enter is handled as nobody.
+    auto restore = qScopeGuard([&] {
+        if (::geteuid() != previous && ::seteuid(previous) != 0)
+            qFatal("cannot return to the test's own user");
+    });
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            seen = QStringLiteral("<no dialog>");
+            return;
+        }
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile = printers ? printers->count() - 1 : -1; // the file is the list's last entry
+        if (!printers || !name || toFile < 0) {
+            seen = QStringLiteral("<no printer list or file name>");
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(toFile);
+        name->setText(file);
+        if (fault == QLatin1String("read-only") && previous == 0 && ::seteuid(nobody->pw_uid) != 0)
+            seen = QStringLiteral("<cannot become nobody>");
+        dialog->accept();
+    });
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_P, Qt::ControlModifier);
+    restore.dismiss();
+    if (::geteuid() != previous)
+        QVERIFY(::seteuid(previous) == 0);
+    QCOMPARE(seen, QString());
+    if (code == 0) {
+        QCOMPARE(boxes.Texts(), QStringList());
+        QVERIFY(PdfText(file).contains(QStringLiteral("M10")));
+        return;
+    }
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Nie można zapisać pliku ") + file + QStringLiteral(": ") +
+                                        support::SystemText(code)});
+    if (fault == QLatin1String("read-only"))
+        QCOMPARE(support::ReadFile(file), old);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fault == QLatin1String("read-only") ? QStringList{QStringLiteral("druk.pdf")} : QStringList());
+}
+
 // A class the user chose is kept per family: shown where offered, its fallback (with a note)
 // where not, and again on the next thread that offers it; error boxes do not reset it.
 void TestSheet::classesKeptPerFamily()
@@ -1102,6 +1194,57 @@ void TestSheet::escapeAndKeys()
     QCOMPARE(QApplication::activeWindow(), w.get());
 }
 
+// Escape with a box's list open closes the list alone, in each box of the details and the find
+// windows; Ctrl+C in the length field copies the report unless the field has a selection.
+void TestSheet::keysInsideBoxes()
+{
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.OpenDetails();
+    w.Click(w->FindThreadButton);
+    for (QWidget* window : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            // Metric for the class and group boxes.
+            w.ShowThread(0, QStringLiteral("10"), QStringLiteral("1,5"), false);
+            if (!box->isVisible())
+                continue;
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            box->setFocus();
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY2(box->view()->isVisible(), qPrintable(box->objectName()));
+            // The key goes where the application sends it: to the open list.
+            QVERIFY(QApplication::activePopupWidget() != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY2(!box->view()->isVisible(), qPrintable(box->objectName()));
+            QVERIFY2(window->isVisible(), qPrintable(box->objectName()));
+        }
+    }
+    // The inch thread's length field.
+    w.ShowThread(2, QStringLiteral("1/4"), QStringLiteral("20 UNC"), false);
+    ActivateDetails();
+    QLineEdit* field = Form3->EngagementLength;
+    field->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,2500"));
+    // Escape elsewhere still closes the window, from a box, the field or the table.
+    for (QWidget* focus : {static_cast<QWidget*>(Form3->ExternalClass), static_cast<QWidget*>(field),
+                           static_cast<QWidget*>(Form3->LimitsTable)}) {
+        w.OpenDetails();
+        ActivateDetails();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY2(!Form3->isVisible(), qPrintable(focus->objectName()));
+    }
+    QCOMPARE(boxes.Texts(), QStringList());
+}
+
 void TestSheet::placement_data()
 {
     QTest::addColumn<QRect>("available");
@@ -1133,6 +1276,56 @@ void TestSheet::placement()
     const QRect frame(place, box + QSize(4, 22));
     QVERIFY(available.contains(frame) || QString(QTest::currentDataTag()).startsWith(QLatin1String("no room")));
     QVERIFY(!frame.intersects(QRect(mainFrame.topLeft(), QPoint(mainFrame.right(), client.top() - 1))));
+}
+
+// The details and the find window on the common screens, with the main window in the middle
+// and at the left edge: on the screen, never over the main window's title bar nor its result
+// rows, no smaller than the window's least size; clear of the main window where the screen has
+// room for that at the least size beside, below or above it.
+void TestSheet::placementOnCommonScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<bool>("clearOfMain");
+    const QSize details(390, 700), detailsLeast(330, 330), find(480, 470), findLeast(400, 300);
+    for (const QSize screen : {QSize(1280, 800), QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080)})
+        for (const bool centred : {true, false}) {
+            const QString where = QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(centred ? "centred" : "left");
+            // Beside: the room right of the 624 px frame (4 px apart), left of it when centred.
+            const int right = centred ? screen.width() - (screen.width() - 624) / 2 - 624 - 4 : screen.width() - 624 - 4;
+            QTest::newRow(qPrintable(QStringLiteral("details, ") + where))
+                << screen << centred << details << detailsLeast << (right >= detailsLeast.width() + 4);
+            QTest::newRow(qPrintable(QStringLiteral("find, ") + where))
+                << screen << centred << find << findLeast << (right >= findLeast.width() + 4);
+        }
+}
+
+void TestSheet::placementOnCommonScreens()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, centred);
+    QFETCH(QSize, preferred);
+    QFETCH(QSize, minimum);
+    QFETCH(bool, clearOfMain);
+    // The main window's frame adds 2 px on each side and a 20 px title: 620x366 inside; its
+    // result rows (GroupBox1) at 8, 216 in it, 249 x 145.
+    const QRect available(QPoint(0, 0), screen);
+    const QRect mainFrame(centred ? QPoint((screen.width() - 624) / 2, (screen.height() - 388) / 2) : QPoint(0, 0),
+                          QSize(624, 388));
+    const QRect client = mainFrame.adjusted(2, 20, -2, -2);
+    const QRect rows(client.topLeft() + QPoint(8, 216), QSize(249, 145));
+    const QRect titleBar(mainFrame.topLeft(), QPoint(mainFrame.right(), client.top() - 1));
+    const QRect place = windowhints::Place({available, mainFrame, client, rows}, preferred, minimum);
+    const QRect frame(place.topLeft(), place.size() + QSize(4, 22));
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY(!frame.intersects(titleBar));
+    QVERIFY(!frame.intersects(rows));
+    QVERIFY(place.width() >= minimum.width() && place.height() >= minimum.height());
+    QVERIFY(place.width() <= preferred.width() && place.height() <= preferred.height());
+    if (clearOfMain)
+        QVERIFY(!frame.intersects(mainFrame));
 }
 
 // A window the user moved opens where it was put, also after the main window moved.

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TestFind : public QObject {
@@ -31,6 +32,8 @@ private slots:
     void findsTheThread();
     void refusesWhatTheFamiliesLack_data();
     void refusesWhatTheFamiliesLack();
+    void readsDrawingForms_data();
+    void readsDrawingForms();
     void everyDesignationReadsBack();
     void readsMeasurements_data();
     void readsMeasurements();
@@ -39,6 +42,8 @@ private slots:
     void candidateLimits();
     void realParts_data();
     void realParts();
+    void nearMisses_data();
+    void nearMisses();
 
 private:
     std::unique_ptr<support::WorkDir> dir_;
@@ -209,16 +214,18 @@ void TestFind::refusesWhatItCannotRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("unread");
-    QTest::newRow("empty") << "" << "";
     QTest::newRow("letters") << "abc" << "abc";
     QTest::newRow("metric letters") << "M10xa" << "xa";
     QTest::newRow("two decimal points") << "M10x1.2.5" << "x1.2.5";
     QTest::newRow("negative") << "M-10" << "M-10";
-    QTest::newRow("classes reversed") << "M10-6g/6H" << "-6g/6H";
+    QTest::newRow("two screw classes") << "M10-6g/6g" << "-6g/6g";
     QTest::newRow("unknown class") << "M10-6x" << "-6x";
-    QTest::newRow("left hand") << "Tr 40x7-LH" << "-LH";
+    QTest::newRow("right hand is not written") << "Tr 40x7-RH" << "-RH";
+    QTest::newRow("left hand twice") << "M10-LH-6g-LH" << "-LH";
     QTest::newRow("trapezoidal needs a pitch") << "Tr 40" << "";
-    QTest::newRow("inch without pitch") << "1/4 UNC" << "UNC";
+    QTest::newRow("inch without pitch or series") << "1/4 2A" << "2A";
+    QTest::newRow("series first and last") << "UNC 1/4-20 UNC" << "UNC";
+    QTest::newRow("fraction character and slash") << "⅜/8-24 UNF" << "/8-24 UNF";
     QTest::newRow("inch trailing") << "1/4-20 UNC-2A extra" << "extra";
     QTest::newRow("unknown series") << "1/4-20 UNX" << "UNX";
     QTest::newRow("unknown inch class") << "1/4-20 UNC-4A" << "-4A";
@@ -314,30 +321,90 @@ void TestFind::findsTheThread()
 void TestFind::refusesWhatTheFamiliesLack_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("metric size") << "M13" << "M13";
-    QTest::newRow("no coarse pitch") << "M5,5" << "M5,5";
-    QTest::newRow("metric pitch") << "M10x1,3" << "M10×1,3";
-    QTest::newRow("free size, pitch") << "M10,5x1,3" << "M10,5×1,3";
-    QTest::newRow("free size too small for its pitch") << "M1x8" << "M1×8";
-    QTest::newRow("class not offered") << "M1-6e" << "M1-6e";
-    QTest::newRow("trapezoidal pitch") << "Tr 40x11" << "Tr 40×11";
-    QTest::newRow("trapezoidal class") << "Tr 40x7-9e" << "Tr 40×7-9e";
-    QTest::newRow("inch series") << "1/4-20 UNF" << "1/4-20 UNF";
-    QTest::newRow("inch pitch") << "1/4-22" << "1/4-22";
-    QTest::newRow("number size") << "Nr 7-40" << "Nr 7";
-    QTest::newRow("number pitch") << "Nr 10-13" << "Nr 10-13";
-    QTest::newRow("pipe size") << "G 5/16" << "G 5/16";
-    QTest::newRow("conduit size") << "Pg 10" << "Pg 10";
+    QTest::addColumn<QString>("message");
+    const QString no = QStringLiteral("Nie rozpoznano oznaczenia: ");
+    // clang-format off
+    QTest::newRow("metric size") << "M13" << no + "M13";
+    QTest::newRow("no coarse pitch") << "M5,5" << no + "M5,5";
+    QTest::newRow("metric pitch") << "M10x1,3" << "M10×1,3: skok 1,3 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
+    QTest::newRow("free size, pitch") << "M13x1,3"
+        << "M13×1,3: skok 1,3 nie występuje dla M13; dostępne: 0,2; 0,25; 0,3; 0,35; 0,4; 0,45; 0,5; 0,6; 0,7; 0,75; "
+           "0,8; 1; 1,25; 1,5; 1,75; 2; 2,5; 3; 3,5; 4; 4,5; 5; 5,5; 6; 8";
+    QTest::newRow("free size too small for its pitch") << "Tr 2x8" << no + "Tr 2×8";
+    QTest::newRow("class not offered") << "M1-6e" << "M1-6e: klasa 6e nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("screw class not in the tables") << "M10-4g6g" << "M10-4g6g: klasa 4g6g nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("nut class not in the tables") << "M12x1.25-4H5H" << "M12×1,25-4H5H: klasa 4H5H nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("trapezoidal pitch") << "Tr 40x11" << "Tr 40×11: skok 11 nie występuje dla Tr 40; dostępne: 10; 7; 3";
+    QTest::newRow("trapezoidal class") << "Tr 40x7-9e" << "Tr 40×7-9e: klasa 9e nie występuje w tablicach dla tego gwintu";
+    QTest::newRow("inch series") << "1/4-20 UNF" << no + "1/4-20 UNF";
+    QTest::newRow("inch pitch") << "1/4-22" << no + "1/4-22";
+    QTest::newRow("series without its pitch") << "1/4 UNS" << "1/4 UNS: podaj liczbę zwojów na cal";
+    QTest::newRow("number size") << "Nr 7-40" << no + "Nr 7";
+    QTest::newRow("number pitch") << "Nr 10-13" << no + "Nr 10-13";
+    QTest::newRow("pipe size") << "G 5/16" << no + "G 5/16";
+    QTest::newRow("conduit size") << "Pg 10" << no + "Pg 10";
+    // Forms known but not covered, and the empty field.
+    QTest::newRow("empty") << "  " << "Wpisz oznaczenie";
+    QTest::newRow("multi-start") << "Tr 36x12(P6)" << "Tr 36x12(P6): gwinty wielokrotne nie są obsługiwane";
+    QTest::newRow("multi-start, blank") << "Tr 36x12 P6" << "Tr 36x12 P6: gwinty wielokrotne nie są obsługiwane";
+    QTest::newRow("metric multi-start") << "M16x3(P1,5)" << "M16x3(P1,5): gwinty wielokrotne nie są obsługiwane";
+    // The taper families read R, Rp, Rc and NPT (test_taper); the dryseal NPTF is none of them.
+    QTest::newRow("NPTF") << "1/2-14 NPTF" << "1/2-14 NPTF: gwinty NPTF nie są obsługiwane";
+    // clang-format on
 }
 
 void TestFind::refusesWhatTheFamiliesLack()
 {
     QFETCH(QString, text);
-    QFETCH(QString, named);
+    QFETCH(QString, message);
     const szukaj::Found f = szukaj::Find(text);
     QVERIFY(!f.choice);
-    QCOMPARE(f.message, "Nie rozpoznano oznaczenia: " + named);
+    QCOMPARE(f.message, message);
+}
+
+// Every form that drawings and parts lists write, to its canonical designation: the details
+// window's line for the part it names, with the classes it asks for.
+void TestFind::readsDrawingForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("note");
+    // clang-format off
+    QTest::newRow("mixed number, hyphen")   << "1-1/4-7 UNC"   << "1 1/4-7 UNC-2A" << "";
+    QTest::newRow("G mixed number, hyphen") << "G1-1/4"        << "G 1 1/4" << "";
+    QTest::newRow("G fraction character")   << "G1¼"           << "G 1 1/4" << "";
+    QTest::newRow("G half character")       << "G ½"           << "G 1/2" << "";
+    QTest::newRow("inch mark, no blank")    << "3/8\"-24UNF"   << "3/8-24 UNF-2A" << "";
+    QTest::newRow("inch fraction character") << "⅜-24 UNF"     << "3/8-24 UNF-2A" << "";
+    QTest::newRow("fraction slash")         << "3⁄8-24 UNF"    << "3/8-24 UNF-2A" << "";
+    QTest::newRow("series alone UNF")       << "3/8 UNF"       << "3/8-24 UNF-2A" << "";
+    QTest::newRow("series alone UNC")       << "1/2 UNC"       << "1/2-13 UNC-2A" << "";
+    QTest::newRow("series first")           << "UNF 3/8-24"    << "3/8-24 UNF-2A" << "";
+    QTest::newRow("class after a blank")    << "m16x1,5 6g"    << "M16×1,5-6g" << "";
+    QTest::newRow("hyphen between blanks")  << "M16x1,5 - 6H/6g" << "M16×1,5-6H/6g" << "";
+    QTest::newRow("screw's class first")    << "M16x1,5-6g/6H" << "M16×1,5-6H/6g" << "";
+    QTest::newRow("bolt length")            << "M16x1,5x40"    << "M16×1,5-6H/6g" << "40 mm przyjęto jako długość śruby i pominięto";
+    QTest::newRow("bolt length, coarse")    << "M8x20"         << "M8-6H/6g" << "20 mm przyjęto jako długość śruby i pominięto";
+    QTest::newRow("current: metric fit")    << "M10x1,25-6H/6g" << "M10×1,25-6H/6g" << "";
+    QTest::newRow("current: Tr screw")      << "Tr 40x7-7e"    << "Tr 40×7-7e" << "";
+    QTest::newRow("current: inch nut")      << "Nr 10-24 UNC-2B" << "Nr 10-24 UNC-2B" << "";
+    QTest::newRow("current: G screw")       << "G 1 1/2 B"     << "G 1 1/2 B" << "";
+    QTest::newRow("current: Pg")            << "PG 13.5"       << "Pg 13,5" << "";
+    // clang-format on
+}
+
+void TestFind::readsDrawingForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, designation);
+    QFETCH(QString, note);
+    const szukaj::Found f = szukaj::Find(text);
+    QVERIFY2(f.choice, qPrintable(f.message));
+    const details::Asked asked = szukaj::AskedOf(*f.choice);
+    const details::Report report = details::ReportOf(f.choice->family->details, szukaj::AskedThread(*f.choice, asked),
+                                                     asked.screwClass, asked.nutClass);
+    QCOMPARE(details::Title(report, asked.part), designation);
+    QCOMPARE(f.note, note);
 }
 
 // Every listed thread, its designation without classes and with every class it offers (each
@@ -591,6 +658,11 @@ void TestFind::realParts_data()
     QTest::newRow("1/4-20 UNC of the pair")  << "5,95"  << "20"    << true  << false << "1/4-20 UNC";
     QTest::newRow("G 1/8 of the pair")       << "9,7"   << "28"    << true  << false << "G 1/8";
     QTest::newRow("M10x1 of the pair")       << "9,7"   << "1"     << false << false << "M10×1";
+    // A taper fitting: below G 1/2's limits R 1/2 holds it along its thread; above R 1/2's
+    // useful thread, the NPT 1/2 of the same pitch.
+    QTest::newRow("R 1/2 fitting")           << "20,5"  << "14"    << true  << false << "R 1/2";
+    QTest::newRow("NPT 1/2 fitting")         << "21,3"  << "14"    << true  << false << "1/2-14 NPT";
+    QTest::newRow("NPT 1/8 fitting")         << "10,2"  << "27"    << true  << false << "1/8-27 NPT";
     // clang-format on
 }
 
@@ -607,6 +679,49 @@ void TestFind::realParts()
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *r.measurement);
     QVERIFY(!ranked.empty());
     QCOMPARE(szukaj::DesignationOf(all.choices[ranked[0].index]), first);
+}
+
+// Measurements that no thread matches: the three nearest by the same ranking, offset from the
+// limits of ISO 965-1's tables (M12×1,5 6H: D1 min 10,376; M20 6g: d max 20 − 0,042 = 19,958).
+void TestFind::nearMisses_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("internal");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("off");
+    QTest::newRow("nut bore below M12x1,5") << "10,25" << "1,5" << true << "M12×1,5" << 10.376 << -0.126;
+    QTest::newRow("screw above M20") << "20,2" << "2,5" << false << "M20" << 19.958 << 0.242;
+}
+
+void TestFind::nearMisses()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, pitch);
+    QFETCH(bool, internal);
+    QFETCH(QString, first);
+    QFETCH(double, limit);
+    QFETCH(double, off);
+    static const szukaj::Catalogue all = szukaj::Candidates();
+    const szukaj::MeasurementReading r = szukaj::ReadMeasurement(diameter, pitch, false, internal);
+    QVERIFY(r.measurement);
+    QVERIFY(dopasowanie::Rank(all.candidates, *r.measurement).empty());
+    const std::vector<dopasowanie::Match> near = dopasowanie::Nearest(all.candidates, *r.measurement, 3);
+    QCOMPARE(near.size(), std::size_t(3));
+    QCOMPARE(szukaj::DesignationOf(all.choices[near[0].index]), first);
+    const dopasowanie::Candidate& c = all.candidates[near[0].index];
+    QCOMPARE(internal ? c.nut.min : c.screw.max, limit);
+    QVERIFY(std::abs(near[0].diameterOff - off) < 1e-9);
+    QVERIFY(!near[0].worn);
+    // Each beyond its limits, nearest first among the threads of the measured pitch.
+    double last = 0;
+    for (const dopasowanie::Match& m : near) {
+        QVERIFY(m.outside && m.diameterOff != 0);
+        QCOMPARE(*m.pitchOff, 0.0);
+        QVERIFY(std::abs(m.diameterOff) >= last);
+        last = std::abs(m.diameterOff);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFind)

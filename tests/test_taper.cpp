@@ -10,6 +10,7 @@
 #include "core/taper.h"
 #include "families/npt.h"
 #include "families/rurowe_R.h"
+#include "families/szukaj.h"
 #include "core/oznaczenie.h"
 #include "core/proc.h"
 #include "tools/gendata/builders.h"
@@ -547,67 +548,69 @@ void TestTaper::everySizeHasItsValues()
 void TestTaper::readsDesignations_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("family"); // 0 ISO 7-1, 1 NPT
+    QTest::addColumn<QString>("family"); // its id
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("option"); // the page's option chosen; empty: kept as it is
+    QTest::addColumn<bool>("leftHand");
     QTest::addColumn<QString>("refusal"); // the part named; empty: found
+    const char *const R = "pipe_R", *const N = "npt";
     // clang-format off
-    QTest::newRow("R1/2")              << "R1/2"              << 0 << "1/2"   << ""   << "";
-    QTest::newRow("R 1/2")             << "R 1/2"             << 0 << "1/2"   << ""   << "";
-    QTest::newRow("R½")                << "R½"                << 0 << "1/2"   << ""   << "";
-    QTest::newRow("R 1½")              << "R 1½"              << 0 << "1 1/2" << ""   << "";
-    QTest::newRow("R 1 1/4")           << "R 1 1/4"           << 0 << "1 1/4" << ""   << "";
-    QTest::newRow("Rp1/2")             << "Rp1/2"             << 0 << "1/2"   << "Rp" << "";
-    QTest::newRow("Rc 1/2")            << "Rc 1/2"            << 0 << "1/2"   << "Rc" << "";
-    QTest::newRow("RC 3/8")            << "RC 3/8"            << 0 << "3/8"   << "Rc" << "";
-    QTest::newRow("BSPT 1/2")          << "BSPT 1/2"          << 0 << "1/2"   << ""   << "";
-    QTest::newRow("PT 1/2")            << "PT 1/2"            << 0 << "1/2"   << ""   << "";
-    QTest::newRow("PS 1/2")            << "PS 1/2"            << 0 << "1/2"   << "Rp" << "";
-    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << 0 << "1/2"   << "Rp" << "";
-    QTest::newRow("PN-EN 10226-2")     << "PN-EN 10226-2 Rc 2" << 0 << "2"    << "Rc" << "";
-    QTest::newRow("DIN 2999 R 1/2")    << "DIN 2999 R 1/2"    << 0 << "1/2"   << ""   << "";
-    QTest::newRow("size not listed")   << "R 5/8"             << 0 << ""      << ""   << "R 5/8";
-    QTest::newRow("left hand")         << "Rc 1/2 LH"         << 0 << ""      << ""   << "LH";
-    QTest::newRow("standard alone")    << "DIN 2999 G 1/2"    << 0 << ""      << ""   << "G 1/2";
-    QTest::newRow("1/2-14 NPT")        << "1/2-14 NPT"        << 1 << "1/2"   << ""   << "";
-    QTest::newRow("1/2 NPT")           << "1/2 NPT"           << 1 << "1/2"   << ""   << "";
-    QTest::newRow("NPT 1/2")           << "NPT 1/2"           << 1 << "1/2"   << ""   << "";
-    QTest::newRow("inch mark")         << "3/4\"-14 NPT"      << 1 << "3/4"   << ""   << "";
-    QTest::newRow("11.5 threads")      << "1-11.5 NPT"        << 1 << "1"     << ""   << "";
-    QTest::newRow("11,5 threads")      << "1 1/4-11,5 NPT"    << 1 << "1 1/4" << ""   << "";
-    QTest::newRow("outside diameter")  << "14 OD-8 NPT"       << 1 << "14 OD" << ""   << "";
-    QTest::newRow("24 without OD")     << "24-8 NPT"          << 1 << "24 OD" << ""   << "";
-    QTest::newRow("wrong count")       << "1/2-18 NPT"        << 1 << ""      << ""   << "1/2-18 NPT";
-    QTest::newRow("size not in NPT")   << "5/8 NPT"           << 1 << ""      << ""   << "5/8 NPT";
-    QTest::newRow("NPT left hand")     << "1/2-14 NPT-LH"     << 1 << ""      << ""   << "-LH";
+    QTest::newRow("R1/2")              << "R1/2"              << R << "1/2"   << ""   << false << "";
+    QTest::newRow("R 1/2")             << "R 1/2"             << R << "1/2"   << ""   << false << "";
+    QTest::newRow("R½")                << "R½"                << R << "1/2"   << ""   << false << "";
+    QTest::newRow("R 1½")              << "R 1½"              << R << "1 1/2" << ""   << false << "";
+    QTest::newRow("R 1 1/4")           << "R 1 1/4"           << R << "1 1/4" << ""   << false << "";
+    QTest::newRow("Rp1/2")             << "Rp1/2"             << R << "1/2"   << "Rp" << false << "";
+    QTest::newRow("Rc 1/2")            << "Rc 1/2"            << R << "1/2"   << "Rc" << false << "";
+    QTest::newRow("RC 3/8")            << "RC 3/8"            << R << "3/8"   << "Rc" << false << "";
+    QTest::newRow("BSPT 1/2")          << "BSPT 1/2"          << R << "1/2"   << ""   << false << "";
+    QTest::newRow("PT 1/2")            << "PT 1/2"            << R << "1/2"   << ""   << false << "";
+    QTest::newRow("PS 1/2")            << "PS 1/2"            << R << "1/2"   << "Rp" << false << "";
+    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << R << "1/2"   << "Rp" << false << "";
+    QTest::newRow("PN-EN 10226-2")     << "PN-EN 10226-2 Rc 2" << R << "2"    << "Rc" << false << "";
+    QTest::newRow("DIN 2999 R 1/2")    << "DIN 2999 R 1/2"    << R << "1/2"   << ""   << false << "";
+    QTest::newRow("left hand")         << "Rc 1/2 LH"         << R << "1/2"   << "Rc" << true  << "";
+    QTest::newRow("size not listed")   << "R 5/8"             << R << ""      << ""   << false << "R 5/8";
+    QTest::newRow("standard alone")    << "DIN 2999 G 1/2"    << R << ""      << ""   << false << "G 1/2";
+    // The inch screw threads' forms begin the same: the NPT family reads the whole text.
+    QTest::newRow("1/2-14 NPT")        << "1/2-14 NPT"        << N << "1/2"   << ""   << false << "";
+    QTest::newRow("1/2 NPT")           << "1/2 NPT"           << N << "1/2"   << ""   << false << "";
+    QTest::newRow("NPT 1/2")           << "NPT 1/2"           << N << "1/2"   << ""   << false << "";
+    QTest::newRow("inch mark")         << "3/4\"-14 NPT"      << N << "3/4"   << ""   << false << "";
+    QTest::newRow("11.5 threads")      << "1-11.5 NPT"        << N << "1"     << ""   << false << "";
+    QTest::newRow("11,5 threads")      << "1 1/4-11,5 NPT"    << N << "1 1/4" << ""   << false << "";
+    QTest::newRow("outside diameter")  << "14 OD-8 NPT"       << N << "14 OD" << ""   << false << "";
+    QTest::newRow("24 without OD")     << "24-8 NPT"          << N << "24 OD" << ""   << false << "";
+    QTest::newRow("NPT left hand")     << "1/2-14 NPT-LH"     << N << "1/2"   << ""   << true  << "";
+    QTest::newRow("short, left hand")  << "NPT 3/8-LH"        << N << "3/8"   << ""   << true  << "";
+    QTest::newRow("wrong count")       << "1/2-18 NPT"        << N << ""      << ""   << false << "1/2-18 NPT";
+    QTest::newRow("size not in NPT")   << "5/8 NPT"           << N << ""      << ""   << false << "5/8 NPT";
     // clang-format on
 }
 
 void TestTaper::readsDesignations()
 {
     QFETCH(QString, text);
-    QFETCH(int, family);
+    QFETCH(QString, family);
     QFETCH(QString, size);
     QFETCH(QString, option);
+    QFETCH(bool, leftHand);
     QFETCH(QString, refusal);
     support::WorkDir dir;
-    const family::Descriptor& f = family == 0 ? rurowe_R::Family : npt::Family;
-    f.file->Assign(QString::fromLatin1(f.fileName));
-    const std::optional<oznaczenie::Reading> r = f.finder.Read(text);
-    QVERIFY2(r, "the family does not take the text");
-    // The other family leaves it alone.
-    QVERIFY(!(family == 0 ? npt::Family : rurowe_R::Family).finder.Read(text));
-    const family::Found found =
-        r->designation ? f.finder.Resolve(*r->designation) : family::Found{std::nullopt, oznaczenie::Refusal(r->unread)};
+    szukaj::BindFiles();
+    const szukaj::Reading r = szukaj::Read(text);
+    QVERIFY2(r.family, "no family takes the text");
+    QCOMPARE(QString::fromLatin1(r.family->id), family);
+    const szukaj::Found found = szukaj::Find(text);
     if (!refusal.isEmpty()) {
         QVERIFY(!found.choice);
         QCOMPARE(found.message, oznaczenie::Refusal(refusal));
         return;
     }
     QVERIFY2(found.choice, qPrintable(found.message));
-    QCOMPARE(found.choice->family, &f);
     QCOMPARE(found.choice->size, size);
     QCOMPARE(found.choice->option, option);
+    QCOMPARE(found.choice->leftHand, leftHand);
 }
 
 void TestTaper::taperAndTurns_data()

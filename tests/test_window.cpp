@@ -29,10 +29,10 @@ using support::Window;
 namespace {
 
 // Label11 of each page.
-const QString kStandards[] = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral("PN-ISO 2901:1995"),
-                              QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
-                              QStringLiteral("PN-E-02502:1970"), QStringLiteral("PN-EN 10226-1"),
-                              QStringLiteral("ASME B1.20.1")};
+const QStringList kStandards = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral("PN-ISO 2901:1995"),
+                                QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
+                                QStringLiteral("PN-E-02502:1970"), QStringLiteral("PN-EN 10226-1"),
+                                QStringLiteral("ASME B1.20.1")};
 
 // WCAG's relative luminance of an opaque colour, and the contrast ratio of two luminances.
 double Luminance(QColor c)
@@ -329,13 +329,13 @@ void TestWindow::pageKeys_data()
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    const int last = static_cast<int>(family::All().size()) - 1;
     // The arrows, Home and End while the control has the focus; they stop at the ends.
     QTest::newRow("Right") << 0 << int(Qt::Key_Right) << none << 1;
     QTest::newRow("Down") << 1 << int(Qt::Key_Down) << none << 2;
     QTest::newRow("Left") << 3 << int(Qt::Key_Left) << none << 2;
     QTest::newRow("Up") << 2 << int(Qt::Key_Up) << none << 1;
     QTest::newRow("Home") << 3 << int(Qt::Key_Home) << none << 0;
+    const int last = static_cast<int>(family::All().size()) - 1;
     QTest::newRow("End") << 1 << int(Qt::Key_End) << none << last;
     QTest::newRow("Right on the last page") << last << int(Qt::Key_Right) << none << last;
     QTest::newRow("Left on the first page") << 0 << int(Qt::Key_Left) << none << 0;
@@ -367,7 +367,7 @@ void TestWindow::pageKeys()
     QCOMPARE(w->PageControl1->ActivePageIndex(), to);
     QCOMPARE(changes.count(), from == to ? 0 : 1);
     // The switch is the page's own: its captions and standards are there.
-    QCOMPARE(w->Label11->text(), kStandards[to]);
+    QCOMPARE(w->Label11->text(), kStandards.value(to));
     QVERIFY(boxes.Texts().isEmpty());
     // A click on the active tab does nothing.
     w.SwitchPage(to);

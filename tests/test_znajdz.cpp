@@ -79,10 +79,12 @@ private slots:
     void showsAsTheUserChooses_data();
     void showsAsTheUserChooses();
     void detailsTakeTheClasses();
+    void boltLengthIsSaidAndIgnored();
     void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
     void measurementListsCandidates();
+    void taperListedBesideParallel();
     void badMeasurementChangesNothing_data();
     void badMeasurementChangesNothing();
     void keyboardAndNames();
@@ -165,6 +167,20 @@ void TestFindWindow::showsAsTheUserChooses_data()
     QTest::newRow("PG21")          << "PG21"         << 4 << "Pg 21" << false << ""       << false;
     QTest::newRow("Pg 13,5")       << "Pg 13,5"      << 4 << "Pg 13,5" << false << ""     << false;
     QTest::newRow("PG 13.5")       << "PG 13.5"      << 4 << "Pg 13,5" << false << ""     << false;
+    // The taper pages: "nut" is the nut Rc, else Rp (or the option as it was, which is Rp).
+    QTest::newRow("R1/2")          << "R1/2"         << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("R 1/2")         << "R 1/2"        << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("R½")            << "R½"           << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("Rp1/2")         << "Rp1/2"        << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("Rc 1/2")        << "Rc 1/2"       << 5 << "1/2"   << false << ""       << true;
+    QTest::newRow("BSPT 1/2")      << "BSPT 1/2"     << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("PT 1/2")        << "PT 1/2"       << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("PS 1/2")        << "PS 1/2"       << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << 5 << "1/2" << false << "" << false;
+    QTest::newRow("DIN 2999 R 1/2") << "DIN 2999 R 1/2" << 5 << "1/2" << false << ""      << false;
+    QTest::newRow("1/2-14 NPT")    << "1/2-14 NPT"   << 6 << "1/2"   << false << ""       << false;
+    QTest::newRow("1/2 NPT")       << "1/2 NPT"      << 6 << "1/2"   << false << ""       << false;
+    QTest::newRow("NPT 1/2")       << "NPT 1/2"      << 6 << "1/2"   << false << ""       << false;
     // clang-format on
 }
 
@@ -208,6 +224,8 @@ void TestFindWindow::showsAsTheUserChooses()
         w.ClickPitch(pitch);
     if (page == 1)
         w.Click(nut ? w->RadioButton2 : w->RadioButton1);
+    if (page == 5) // the taper page's Rp and Rc
+        w.Click(w->PageControl1->Page(page)->findChildren<QRadioButton*>().at(nut ? 1 : 0));
     QCOMPARE(found, State(w));
     QVERIFY(!w->Label1->text().isEmpty());
     QCOMPARE(w->RadioButton4->isChecked(), true); // the inch page's unit as it was
@@ -235,6 +253,21 @@ void TestFindWindow::detailsTakeTheGroupOfEngagement()
     Find(f, QStringLiteral("M10-6H/6g-L"));
     Find(f, QStringLiteral("Tr 40x7-7H"));
     QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
+}
+
+// A parts list's length: the thread is shown, the length said under the field, and the line
+// goes with the next designation.
+void TestFindWindow::boltLengthIsSaidAndIgnored()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Find(f, QStringLiteral("M16x1,5x40"));
+    QCOMPARE(f->DesignationMessage->text(), QStringLiteral("40 mm przyjęto jako długość śruby i pominięto"));
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("16"));
+    QCOMPARE(w->ListBox1->SelectedText(), QStringLiteral("1,5"));
+    Find(f, QStringLiteral("M16x1,5"));
+    QCOMPARE(f->DesignationMessage->text(), QString());
 }
 
 void TestFindWindow::detailsTakeTheClasses()
@@ -280,11 +313,11 @@ void TestFindWindow::refusalChangesNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "Nie rozpoznano oznaczenia: ";
+    QTest::newRow("empty") << "" << "Wpisz oznaczenie";
     QTest::newRow("letters") << "śruba" << "Nie rozpoznano oznaczenia: śruba";
     QTest::newRow("part not read") << "M10x1,25-6x" << "Nie rozpoznano oznaczenia: -6x";
     QTest::newRow("size lacking") << "M13" << "Nie rozpoznano oznaczenia: M13";
-    QTest::newRow("pitch lacking") << "M10x1,3" << "Nie rozpoznano oznaczenia: M10×1,3";
+    QTest::newRow("pitch lacking") << "M10x1,3" << "M10×1,3: skok 1,3 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("number size lacking") << "Nr 7-40 UNC" << "Nie rozpoznano oznaczenia: Nr 7";
     QTest::newRow("pipe size lacking") << "G 5/16" << "Nie rozpoznano oznaczenia: G 5/16";
 }
@@ -355,11 +388,44 @@ void TestFindWindow::measurementListsCandidates()
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
     QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10"));
 
-    // Nothing fits: one line, an empty list.
-    Type(f->MeasuredDiameter, QStringLiteral("3000"));
+    // Nothing fits: the three nearest, each beyond its limits (M12×1,5: D1 min 10,376), and
+    // Enter shows the first.
+    Type(f->MeasuredDiameter, QStringLiteral("10,25"));
     QTest::keyClick(f->MeasuredDiameter, Qt::Key_Return);
-    QCOMPARE(f->Candidates->topLevelItemCount(), 0);
-    QCOMPARE(f->MeasurementMessage->text(), QStringLiteral("Żaden gwint nie pasuje do pomiaru"));
+    QCOMPARE(f->MeasurementMessage->text(), QStringLiteral("Żaden gwint nie pasuje; najbliższe:"));
+    QCOMPARE(f->Candidates->topLevelItemCount(), 3);
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M12×1,5"));
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(3), QStringLiteral("−0,126 poza granicami"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f->Candidates->topLevelItem(i)->text(3).endsWith(QStringLiteral(" poza granicami")));
+    f->Candidates->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("12"));
+    QCOMPARE(w->ListBox1->SelectedText(), QStringLiteral("1,5"));
+}
+
+// A G 1/2 fitting measured at 20,9 mm with 14 threads per inch: G 1/2 first, whose limits hold
+// it, the taper R 1/2 beside it, marked as taper; Enter on it shows the taper page.
+void TestFindWindow::taperListedBesideParallel()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Type(f->MeasuredDiameter, QStringLiteral("20,9"));
+    Type(f->MeasuredPitch, QStringLiteral("14"));
+    QTest::mouseClick(f->PitchInTpi, Qt::LeftButton, {}, QPoint(6, f->PitchInTpi->height() / 2));
+    QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
+    QVERIFY(f->Candidates->topLevelItemCount() >= 2);
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("G 1/2"));
+    QCOMPARE(f->Candidates->topLevelItem(1)->text(0), QStringLiteral("R 1/2 (stożkowy)"));
+    QCOMPARE(f->Candidates->topLevelItem(1)->text(3), QStringLiteral("0"));
+    f->Candidates->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->Candidates, Qt::Key_Down);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), 5);
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("1/2"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("20,955 [mm]"));
+    QVERIFY(f->RuleText->text().contains(QStringLiteral("Gwint stożkowy")));
 }
 
 void TestFindWindow::badMeasurementChangesNothing_data()
@@ -388,14 +454,15 @@ void TestFindWindow::badMeasurementChangesNothing()
     Type(f->MeasuredDiameter, QStringLiteral("9,9"));
     Type(f->MeasuredPitch, QStringLiteral("1,5"));
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
-    const int rows = f->Candidates->topLevelItemCount();
-    QVERIFY(rows > 0);
+    QVERIFY(f->Candidates->topLevelItemCount() > 0);
     const QStringList before = State(w);
     Type(f->MeasuredDiameter, diameter);
     Type(f->MeasuredPitch, pitch);
     QTest::keyClick(f->MeasuredDiameter, Qt::Key_Return);
     QCOMPARE(f->MeasurementMessage->text(), message);
-    QCOMPARE(f->Candidates->topLevelItemCount(), rows);
+    // The last search's list goes with it; the main window stays as it was.
+    QCOMPARE(f->Candidates->topLevelItemCount(), 0);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
     QCOMPARE(State(w), before);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/szczegoly.h"
 
 #include "core/details.h"
+#include "core/oznaczenie.h"
 #include "core/sysfile.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
@@ -12,6 +13,7 @@
 #include "ui/windowhints.h"
 #include "ui/znajdz.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -25,11 +27,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
@@ -67,14 +73,44 @@ QString ThreadKey(const Shown& shown)
     return QStringLiteral("%1 %2 %3").arg(v.d, 0, 'g', 17).arg(v.n, 0, 'g', 17).arg(shown.thread.series);
 }
 
-// A length typed in the page's unit, with a decimal comma or point; empty when it is none.
-std::optional<double> ReadLength(const QString& text)
+// Every limit of every class the family offers for `thread`, positive and computable: a length
+// of engagement beyond that would give a screw a negative pitch diameter.
+bool EveryLimitPositive(const details::Family& family, const details::Thread& thread)
 {
-    bool ok = false;
-    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || !(value > 0))
+    try {
+        const details::Classes classes = details::ClassesOf(family, thread);
+        const qsizetype count = std::max(classes.screw.size(), classes.nut.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            const details::Report report = details::ReportOf(
+                family, thread, classes.screw.value(i, classes.screwDefault), classes.nut.value(i, classes.nutDefault));
+            for (const details::LimitSide& side : report.limits.sides)
+                for (const details::LimitRow& row : side.rows)
+                    for (const std::optional<tolerance::Decimal>& limit : {row.max, row.min})
+                        if (limit && limit->units <= 0)
+                            return false;
+        }
+    } catch (const std::exception&) {
+        return false; // a step beyond the exact arithmetic
+    }
+    return true;
+}
+
+// A length typed in the page's unit [in], as the find window reads a measured length (digits
+// with one decimal comma or point, no exponent, up to 10 000): from one pitch up, and as long as
+// every limit stays positive. Empty for anything else.
+std::optional<double> ReadLength(const QString& text, const details::Family& family, details::Thread thread)
+{
+    const std::optional<double> typed = oznaczenie::ReadLength(text);
+    if (!typed)
         return std::nullopt;
-    return value;
+    const double inches = thread.millimetres ? *typed / 25.4 : *typed;
+    // The field shows the pitch rounded; typed back it is still one pitch.
+    if (!(inches * thread.values.n >= 1 - 1e-6))
+        return std::nullopt;
+    thread.engagementLength = inches;
+    if (!EveryLimitPositive(family, thread))
+        return std::nullopt;
+    return inches;
 }
 
 // The class an item of a class box stands for, whatever marks its text.
@@ -126,6 +162,7 @@ void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QStr
     note->setText(!items.isEmpty() && !wanted.isEmpty() && !offered
                       ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
                       : QString());
+    note->setVisible(!note->text().isEmpty());
 }
 
 } // namespace
@@ -213,42 +250,62 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
         box->setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
     }
 
+    // Everything is laid out: the window can be resized, and its minimum size shows it all. The
+    // class boxes side by side, a note under them where a class gave way; the engagement row
+    // (the metric page's two boxes or the inch page's field, each shown with its buddy only for
+    // the family that takes it, a refused length named under its field); the buttons; then the
+    // report, the limits table, the notes and the zones, which take what height is left.
     auto* classes = new QHBoxLayout;
     classes->addWidget(external);
     classes->addWidget(ExternalClass);
-    classes->addWidget(ExternalNote);
     classes->addSpacing(8);
     classes->addWidget(internal);
     classes->addWidget(InternalClass);
-    classes->addWidget(InternalNote);
     classes->addStretch();
+    for (QLabel* note : {ExternalNote, InternalNote})
+        note->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
     buttons->addStretch();
-    // The controls keep a layout; the sheet below them is placed by Arrange, so that new text
-    // costs no layout of the whole window.
-    controls_ = new QWidget(this);
-    auto* layout = new QVBoxLayout(controls_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addLayout(classes);
-    // One row of engagement: the metric page's two boxes or the inch page's field, each shown
-    // with its buddy only for the family that takes it; a refused length is named under its field.
     auto* engagementRow = new QGridLayout;
     int column = 0;
     for (QWidget* widget : {static_cast<QWidget*>(quality), static_cast<QWidget*>(Quality),
                             static_cast<QWidget*>(group), static_cast<QWidget*>(EngagementGroup),
                             static_cast<QWidget*>(length), static_cast<QWidget*>(EngagementLength)})
         engagementRow->addWidget(widget, 0, column++);
-    engagementRow->addWidget(EngagementLengthError, 1, column - 1, 1, 2);
+    engagementRow->addWidget(EngagementLengthError, 1, column - 2, 1, 2);
     engagementRow->setColumnStretch(column, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(9, 9, 9, 9);
+    layout->setSpacing(4);
+    layout->addLayout(classes);
+    layout->addWidget(ExternalNote);
+    layout->addWidget(InternalNote);
     layout->addLayout(engagementRow);
     layout->addLayout(buttons);
-    // Room for the longest report (an inch thread in millimetres), so the window keeps its size;
-    // narrow enough to stand beside the main window on a 1024 px screen.
-    setFixedSize(390, 700);
+    // The report scrolls where the window is made shorter than it (a small screen, the main
+    // window in its middle); the window is never narrower than its lines.
+    ReportArea = new QScrollArea(this);
+    ReportArea->setObjectName(QStringLiteral("ReportArea"));
+    ReportArea->setWidgetResizable(true);
+    ReportArea->setFrameShape(QFrame::NoFrame);
+    ReportArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* report = new QWidget(ReportArea);
+    auto* parts = new QVBoxLayout(report);
+    parts->setContentsMargins(0, 0, 0, 0);
+    parts->setSpacing(4);
+    parts->addWidget(Content);
+    parts->addWidget(LimitsTable);
+    parts->addWidget(Notes);
+    // Tall enough for both rows of zones with their captions.
+    Zones->setMinimumHeight(150);
+    parts->addWidget(Zones, 1);
+    ReportArea->setWidget(report);
+    ReportArea->setMinimumHeight(160);
+    layout->addWidget(ReportArea, 1);
+    resize(PreferredSize());
     setTabOrder(ExternalClass, InternalClass);
     setTabOrder(InternalClass, Quality);
     setTabOrder(Quality, EngagementGroup);
@@ -268,6 +325,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
             Guarded([this] { EngagementLengthChange(EngagementLength); }));
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
     connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
+    EngagementLength->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, Guarded([this] { CopyButtonClick(this); }));
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -279,20 +337,14 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(find, &QShortcut::activated, this, Guarded([] { TForm4::Open(); }));
     auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(details, &QShortcut::activated, this, Guarded([] { TForm3::Open(); }));
-    // Escape closes the window and gives the keys back to the main window.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] {
-                close();
-                if (Form1 != nullptr) {
-                    Form1->activateWindow();
-                    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-                        Form1->raise();
-                }
-            }));
 }
 
 TForm3::~TForm3()
 {
+    // The children go after this window's members: the length field, losing the focus then,
+    // would finish its editing into them.
+    EngagementLength->removeEventFilter(this);
+    disconnect(EngagementLength, nullptr, this, nullptr);
     if (Form3 == this)
         Form3 = nullptr;
 }
@@ -380,13 +432,12 @@ void TForm3::EngagementLengthChange(QObject*)
     if (!g_shown || !g_shown->family->EngagementLength)
         return;
     // A bad text is refused under the field; the last good length stays in force.
-    const std::optional<double> typed = ReadLength(EngagementLength->text());
+    const std::optional<double> typed = ReadLength(EngagementLength->text(), *g_shown->family, ChosenThread());
     EngagementLengthError->setVisible(!typed);
-    Arrange();
     if (!typed)
         return;
     const details::Thread& t = g_shown->thread;
-    const double inches = t.millimetres ? *typed / 25.4 : *typed;
+    const double inches = *typed;
     // The series' own length, as the field shows it, stays the default.
     const details::Writer w = InchWriter(t);
     const bool assumed = w.Length(static_cast<long double>(inches)) == w.Length(g_shown->family->EngagementLength(t));
@@ -426,7 +477,6 @@ void TForm3::ShowEngagement(bool rewriteLength)
     const details::Family* family = g_shown ? g_shown->family : nullptr;
     const bool groups = family && family->Recommend;
     const bool length = family && family->EngagementLength;
-    const bool wasShown = !Quality->isHidden() || !EngagementLength->isHidden() || !EngagementLengthError->isHidden();
     Quality->setVisible(groups);
     EngagementGroup->setVisible(groups);
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -454,9 +504,6 @@ void TForm3::ShowEngagement(bool rewriteLength)
             EngagementLengthError->hide();
         }
     }
-    const bool nowShown = !Quality->isHidden() || !EngagementLength->isHidden() || !EngagementLengthError->isHidden();
-    if (wasShown != nowShown)
-        Arrange();
 }
 
 void TForm3::Refresh()
@@ -502,33 +549,11 @@ void TForm3::ShowReport(const details::Report& report)
     LimitsTable->setVisible(!table.Empty());
     Zones->Show(table);
     Zones->setVisible(!table.Empty());
-    Arrange();
+    // Never narrower than the report's lines, with room for the scroll bar.
+    ReportArea->setMinimumWidth(ReportArea->widget()->minimumSizeHint().width() +
+                                ReportArea->verticalScrollBar()->sizeHint().width());
     PrintButton->setEnabled(!none);
     PdfButton->setEnabled(!none);
-}
-
-void TForm3::Arrange()
-{
-    const int margin = 9, gap = 4, width = this->width() - 2 * margin;
-    // A label's lines are laid out on whole pixels: each as tall as the line spacing rounded up.
-    const int line = static_cast<int>(std::ceil(QFontMetricsF(Content->font()).lineSpacing()));
-    auto linesOf = [](const QLabel* label) {
-        return label->text().isEmpty() ? 0 : static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
-    };
-    int y = margin;
-    const int controls = controls_->sizeHint().height();
-    controls_->setGeometry(margin, y, width, controls);
-    y += controls + gap;
-    for (QWidget* part :
-         {static_cast<QWidget*>(Content), static_cast<QWidget*>(LimitsTable), static_cast<QWidget*>(Notes)}) {
-        if (part->isHidden())
-            continue;
-        auto* label = qobject_cast<QLabel*>(part);
-        const int height = label ? linesOf(label) * line : part->height();
-        part->setGeometry(margin, y, width, height);
-        y += height + gap;
-    }
-    Zones->setGeometry(margin, y, width, std::max(0, this->height() - margin - y));
 }
 
 void TForm3::PrintButtonClick(QObject*)
@@ -544,6 +569,12 @@ void TForm3::PrintButtonClick(QObject*)
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printed to a file, the sheet is that PDF, written as the PDF button writes it: a file
+    // that cannot be written gets its one box, not a page painted on nothing.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        WritePdfFile(printer.outputFileName());
+        return;
+    }
     sheet::Print(printer, content);
 }
 
@@ -567,13 +598,45 @@ void TForm3::PdfButtonClick(QObject*)
 
 bool TForm3::SavePdf(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
-    if (failure == 0)
+    const bool written = WritePdfFile(file);
+    if (written)
         settings::SetValue(kPdfFolderKey, QFileInfo(file).absolutePath());
+    return written;
+}
+
+bool TForm3::WritePdfFile(const QString& file)
+{
+    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));
     return failure == 0;
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window and gives the keys back to the main window. A key press, not a
+    // shortcut: a box's open list takes its Escape first and closes alone.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        if (Form1 != nullptr) {
+            Form1->activateWindow();
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                Form1->raise();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field takes Ctrl+C as its own even with nothing to copy: left unclaimed, the key
+    // reaches the window's shortcut.
+    if (watched == EngagementLength && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !EngagementLength->hasSelectedText())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::moveEvent(QMoveEvent* event)
@@ -586,15 +649,35 @@ void TForm3::moveEvent(QMoveEvent* event)
         settings::SaveGeometry(this, kGeometryKey);
 }
 
+QSize TForm3::PreferredSize() const
+{
+    // The whole report without scrolling, as wide as the longest report (an inch thread in
+    // millimetres) needs.
+    const QSize least = minimumSizeHint();
+    const int report = ReportArea->widget()->minimumSizeHint().height();
+    return QSize(std::max(390, least.width()), least.height() + std::max(0, report - ReportArea->minimumHeight()));
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A size the program did not give is the user's: it stays, as a place does.
+    if (!placing_ && isVisible() && size() != placedSize_) {
+        movedByUser_ = true;
+        settings::SaveGeometry(this, kGeometryKey);
+    }
+}
+
 void TForm3::Place()
 {
     if (Form1 == nullptr || movedByUser_)
         return;
-    const QScreen* screen = Form1->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    placed_ = windowhints::Beside(Form1->frameGeometry(), Form1->geometry(), size(), available);
     placing_ = true;
-    move(placed_);
+    // Measured with what it shows now: the controls hidden for this family no longer count.
+    layout()->invalidate();
+    layout()->activate();
+    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize());
+    placedSize_ = size();
     placing_ = false;
 }
 
@@ -613,9 +696,12 @@ void TForm3::Open()
         Form3->movedByUser_ = settings::RestoreGeometry(Form3, kGeometryKey);
         Form3->placing_ = false;
     }
-    // Shown, it catches up with the main window (showEvent).
-    if (!Form3->isVisible())
+    // Shown, it catches up with the main window (showEvent); placed, it is measured with what
+    // it will show.
+    if (!Form3->isVisible()) {
+        Form3->Refresh();
         Form3->Place();
+    }
     Form3->show();
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

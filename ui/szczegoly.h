@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ public:
     QLabel* Notes = nullptr;
     sheet::LimitsView* LimitsTable = nullptr;
     sheet::ZonesView* Zones = nullptr;
+    // The report, the limits table, the notes and the zones, scrolled in a short window.
+    QScrollArea* ReportArea = nullptr;
     // Beside a class box: the class the user chose where this thread does not offer it.
     QLabel* ExternalNote = nullptr;
     QLabel* InternalNote = nullptr;
@@ -66,7 +69,9 @@ public:
     // A file dialog proposing the designation as the name; the sheet is written when accepted.
     void PdfButtonClick(QObject* Sender);
     // Writes the sheet of the thread shown; a failure gets one box naming the file and the reason.
+    // SavePdf, the PDF button's, also keeps the folder for its next dialog.
     bool SavePdf(const QString& file);
+    bool WritePdfFile(const QString& file);
     // What the window shows now, for the sheet.
     const details::Report& ShownReport() const { return report_; }
 
@@ -77,7 +82,11 @@ public:
     static void Open();
 
 protected:
+    // Ctrl+C in the length field without a selection: the report, as everywhere in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Closed, the window does not follow the main window: shown again, it catches up.
     void showEvent(QShowEvent* event) override;
 
@@ -88,9 +97,9 @@ private:
     void ShowEngagement(bool rewriteLength);
     // The thread shown, with the quality, group and length chosen here.
     details::Thread ChosenThread() const;
-    // Places the report's parts below the controls, each as tall as it needs.
-    void Arrange();
     void Place();
+    // The size that shows everything without scrolling.
+    QSize PreferredSize() const;
     void ExternalClassChosen();
     void InternalClassChosen();
 
@@ -109,8 +118,8 @@ private:
     // The length of engagement given [in], for the thread it was given for.
     std::optional<double> length_;
     QString lengthThread_;
-    QWidget* controls_ = nullptr;
     QPoint placed_;
+    QSize placedSize_;
     bool placing_ = false;
     bool movedByUser_ = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/main.h"
 #include "ui/settings.h"
 #include "ui/szczegoly.h"
+#include "ui/windowhints.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,8 +25,13 @@ TForm4* Form4 = nullptr;
 namespace {
 
 const QString kGeometryKey = QStringLiteral("find/geometry");
+// The size the window opens at where the screen has room.
+const QSize kPreferred(480, 470);
 
 const QString kNothingFits = QStringLiteral("Żaden gwint nie pasuje do pomiaru");
+const QString kNearest = QStringLiteral("Żaden gwint nie pasuje; najbliższe:");
+// How many near misses a measurement that nothing matches lists.
+constexpr std::size_t kNearMisses = 3;
 
 const QString kRule =
     QStringLiteral("Pasuje średnica w granicach wymiaru (śruba: d min … d max, nakrętka: D1 min … D1 max; Pg: wymiar "
@@ -142,7 +148,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(byName);
     layout->addWidget(byMeasure, 1);
-    setFixedSize(480, 470);
+    resize(kPreferred);
 
     setTabOrder(DesignationEdit, FindButton);
     setTabOrder(FindButton, MeasuredDiameter);
@@ -181,7 +187,8 @@ void TForm4::FindButtonClick(QObject*)
         DesignationMessage->setText(found.message);
         return;
     }
-    DesignationMessage->clear();
+    // What was read but left aside stays in sight; else the line is emptied.
+    DesignationMessage->setText(found.note);
     if (Form1 != nullptr)
         Form1->Show(*found.choice);
 }
@@ -190,30 +197,38 @@ void TForm4::SearchButtonClick(QObject*)
 {
     const szukaj::MeasurementReading reading = szukaj::ReadMeasurement(
         MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked());
-    // Bad input keeps the list of the last measurement.
+    // The list answers this search alone: a refused one leaves it empty under its message.
+    Candidates->clear();
+    shown_.clear();
     if (!reading.measurement) {
         MeasurementMessage->setText(reading.message);
         return;
     }
     const szukaj::Catalogue all = szukaj::Candidates();
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-    Candidates->clear();
-    shown_.clear();
-    for (const dopasowanie::Match& m : ranked) {
+    // Nothing matches: the nearest threads, marked as beyond their limits, for the designer
+    // to choose from.
+    const std::vector<dopasowanie::Match> rows =
+        ranked.empty() ? dopasowanie::Nearest(all.candidates, *reading.measurement, kNearMisses) : ranked;
+    for (const dopasowanie::Match& m : rows) {
         const dopasowanie::Candidate& c = all.candidates[m.index];
         const szukaj::Choice& choice = all.choices[m.index];
         auto* row = new QTreeWidgetItem(Candidates);
         row->setText(0, szukaj::DesignationOf(choice) + (c.taper ? QStringLiteral(" (stożkowy)") : QString()));
         row->setText(1, Fixed(c.d, 3));
         row->setText(2, Fixed(c.P, 4));
-        row->setText(3, Signed(m.diameterOff, 3) + (m.worn ? QStringLiteral(" zużyty") : QString()));
+        row->setText(3, Signed(m.diameterOff, 3) + (m.worn      ? QStringLiteral(" zużyty")
+                                                    : m.outside ? QStringLiteral(" poza granicami")
+                                                                : QString()));
         row->setText(4, m.pitchOff ? Signed(*m.pitchOff, 4) : QString());
         for (int column = 1; column < 5; ++column)
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         shown_.push_back(choice);
     }
     if (ranked.empty()) {
-        MeasurementMessage->setText(kNothingFits);
+        MeasurementMessage->setText(rows.empty() ? kNothingFits : kNearest);
+        if (!rows.empty())
+            Candidates->setCurrentItem(Candidates->topLevelItem(0));
         return;
     }
     MeasurementMessage->setText(ranked.size() == 1 ? QStringLiteral("1 pasujący gwint")
@@ -251,32 +266,26 @@ void TForm4::moveEvent(QMoveEvent* event)
         settings::SaveGeometry(this, kGeometryKey);
 }
 
+void TForm4::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!placing_ && isVisible() && size() != placedSize_)
+        settings::SaveGeometry(this, kGeometryKey);
+}
+
 void TForm4::Open()
 {
     if (Form4 == nullptr) {
         Form4 = new TForm4(Form1);
         Form4->placing_ = true;
         // Where the user left it in an earlier run, when that is on a screen now.
-        if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1) {
-            // Beside the main window where the screen has room, a little lower than the
-            // details window that opens there, so that its title stays in sight; else below
-            // the main window as far as the screen allows. Never over the main window's title.
-            const QRect main = Form1->frameGeometry();
-            const QScreen* screen = Form1->screen();
-            const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-            const QSize frame = Form4->frameGeometry().size().expandedTo(Form4->size() + QSize(2, 30));
-            QPoint at(main.right() + 8, main.top() + 40);
-            if (at.x() + frame.width() > room.right()) {
-                at = QPoint(main.left(), main.bottom() + 8);
-                if (at.y() + frame.height() > room.bottom())
-                    at.setY(std::max(Form1->geometry().top(), room.bottom() - frame.height()));
-                if (at.x() + frame.width() > room.right())
-                    at.setX(std::max(room.left(), room.right() - frame.width()));
-            }
-            Form4->move(at);
-        }
+        // Beside the main window where the screen has room, else as large as the room allows:
+        // at worst in its compact form, its least size, over the main window's picture side.
+        if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1)
+            windowhints::PlaceBesideMainWindow(Form4, kPreferred);
     }
     Form4->placed_ = Form4->pos();
+    Form4->placedSize_ = Form4->size();
     Form4->show();
     Form4->placing_ = false;
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
