@@ -282,6 +282,15 @@ void TestSheet::tableCopiesTabSeparated()
     QCOMPARE(copied.value(5), QStringLiteral("Nakrętka 6H: wg tablic\t\t\t\t\t"));
     QCOMPARE(copied.value(6), QStringLiteral("D\t10,000\t\t10,000\t\t0"));
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2007)));
+    // Part of the table, from its first row or up to its last: the cells alone, no headings.
+    for (const bool fromTop : {true, false}) {
+        QTest::keyClick(table, fromTop ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(table, fromTop ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList part = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(part.size(), 2);
+        QVERIFY2(!part.first().contains(QStringLiteral("nominalny")), qPrintable(part.first()));
+    }
     // "Kopiuj" still copies the report.
     QTest::mouseClick(Form3->CopyButton, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
@@ -704,6 +713,8 @@ void TestSheet::pdfFromTheCommandLineFails_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: M10×7: skok 7 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
+    // A free size outside ISO 2903's diameters (5.6 ... 355 mm) has no classes to give.
+    QTest::newRow("class of a size without tolerances") << "a.pdf" << "Tr 5x1,5-7e" << 2 << "";
     QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
 }
 
