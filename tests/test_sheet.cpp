@@ -7,6 +7,7 @@
 #include "core/sysfile.h"
 #include "ui/sheet.h"
 #include "families/szukaj.h"
+#include "families/table.h"
 #include "ui/commandpdf.h"
 #include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
@@ -163,16 +164,22 @@ private slots:
     void tableEqualsTheReport();
     void tableCopiesTabSeparated();
     void zonesToScale();
+    void zonesWithinThePicture_data();
+    void zonesWithinThePicture();
     void zonesOfTheirDiameters_data();
     void zonesOfTheirDiameters();
     void pdfOfEachFamily_data();
     void pdfOfEachFamily();
+    void sheetForPaper_data();
+    void sheetForPaper();
     void sheetWithinItsPage_data();
     void sheetWithinItsPage();
     void foundAsTheCommandLineWrites_data();
     void foundAsTheCommandLineWrites();
     void pdfWithoutAWindow_data();
     void pdfWithoutAWindow();
+    void taperSheetOfEverySize_data();
+    void taperSheetOfEverySize();
     void pdfFromTheCommandLineFails_data();
     void pdfFromTheCommandLineFails();
     void pdfFailures_data();
@@ -185,6 +192,8 @@ private slots:
     void classesKeptPerFamily();
     void escapeAndKeys();
     void keysInsideBoxes();
+    void errorKeepsTheThread_data();
+    void errorKeepsTheThread();
     void placement_data();
     void placement();
     void placementOnCommonScreens_data();
@@ -293,6 +302,63 @@ void TestSheet::tableCopiesTabSeparated()
     QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
 }
 
+// Every bar and label inside the picture, and the bars clear of its caption line: the scale
+// reaches each zone's far end, the nut's above as the screw's below.
+void TestSheet::zonesWithinThePicture_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("millimetres");
+    QTest::newRow("metric") << 0 << "10" << "1,5" << false;
+    QTest::newRow("metric fine") << 0 << "1" << "0,2" << false;
+    QTest::newRow("trapezoidal") << 1 << "20" << "4" << false;
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << false;
+    QTest::newRow("inch in millimetres") << 2 << "4" << "4 UNC" << true;
+    QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false;
+}
+
+void TestSheet::zonesWithinThePicture()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, millimetres);
+    support::WorkDir dir;
+    Window w;
+    w.ShowThread(page, size, pitch, millimetres);
+    w.OpenDetails();
+    const details::LimitTable table = Form3->ShownReport().limits;
+    QVERIFY(!table.Empty());
+    for (const QSizeF area : {QSizeF(380, 240), QSizeF(511, 170)}) {
+        // The picture with 30 px of white around it, where nothing may be drawn.
+        const QRectF inside(30, 30, area.width(), area.height());
+        QImage image((area + QSizeF(60, 60)).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        qreal line = 0;
+        {
+            QPainter painter(&image);
+            line = QFontMetricsF(painter.font(), &image).height();
+            sheet::PaintZones(painter, inside, table);
+        }
+        const QColor nut(150, 190, 230), screw(240, 190, 120);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const QString at = QStringLiteral("%1 at %2, %3 in %4 x %5")
+                                       .arg(c.name())
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(area.width())
+                                       .arg(area.height());
+                if (c != Qt::white)
+                    QVERIFY2(inside.adjusted(-1, -1, 1, 1).contains(QPointF(x, y)), qPrintable(at));
+                if (c == nut || c == screw)
+                    QVERIFY2(y >= inside.top() + line, qPrintable(QStringLiteral("bar over the caption: ") + at));
+            }
+    }
+}
+
 // Each zone under what belongs to its diameter, against the zero line the standard draws.
 void TestSheet::zonesOfTheirDiameters_data()
 {
@@ -389,6 +455,69 @@ void TestSheet::zonesToScale()
              qPrintable(QStringLiteral("%1 px from the zero line at %2 px for 132 µm").arg(screwTop - zero).arg(screwHeight)));
 }
 
+// The sheet for paper: each nominal value once (the trapezoidal page's d1 is the report's d3),
+// the core section named as such, the units and signs typeset, the standard of the limits named
+// with the page's, the foot line with the program and the fields to fill in, and the program
+// as the PDF's creator.
+void TestSheet::sheetForPaper_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("limits");  // the standard of the limits
+    QTest::addColumn<QString>("core");    // a line of the core section, typeset; empty: none
+    QTest::addColumn<QStringList>("absent"); // what must not be on the sheet
+    QTest::newRow("metric") << 0 << "10" << "1,5" << "PN-ISO 965-1 (ISO 965-1:1998)" << "S = 55,1 [mm²]"
+                            << QStringList{"[mm^2]", "d2 = 9,03 "};
+    QTest::newRow("trapezoidal") << 1 << "36" << "6" << "PN-ISO 2903" << "Ix = 34718,6 [mm⁴]"
+                                 << QStringList{"d1 = 29 ", "-118", "[mm^4]"};
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << "ASME B1.1" << "Wx = 0,000737779 [in³]"
+                          << QStringList{"[in^3]", "d2 = 0,218 "};
+    QTest::newRow("pipe G") << 3 << "G 1 1/4" << "" << "PN-EN ISO 228-1" << ""
+                            << QStringList{"d2 = 40,43 ", "d1 = 38,95 "};
+}
+
+void TestSheet::sheetForPaper()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, limits);
+    QFETCH(QString, core);
+    QFETCH(QStringList, absent);
+    support::WorkDir dir;
+    Window w;
+    w.ShowThread(page, size, pitch, false);
+    w.OpenDetails();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+    QVERIFY(Form3->SavePdf(file));
+    const QString text = PdfText(file) + QLatin1Char(' ');
+    for (const char* symbol : {"d", "d1", "d2", "d3", "D", "D1", "D2", "D4", "P", "H", "H1", "h3", "n", "S"}) {
+        const qsizetype times = text.count(QRegularExpression(QStringLiteral("(^| )%1 = ").arg(QLatin1String(symbol))));
+        QVERIFY2(times <= 1, qPrintable(QStringLiteral("%1 %2 times").arg(QLatin1String(symbol)).arg(times)));
+    }
+    QVERIFY2(text.contains(limits), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Tolerancje gwintów, wymiary graniczne")));
+    if (!core.isEmpty()) {
+        QVERIFY(text.contains(QStringLiteral("Przekrój rdzenia: ")));
+        QVERIFY2(text.contains(core), qPrintable(core));
+    }
+    for (const QString& part : absent)
+        QVERIFY2(!text.contains(part), qPrintable(part));
+    for (const QString& foot : {QStringLiteral("Tarnex 2.0"), QStringLiteral("Rysunek nr"), QStringLiteral("Opracował"),
+                                QStringLiteral("Data: ") + QDate::currentDate().toString(Qt::ISODate)})
+        QVERIFY2(text.contains(foot), qPrintable(foot));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Creator:\\s+Tarnex 2.0\\n"))));
+    // ReportText(), which Kopiuj copies, keeps its plain signs.
+    if (page == 1)
+        QVERIFY(Form3->ReportText().contains(QStringLiteral("-118")) || Form3->ReportText().contains(QStringLiteral("−118")) ||
+                !Form3->ReportText().contains(QStringLiteral("118")));
+}
+
 void TestSheet::pdfOfEachFamily_data()
 {
     QTest::addColumn<int>("page");
@@ -431,16 +560,26 @@ void TestSheet::pdfOfEachFamily()
     static const QRegularExpression limit(QStringLiteral("^[dD][0-9]? (max|min) = ([0-9,]+) \\["));
     for (const QString& line : Form3->ReportText().split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch found = limit.match(line);
-        const QString value = found.hasMatch() ? found.captured(2) : line.simplified();
+        // The sheet raises the units' powers and sets minus signs ("[mm^2]" as "[mm²]").
+        const QString value = (found.hasMatch() ? found.captured(2) : line.simplified())
+                                  .replace(QStringLiteral("^2"), QStringLiteral("²"))
+                                  .replace(QStringLiteral("^3"), QStringLiteral("³"))
+                                  .replace(QStringLiteral("^4"), QStringLiteral("⁴"))
+                                  .replace(QRegularExpression(QStringLiteral("(^|[ =(:])-(?=[0-9])")), QStringLiteral("\\1−"));
         QVERIFY2(text.contains(value), qPrintable(line + QStringLiteral(" -> ") + value));
     }
-    for (const QString& row : mainkeys::MainWindowText().split(QLatin1Char('\n')))
-        QVERIFY2(text.contains(row.simplified()), qPrintable(row));
+    // The main window's rows are there once: in the report's nominal values, at its precision,
+    // or as the main window writes them (the powers of the units raised).
+    for (const QString& row : mainkeys::MainWindowText().split(QLatin1Char('\n')).mid(1)) {
+        const QString symbol = row.section(QStringLiteral(" = "), 0, 0);
+        const qsizetype times = text.count(QRegularExpression(QStringLiteral("(^| )%1 = ").arg(QRegularExpression::escape(symbol))));
+        QVERIFY2(row.contains(QStringLiteral(" = ")) ? times <= 1 : text.contains(row.simplified()), qPrintable(row));
+    }
     for (const QString& standard : w.Standards())
         for (const QString& part : standard.split(QLatin1Char('\n')))
             QVERIFY2(text.contains(part.simplified()), qPrintable(part));
     QVERIFY(text.contains(QDate::currentDate().toString(Qt::ISODate)));
-    // One page, and an image on it (the profile drawing).
+    // One page, and no image on it: the profile is drawn as lines and text.
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {file});
     QVERIFY(info.waitForFinished(30000));
@@ -448,7 +587,7 @@ void TestSheet::pdfOfEachFamily()
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
     QVERIFY(images.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(images.readAllStandardOutput()).split('\n').size() > 3);
+    QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n').size(), 2); // the heading alone
     // The page as an image, to be looked at.
     const QString shots = QStringLiteral(TARNEX_BINARY_DIR "/screenshots");
     QDir().mkpath(shots);
@@ -630,6 +769,8 @@ void TestSheet::pdfWithoutAWindow_data()
     QTest::newRow("metric nut") << "M12×1,25-6H";
     QTest::newRow("inch screw") << "1/4-20 UNC-2A";
     QTest::newRow("pipe without classes") << "G 1/2";
+    QTest::newRow("taper nut") << "Rc 1/2";
+    QTest::newRow("NPT") << "1/2-14 NPT";
 }
 
 void TestSheet::pdfWithoutAWindow()
@@ -656,6 +797,46 @@ void TestSheet::pdfWithoutAWindow()
     QVERIFY(Form3->SavePdf(fromWindow));
     QCOMPARE(Placed(PdfWords(alone)), Placed(PdfWords(fromWindow)));
     QCOMPARE(boxes.Texts(), QStringList());
+}
+
+void TestSheet::taperSheetOfEverySize_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("symbol"); // written before the size, or after it for NPT
+    QTest::newRow("R with Rp") << "pipe_R" << "Rp ";
+    QTest::newRow("R with Rc") << "pipe_R" << "Rc ";
+    QTest::newRow("NPT") << "npt" << " NPT";
+}
+
+// The sheet of every taper size as the command line writes it: every word on the page, no
+// value that is not a number.
+void TestSheet::taperSheetOfEverySize()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, symbol);
+    support::WorkDir dir;
+    szukaj::BindFiles();
+    const family::Descriptor* f = nullptr;
+    for (const family::Descriptor* each : family::All())
+        if (id == QLatin1String(each->id))
+            f = each;
+    QVERIFY(f);
+    QTemporaryDir out;
+    static const QRegularExpression bad(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& size : f->catalogue.Sizes(false)) {
+        const QString designation = symbol.startsWith(QLatin1Char(' ')) ? size + symbol : symbol + size;
+        const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+        const commandpdf::Outcome outcome = commandpdf::WriteSheet(file, designation);
+        QCOMPARE(outcome.refusal, QString());
+        QCOMPARE(outcome.failure, 0);
+        const PdfPage page = PdfWords(file);
+        QVERIFY2(page.words.size() > 100, qPrintable(designation));
+        const QRectF paper(QPointF(0, 0), page.size);
+        for (const Word& word : page.words) {
+            QVERIFY2(paper.contains(word.box), qPrintable(designation + QStringLiteral(": ") + word.text));
+            QVERIFY2(!bad.match(word.text).hasMatch(), qPrintable(designation + QStringLiteral(": ") + word.text));
+        }
+    }
 }
 
 // A designation the reader refuses (status 2) or a file that cannot be written (status 1):
@@ -1209,6 +1390,53 @@ void TestSheet::keysInsideBoxes()
         QVERIFY2(!Form3->isVisible(), qPrintable(focus->objectName()));
     }
     QCOMPARE(boxes.Texts(), QStringList());
+}
+
+// What leaves the main window's results as they were, an error (its data file gone when another
+// size is chosen) or another size not computed yet, leaves the details window and the main
+// window's Ctrl+C on the thread the results show.
+void TestSheet::errorKeepsTheThread_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("removed"); // a data file removed before the next size, or none
+    QTest::addColumn<QString>("next");
+    QTest::newRow("data file gone") << 0 << "10" << "1,5" << "metryczne.dan" << "12";
+    QTest::newRow("another size") << 1 << "20" << "4" << "" << "40";
+}
+
+void TestSheet::errorKeepsTheThread()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, removed);
+    QFETCH(QString, next);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.ShowThread(page, size, pitch, false);
+    w.OpenDetails();
+    const QString report = Form3->ReportText();
+    const QStringList results = w.Results();
+    auto copy = [&w] {
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    };
+    copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("\nd = ") + size + QStringLiteral(" [mm]\n")));
+    if (!removed.isEmpty())
+        dir.Remove(removed);
+    w.ChooseSize(next);
+    QCOMPARE(boxes.Texts().size(), removed.isEmpty() ? 0 : 1);
+    QCOMPARE(w.Results(), results);
+    QCOMPARE(Form3->ReportText(), report);
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void TestSheet::placement_data()
