@@ -36,6 +36,7 @@ struct Thread {
     engagement::Quality quality = engagement::Quality::Medium;
     engagement::Group group = engagement::Group::N;
     std::optional<double> engagementLength = std::nullopt;
+    bool leftHand = false; // its designations carry LH in the standard's place
 };
 
 // The classes offered for screw and nut, and the ones chosen for a new thread.
@@ -111,6 +112,8 @@ struct Family {
     // The length of engagement [in] that the thread's series assumes. nullptr: the family's
     // tolerances take no length.
     long double (*EngagementLength)(const Thread& thread) = nullptr;
+    // Its designations write a left-hand thread's LH.
+    bool leftHand = false;
 };
 
 // The family's classes for the thread, and its report; empty where the family has none.
@@ -130,6 +133,7 @@ struct Asked {
     engagement::Quality quality = engagement::Quality::Medium;
     engagement::Group group = engagement::Group::N;
     Part part = Part::Fit;
+    bool leftHand = false;
     bool operator==(const Asked&) const = default;
 };
 

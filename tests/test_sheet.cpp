@@ -1132,12 +1132,12 @@ void TestSheet::escapeAndKeys()
     // Tab reaches every control of the sheet, in order.
     Form3->ExternalClass->setFocus();
     QList<QWidget*> order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         order.append(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The metric thread's quality and group of engagement follow the classes they choose.
-    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->Quality, Form3->EngagementGroup,
+    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->LeftHand, Form3->Quality, Form3->EngagementGroup,
                                      Form3->LimitsTable, Form3->CopyButton, Form3->PrintButton, Form3->PdfButton}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!Form3->isVisible());
