@@ -554,6 +554,9 @@ void TestSheet::foundAsTheCommandLineWrites_data()
     QTest::newRow("G nut") << QStringList{"G 3/4 B"} << "G 1/2" << "G 1/2" << "G 1/2 A";
     QTest::newRow("G screw") << QStringList{"G 1/2"} << "G 1 B" << "G 1 B" << "";
     QTest::newRow("Pg") << QStringList{"M10-6H/6g-L"} << "Pg 21" << "Pg 21" << "";
+    QTest::newRow("left hand") << QStringList{"M10"} << "M16x1LH-6G" << "M16×1-6G-LH" << "M16×1-6G/6g-LH";
+    QTest::newRow("right after left") << QStringList{"Tr 40x7LH-7e"} << "Tr 40x7-7e" << "Tr 40×7-7e" << "Tr 40×7-7H/7e";
+    QTest::newRow("G left hand") << QStringList{"G 1/2"} << "G 1/2 A LH" << "G 1/2 A LH" << "G 1/2 LH";
     // clang-format on
 }
 
