@@ -138,6 +138,22 @@ oznaczenie::Reading Finish(Scanner& s, const oznaczenie::Designation& d)
     return s.AtEnd() ? oznaczenie::Reading{d, {}, {}} : Stopped(s);
 }
 
+std::optional<oznaczenie::Reading> ReadLettersAndNumber(const QString& text, const char* letters, const QString& prefix)
+{
+    const QRegularExpression size = Re(QLatin1String(letters) + QStringLiteral("\\s*") + QLatin1String(kNumber), true);
+    const QRegularExpression begins = Re(QLatin1String(letters) + QStringLiteral("\\s*[0-9]"), true);
+    Scanner s(text);
+    if (!s.Sees(begins))
+        return std::nullopt;
+    if (!s.Take(size))
+        return Stopped(s);
+    oznaczenie::Designation d;
+    d.written = s.Last().captured(0);
+    d.number = Number(s.Last().captured(1));
+    d.size = prefix + ListText(*d.number);
+    return Finish(s, d);
+}
+
 std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, const char* head, const char* letters,
                                                         bool pitchRequired, const ClassForms& classes)
 {

@@ -87,6 +87,12 @@ oznaczenie::Reading Stopped(const Scanner& s);
 // The designation where the whole text is read, else where reading stopped.
 oznaczenie::Reading Finish(Scanner& s, const oznaczenie::Designation& d);
 
+// The form "<letters> <number>" (Pg 21, PG 13.5), for a family whose designations begin with
+// `letters` (a pattern, any case) and a digit; its size is `prefix` and the number as the lists
+// write it. None when the text does not begin so.
+std::optional<oznaczenie::Reading> ReadLettersAndNumber(const QString& text, const char* letters,
+                                                        const QString& prefix);
+
 // The form "<letters> <diameter> [× <pitch>] [× <length>] [LH] [classes] [LH]" (M10x1,25-6g,
 // Tr 40x7LH-7e, M16x1,5x40), for a family whose designations begin with `head` and name the
 // size by `letters` (patterns, any case). A parts list's bolt length follows the pitch; where

@@ -84,4 +84,11 @@ struct Layout {
     }
 };
 
+// The catalogue's size list of a family whose data file `file` has the layout `layout`.
+template <const auto& layout, recordfile::RecordFile& file>
+QStringList Sizes(bool)
+{
+    return layout.Sizes(file);
+}
+
 } // namespace namedsizes

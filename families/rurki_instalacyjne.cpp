@@ -19,11 +19,6 @@ using L = long double;
 
 namespace {
 
-QStringList Sizes(bool)
-{
-    return kLayout.Sizes(TubeFile);
-}
-
 // The size alone is the thread; its table holds the diameters and the radius.
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
@@ -91,19 +86,7 @@ namespace {
 // Pg 21, PG21, Pg 13,5, PG 13.5.
 std::optional<oznaczenie::Reading> Read(const QString& text)
 {
-    using namespace skaner;
-    static const QRegularExpression head = Re("Pg", true);
-    static const QRegularExpression size = Re(QStringLiteral("Pg\\s*") + QLatin1String(kNumber), true);
-    Scanner s(text);
-    if (!s.Sees(head))
-        return std::nullopt;
-    if (!s.Take(size))
-        return Stopped(s);
-    oznaczenie::Designation d;
-    d.written = s.Last().captured(0);
-    d.number = Number(s.Last().captured(1));
-    d.size = QStringLiteral("Pg ") + ListText(*d.number);
-    return Finish(s, d);
+    return skaner::ReadLettersAndNumber(text, "Pg", QStringLiteral("Pg "));
 }
 
 family::Found Resolve(const oznaczenie::Designation& d)
@@ -132,7 +115,7 @@ const family::Descriptor Family = {
              .picture = "instalacyjny.bmp",
              .sizesAlways = true,
              .standards = {"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""}},
-    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .catalogue = {.Sizes = namedsizes::Sizes<kLayout, TubeFile>, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ReportOf = DetailsReport},
     .recordSize = kRecordSize,

@@ -16,11 +16,6 @@ using proc::CurrentThread;
 
 namespace {
 
-QStringList Sizes(bool)
-{
-    return kLayout.Sizes(PipeGFile);
-}
-
 // The size alone is the thread.
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
@@ -159,7 +154,7 @@ const family::Descriptor Family = {
                  {"PN-ISO 228-1:1995",
                   "Gwinty rurowe połączeń ze szczelnoscią\nnie uzyskiwaną na gwincie\nWymiary, tolerancje i oznaczanie",
                   "", ""}},
-    .catalogue = {.Sizes = Sizes, .Thread = Thread},
+    .catalogue = {.Sizes = namedsizes::Sizes<kLayout, PipeGFile>, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .leftHand = true},
     .recordSize = kRecordSize,

@@ -29,13 +29,22 @@ void Check(const QString& text)
     if (!r.designation) {
         if (found.choice)
             fuzzing::Fail("found what could not be read", text);
-        if (!r.unread.isEmpty() && !text.contains(r.unread))
+        // The families read the text with its document blanks and dashes made plain.
+        if (!r.unread.isEmpty() && !oznaczenie::Plain(text).contains(r.unread))
             fuzzing::Fail("the unread part is not the text's", text);
     }
     if (found.choice.has_value() == !found.message.isEmpty())
         fuzzing::Fail("a finding without its one outcome", text);
     if (!found.choice && found.message.contains(QLatin1Char('\n')))
         fuzzing::Fail("a refusal that is not one line", text);
+    // A refusal names nothing that looks like another character: outside ASCII only the Polish
+    // letters and the designations' marks and fractions, the rest by code.
+    static const QString kRefused = QStringLiteral("Nie rozpoznano oznaczenia: ");
+    static const QString kShown = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ×″”¼½¾⅛⅜⅝⅞⁄");
+    if (!found.choice && found.message.startsWith(kRefused))
+        for (const QChar c : found.message.mid(kRefused.size()))
+            if (c.unicode() >= 0x80 && !kShown.contains(c))
+                fuzzing::Fail("a refusal shows a character outside ASCII", found.message);
     if (r.designation && !r.reason.isEmpty())
         fuzzing::Fail("a reading both read and refused for a reason", text);
     if (r.designation) {

@@ -137,9 +137,9 @@ void ResetNumbers()
     proc::CurrentThread = proc::ThreadValues{};
     separator::Set(QLatin1Char(','));
     // Every warning fails; QTest::ignoreMessage still lets a test expect one. The offscreen
-    // platform's note that it cannot raise a window (the about box raises itself) says nothing
-    // about the program.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support raise\\(\\)$)"),
+    // platform's notes that it cannot raise a window (the about box raises itself) nor pass a
+    // laid-out window's size limits to a window manager say nothing about the program.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support (raise|propagateSizeHints)\\(\\)$)"),
                                             QRegularExpression::DotMatchesEverythingOption));
 }
 

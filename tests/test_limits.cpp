@@ -1046,7 +1046,7 @@ void TestLimits::exactArithmeticRefusesWhatItCannotHold_data()
 {
     using tolerance::Decimal;
     QTest::addColumn<std::function<void()>>("step");
-    constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+    static constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     QTest::newRow("Round of 1e15 in to 4 decimals") << std::function<void()>([] { tolerance::Round(1e15L, 4); });
     QTest::newRow("Round of 1e30") << std::function<void()>([] { tolerance::Round(1e30L, 0); });
@@ -1057,12 +1057,12 @@ void TestLimits::exactArithmeticRefusesWhatItCannotHold_data()
     QTest::newRow("WholeMicrometres beyond int")
         << std::function<void()>([] { tolerance::WholeMicrometres(3e9L); });
     QTest::newRow("RoundR40 beyond int") << std::function<void()>([] { tolerance::RoundR40(1e12L); });
-    QTest::newRow("sum") << std::function<void()>([big] { (void)(Decimal{big, 3} + Decimal{big, 3}); });
-    QTest::newRow("difference") << std::function<void()>([big] { (void)(Decimal{-big - 1, 3} - Decimal{big, 3}); });
+    QTest::newRow("sum") << std::function<void()>([] { (void)(Decimal{big, 3} + Decimal{big, 3}); });
+    QTest::newRow("difference") << std::function<void()>([] { (void)(Decimal{-big - 1, 3} - Decimal{big, 3}); });
     QTest::newRow("rescaled to more places")
-        << std::function<void()>([big] { tolerance::Rescale(Decimal{big, 3}, 4); });
+        << std::function<void()>([] { tolerance::Rescale(Decimal{big, 3}, 4); });
     QTest::newRow("product") << std::function<void()>([] { tolerance::Times(Decimal{1LL << 40, 4}, Decimal{1LL << 40, 4}); });
-    QTest::newRow("to millimetres") << std::function<void()>([big] { tolerance::ToMillimetres(Decimal{big / 100, 4}); });
+    QTest::newRow("to millimetres") << std::function<void()>([] { tolerance::ToMillimetres(Decimal{big / 100, 4}); });
 }
 
 // Beyond 64 bits of units the exact decimals cannot go: each helper refuses instead of

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using support::Window;
@@ -158,7 +159,10 @@ bool RunStep(const RunFolder& folder, const char* step)
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--step"), QString::fromLatin1(step)});
     const bool ended = run.waitForFinished(90000);
     const QString log = QString::fromLocal8Bit(run.readAll());
-    const bool quiet = !log.contains(QLatin1String("QWARN")) && !log.contains(QLatin1String("QDEBUG"));
+    // The offscreen platform's note that it cannot pass size limits on is not the program's.
+    QString said = log;
+    said.remove(QRegularExpression(QStringLiteral("QWARN [^\n]*This plugin does not support propagateSizeHints\\(\\)")));
+    const bool quiet = !said.contains(QLatin1String("QWARN")) && !said.contains(QLatin1String("QDEBUG"));
     if (ended && run.exitCode() == 0 && quiet)
         return true;
     qWarning("%s", qPrintable(log));

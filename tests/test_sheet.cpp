@@ -187,6 +187,8 @@ private slots:
     void keysInsideBoxes();
     void placement_data();
     void placement();
+    void placementOnCommonScreens_data();
+    void placementOnCommonScreens();
     void userPlaceKept();
 };
 
@@ -222,20 +224,22 @@ void TestSheet::tableEqualsTheReport()
     const QString mismatch = support::LimitsTableMismatch(&rows);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(rows, expectedRows);
-    // Each part whole, one below the other, inside the window.
+    // Each part whole, one below the other, below the buttons, inside the report's page (which
+    // scrolls in a window made shorter than it).
     int bottom = Form3->PdfButton->mapTo(Form3, QPoint(0, Form3->PdfButton->height())).y();
+    QWidget* reportPage = Form3->ReportArea->widget();
     for (QWidget* part : {static_cast<QWidget*>(Form3->Content), static_cast<QWidget*>(Form3->LimitsTable),
                           static_cast<QWidget*>(Form3->Notes), static_cast<QWidget*>(Form3->Zones)}) {
-        QVERIFY2(part->y() >= bottom, qPrintable(part->objectName()));
+        QVERIFY2(part->mapTo(Form3, QPoint(0, 0)).y() >= bottom, qPrintable(part->objectName()));
         if (auto* label = qobject_cast<QLabel*>(part))
             QVERIFY2(label->height() >= label->sizeHint().height(),
                      qPrintable(QStringLiteral("%1 is %2 px for %3 px of text")
                                     .arg(part->objectName())
                                     .arg(part->height())
                                     .arg(label->sizeHint().height())));
-        bottom = part->geometry().bottom();
+        bottom = part->mapTo(Form3, QPoint(0, part->height() - 1)).y();
     }
-    QVERIFY(bottom < Form3->height());
+    QVERIFY(Form3->Zones->geometry().bottom() < reportPage->height());
     // The table shows every row without scrolling.
     QTableView* table = Form3->LimitsTable;
     const int last = table->model()->rowCount() - 1;
@@ -275,6 +279,15 @@ void TestSheet::tableCopiesTabSeparated()
     QCOMPARE(copied.value(5), QStringLiteral("Nakrętka 6H: wg tablic\t\t\t\t\t"));
     QCOMPARE(copied.value(6), QStringLiteral("D\t10,000\t\t10,000\t\t0"));
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2007)));
+    // Part of the table, from its first row or up to its last: the cells alone, no headings.
+    for (const bool fromTop : {true, false}) {
+        QTest::keyClick(table, fromTop ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(table, fromTop ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList part = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(part.size(), 2);
+        QVERIFY2(!part.first().contains(QStringLiteral("nominalny")), qPrintable(part.first()));
+    }
     // "Kopiuj" still copies the report.
     QTest::mouseClick(Form3->CopyButton, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
@@ -658,6 +671,8 @@ void TestSheet::pdfFromTheCommandLineFails_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("unknown designation") << "a.pdf" << "M10x7" << 2 << "tarnex: M10×7: skok 7 nie występuje dla M10; dostępne: 1,5; 1,25; 1; 0,75";
     QTest::newRow("class not offered") << "a.pdf" << "M10-9H/6g" << 2 << "";
+    // A free size outside ISO 2903's diameters (5.6 ... 355 mm) has no classes to give.
+    QTest::newRow("class of a size without tolerances") << "a.pdf" << "Tr 5x1,5-7e" << 2 << "";
     QTest::newRow("folder missing") << "brak/a.pdf" << "M10" << 1 << "tarnex: nie można zapisać pliku %1: %2";
 }
 
@@ -1230,6 +1245,56 @@ void TestSheet::placement()
     const QRect frame(place, box + QSize(4, 22));
     QVERIFY(available.contains(frame) || QString(QTest::currentDataTag()).startsWith(QLatin1String("no room")));
     QVERIFY(!frame.intersects(QRect(mainFrame.topLeft(), QPoint(mainFrame.right(), client.top() - 1))));
+}
+
+// The details and the find window on the common screens, with the main window in the middle
+// and at the left edge: on the screen, never over the main window's title bar nor its result
+// rows, no smaller than the window's least size; clear of the main window where the screen has
+// room for that at the least size beside, below or above it.
+void TestSheet::placementOnCommonScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<bool>("clearOfMain");
+    const QSize details(390, 700), detailsLeast(330, 330), find(480, 470), findLeast(400, 300);
+    for (const QSize screen : {QSize(1280, 800), QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080)})
+        for (const bool centred : {true, false}) {
+            const QString where = QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(centred ? "centred" : "left");
+            // Beside: the room right of the 624 px frame (4 px apart), left of it when centred.
+            const int right = centred ? screen.width() - (screen.width() - 624) / 2 - 624 - 4 : screen.width() - 624 - 4;
+            QTest::newRow(qPrintable(QStringLiteral("details, ") + where))
+                << screen << centred << details << detailsLeast << (right >= detailsLeast.width() + 4);
+            QTest::newRow(qPrintable(QStringLiteral("find, ") + where))
+                << screen << centred << find << findLeast << (right >= findLeast.width() + 4);
+        }
+}
+
+void TestSheet::placementOnCommonScreens()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, centred);
+    QFETCH(QSize, preferred);
+    QFETCH(QSize, minimum);
+    QFETCH(bool, clearOfMain);
+    // The main window's frame adds 2 px on each side and a 20 px title: 620x366 inside; its
+    // result rows (GroupBox1) at 8, 216 in it, 249 x 145.
+    const QRect available(QPoint(0, 0), screen);
+    const QRect mainFrame(centred ? QPoint((screen.width() - 624) / 2, (screen.height() - 388) / 2) : QPoint(0, 0),
+                          QSize(624, 388));
+    const QRect client = mainFrame.adjusted(2, 20, -2, -2);
+    const QRect rows(client.topLeft() + QPoint(8, 216), QSize(249, 145));
+    const QRect titleBar(mainFrame.topLeft(), QPoint(mainFrame.right(), client.top() - 1));
+    const QRect place = windowhints::Place({available, mainFrame, client, rows}, preferred, minimum);
+    const QRect frame(place.topLeft(), place.size() + QSize(4, 22));
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY(!frame.intersects(titleBar));
+    QVERIFY(!frame.intersects(rows));
+    QVERIFY(place.width() >= minimum.width() && place.height() >= minimum.height());
+    QVERIFY(place.width() <= preferred.width() && place.height() <= preferred.height());
+    if (clearOfMain)
+        QVERIFY(!frame.intersects(mainFrame));
 }
 
 // A window the user moved opens where it was put, also after the main window moved.

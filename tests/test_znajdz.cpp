@@ -79,6 +79,8 @@ private slots:
     void showsAsTheUserChooses_data();
     void showsAsTheUserChooses();
     void detailsTakeTheClasses();
+    void seriesFilterAsTheUserLeavesIt_data();
+    void seriesFilterAsTheUserLeavesIt();
     void boltLengthIsSaidAndIgnored();
     void detailsTakeTheLeftHand();
     void detailsTakeTheGroupOfEngagement();
@@ -312,6 +314,16 @@ void TestFindWindow::detailsTakeTheClasses()
     emit Form3->ExternalClass->activated(Form3->ExternalClass->currentIndex());
     w.ChooseSize(QStringLiteral("G 3/4"));
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("A"));
+    // A group found is chosen once: the user's next choice in its box stays, key after key.
+    Find(f, QStringLiteral("M10-5H/5g6g-S"));
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("S"));
+    Form3->EngagementGroup->setFocus();
+    QTest::keyClick(Form3->EngagementGroup, Qt::Key_Down);
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    Form3->ExternalClass->setFocus();
+    QTest::keyClick(Form3->ExternalClass, Qt::Key_Down);
+    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    QVERIFY(!Form3->ReportText().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("-S")));
     // A designation found shows its own classes; the family's remembered ones come back for the
     // next thread picked in the main window.
     w.SwitchPage(0);
@@ -323,6 +335,51 @@ void TestFindWindow::detailsTakeTheClasses()
     w.ChooseSize(QStringLiteral("12"));
     w.ClickPitch(QStringLiteral("1,75"));
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("6e"));
+    // A free size outside ISO 2903's diameters (5.6 ... 355 mm): shown, with no class to offer.
+    Find(f, QStringLiteral("Tr 5x1,5"));
+    QCOMPARE(f->DesignationMessage->text(), QString());
+    QCOMPARE(Form3->ExternalClass->count(), 0);
+    QCOMPARE(Form3->InternalClass->count(), 0);
+    QVERIFY(!Form3->ExternalClass->isEnabled());
+}
+
+// The metric page with its series filter on (34 sizes of 106): a size the filter lists keeps it
+// on, another turns it off, as the user's own path from the same start does.
+void TestFindWindow::seriesFilterAsTheUserLeavesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("filterOn");
+    QTest::newRow("first series") << "M10" << "10" << "1,5" << true;
+    QTest::newRow("second series") << "M11" << "11" << "1,5" << false;
+}
+
+void TestFindWindow::seriesFilterAsTheUserLeavesIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, filterOn);
+    support::WorkDir dir;
+    QStringList found;
+    {
+        Window w;
+        w.SwitchPage(0);
+        w.Click(w->CheckBox1);
+        QCOMPARE(w.Sizes().size(), 34);
+        Find(OpenByKeys(w), text);
+        QCOMPARE(w->CheckBox1->isChecked(), filterOn);
+        found = State(w);
+    }
+    Window w;
+    w.SwitchPage(0);
+    w.Click(w->CheckBox1);
+    if (!w.Sizes().contains(size))
+        w.Click(w->CheckBox1);
+    w.ChooseSize(size);
+    w.ClickPitch(pitch);
+    QCOMPARE(found, State(w));
 }
 
 void TestFindWindow::refusalChangesNothing_data()
@@ -386,6 +443,7 @@ void TestFindWindow::measurementListsCandidates()
     QTest::mouseClick(f->PitchInTpi, Qt::LeftButton, {}, QPoint(6, f->PitchInTpi->height() / 2));
     Type(f->MeasuredPitch, QStringLiteral("1,25"));
     QTest::mouseClick(f->SearchButton, Qt::LeftButton);
+    QVERIFY(f->Candidates->topLevelItemCount() >= 1);
     QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10×1,25"));
     QCOMPARE(f->Candidates->topLevelItem(0)->text(3), QStringLiteral("−0,28 zużyty"));
     // A double click on a row shows it.
@@ -402,6 +460,7 @@ void TestFindWindow::measurementListsCandidates()
     Type(f->MeasuredDiameter, QStringLiteral("8,5"));
     Type(f->MeasuredPitch, QStringLiteral("15/10"));
     QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
+    QVERIFY(f->Candidates->topLevelItemCount() >= 1);
     QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10"));
 
     // Nothing fits: the three nearest, each beyond its limits (M12×1,5: D1 min 10,376), and

@@ -27,6 +27,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -160,6 +162,7 @@ void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QStr
     note->setText(!items.isEmpty() && !wanted.isEmpty() && !offered
                       ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
                       : QString());
+    note->setVisible(!note->text().isEmpty());
 }
 
 } // namespace
@@ -249,44 +252,64 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
         box->setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
     }
 
+    // Everything is laid out: the window can be resized, and its minimum size shows it all. The
+    // class boxes side by side, a note under them where a class gave way; the engagement row
+    // (the metric page's two boxes or the inch page's field, each shown with its buddy only for
+    // the family that takes it, a refused length named under its field); the buttons; then the
+    // report, the limits table, the notes and the zones, which take what height is left.
     auto* classes = new QHBoxLayout;
     classes->addWidget(external);
     classes->addWidget(ExternalClass);
-    classes->addWidget(ExternalNote);
     classes->addSpacing(8);
     classes->addWidget(internal);
     classes->addWidget(InternalClass);
-    classes->addWidget(InternalNote);
     classes->addSpacing(8);
     classes->addWidget(LeftHand);
     classes->addStretch();
+    for (QLabel* note : {ExternalNote, InternalNote})
+        note->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyButton);
     buttons->addWidget(PrintButton);
     buttons->addWidget(PdfButton);
     buttons->addStretch();
-    // The controls keep a layout; the sheet below them is placed by Arrange, so that new text
-    // costs no layout of the whole window.
-    controls_ = new QWidget(this);
-    auto* layout = new QVBoxLayout(controls_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addLayout(classes);
-    // One row of engagement: the metric page's two boxes or the inch page's field, each shown
-    // with its buddy only for the family that takes it; a refused length is named under its field.
     auto* engagementRow = new QGridLayout;
     int column = 0;
     for (QWidget* widget : {static_cast<QWidget*>(quality), static_cast<QWidget*>(Quality),
                             static_cast<QWidget*>(group), static_cast<QWidget*>(EngagementGroup),
                             static_cast<QWidget*>(length), static_cast<QWidget*>(EngagementLength)})
         engagementRow->addWidget(widget, 0, column++);
-    engagementRow->addWidget(EngagementLengthError, 1, column - 1, 1, 2);
+    engagementRow->addWidget(EngagementLengthError, 1, column - 2, 1, 2);
     engagementRow->setColumnStretch(column, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(9, 9, 9, 9);
+    layout->setSpacing(4);
+    layout->addLayout(classes);
+    layout->addWidget(ExternalNote);
+    layout->addWidget(InternalNote);
     layout->addLayout(engagementRow);
     layout->addLayout(buttons);
-    // Room for the longest report (an inch thread in millimetres), so the window keeps its size;
-    // narrow enough to stand beside the main window on a 1024 px screen.
-    setFixedSize(390, 700);
+    // The report scrolls where the window is made shorter than it (a small screen, the main
+    // window in its middle); the window is never narrower than its lines.
+    ReportArea = new QScrollArea(this);
+    ReportArea->setObjectName(QStringLiteral("ReportArea"));
+    ReportArea->setWidgetResizable(true);
+    ReportArea->setFrameShape(QFrame::NoFrame);
+    ReportArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* report = new QWidget(ReportArea);
+    auto* parts = new QVBoxLayout(report);
+    parts->setContentsMargins(0, 0, 0, 0);
+    parts->setSpacing(4);
+    parts->addWidget(Content);
+    parts->addWidget(LimitsTable);
+    parts->addWidget(Notes);
+    // Tall enough for both rows of zones with their captions.
+    Zones->setMinimumHeight(150);
+    parts->addWidget(Zones, 1);
+    ReportArea->setWidget(report);
+    ReportArea->setMinimumHeight(160);
+    layout->addWidget(ReportArea, 1);
+    resize(PreferredSize());
     setTabOrder(ExternalClass, InternalClass);
     setTabOrder(InternalClass, LeftHand);
     setTabOrder(LeftHand, Quality);
@@ -425,7 +448,6 @@ void TForm3::EngagementLengthChange(QObject*)
     // A bad text is refused under the field; the last good length stays in force.
     const std::optional<double> typed = ReadLength(EngagementLength->text(), *g_shown->family, ChosenThread());
     EngagementLengthError->setVisible(!typed);
-    Arrange();
     if (!typed)
         return;
     const details::Thread& t = g_shown->thread;
@@ -470,7 +492,6 @@ void TForm3::ShowEngagement(bool rewriteLength)
     const details::Family* family = g_shown ? g_shown->family : nullptr;
     const bool groups = family && family->Recommend;
     const bool length = family && family->EngagementLength;
-    const bool wasShown = !Quality->isHidden() || !EngagementLength->isHidden() || !EngagementLengthError->isHidden();
     Quality->setVisible(groups);
     EngagementGroup->setVisible(groups);
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -498,9 +519,6 @@ void TForm3::ShowEngagement(bool rewriteLength)
             EngagementLengthError->hide();
         }
     }
-    const bool nowShown = !Quality->isHidden() || !EngagementLength->isHidden() || !EngagementLengthError->isHidden();
-    if (wasShown != nowShown)
-        Arrange();
 }
 
 void TForm3::Refresh()
@@ -551,33 +569,11 @@ void TForm3::ShowReport(const details::Report& report)
     LimitsTable->setVisible(!table.Empty());
     Zones->Show(table);
     Zones->setVisible(!table.Empty());
-    Arrange();
+    // Never narrower than the report's lines, with room for the scroll bar.
+    ReportArea->setMinimumWidth(ReportArea->widget()->minimumSizeHint().width() +
+                                ReportArea->verticalScrollBar()->sizeHint().width());
     PrintButton->setEnabled(!none);
     PdfButton->setEnabled(!none);
-}
-
-void TForm3::Arrange()
-{
-    const int margin = 9, gap = 4, width = this->width() - 2 * margin;
-    // A label's lines are laid out on whole pixels: each as tall as the line spacing rounded up.
-    const int line = static_cast<int>(std::ceil(QFontMetricsF(Content->font()).lineSpacing()));
-    auto linesOf = [](const QLabel* label) {
-        return label->text().isEmpty() ? 0 : static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
-    };
-    int y = margin;
-    const int controls = controls_->sizeHint().height();
-    controls_->setGeometry(margin, y, width, controls);
-    y += controls + gap;
-    for (QWidget* part :
-         {static_cast<QWidget*>(Content), static_cast<QWidget*>(LimitsTable), static_cast<QWidget*>(Notes)}) {
-        if (part->isHidden())
-            continue;
-        auto* label = qobject_cast<QLabel*>(part);
-        const int height = label ? linesOf(label) * line : part->height();
-        part->setGeometry(margin, y, width, height);
-        y += height + gap;
-    }
-    Zones->setGeometry(margin, y, width, std::max(0, this->height() - margin - y));
 }
 
 void TForm3::PrintButtonClick(QObject*)
@@ -673,15 +669,35 @@ void TForm3::moveEvent(QMoveEvent* event)
         settings::SaveGeometry(this, kGeometryKey);
 }
 
+QSize TForm3::PreferredSize() const
+{
+    // The whole report without scrolling, as wide as the longest report (an inch thread in
+    // millimetres) needs.
+    const QSize least = minimumSizeHint();
+    const int report = ReportArea->widget()->minimumSizeHint().height();
+    return QSize(std::max(390, least.width()), least.height() + std::max(0, report - ReportArea->minimumHeight()));
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A size the program did not give is the user's: it stays, as a place does.
+    if (!placing_ && isVisible() && size() != placedSize_) {
+        movedByUser_ = true;
+        settings::SaveGeometry(this, kGeometryKey);
+    }
+}
+
 void TForm3::Place()
 {
     if (Form1 == nullptr || movedByUser_)
         return;
-    const QScreen* screen = Form1->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    placed_ = windowhints::Beside(Form1->frameGeometry(), Form1->geometry(), size(), available);
     placing_ = true;
-    move(placed_);
+    // Measured with what it shows now: the controls hidden for this family no longer count.
+    layout()->invalidate();
+    layout()->activate();
+    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize());
+    placedSize_ = size();
     placing_ = false;
 }
 
@@ -700,9 +716,12 @@ void TForm3::Open()
         Form3->movedByUser_ = settings::RestoreGeometry(Form3, kGeometryKey);
         Form3->placing_ = false;
     }
-    // Shown, it catches up with the main window (showEvent).
-    if (!Form3->isVisible())
+    // Shown, it catches up with the main window (showEvent); placed, it is measured with what
+    // it will show.
+    if (!Form3->isVisible()) {
+        Form3->Refresh();
         Form3->Place();
+    }
     Form3->show();
     // The offscreen platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,8 @@ public:
     QLabel* Notes = nullptr;
     sheet::LimitsView* LimitsTable = nullptr;
     sheet::ZonesView* Zones = nullptr;
+    // The report, the limits table, the notes and the zones, scrolled in a short window.
+    QScrollArea* ReportArea = nullptr;
     // Beside a class box: the class the user chose where this thread does not offer it.
     QLabel* ExternalNote = nullptr;
     QLabel* InternalNote = nullptr;
@@ -87,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Closed, the window does not follow the main window: shown again, it catches up.
     void showEvent(QShowEvent* event) override;
 
@@ -97,9 +101,9 @@ private:
     void ShowEngagement(bool rewriteLength);
     // The thread shown, with the quality, group and length chosen here.
     details::Thread ChosenThread() const;
-    // Places the report's parts below the controls, each as tall as it needs.
-    void Arrange();
     void Place();
+    // The size that shows everything without scrolling.
+    QSize PreferredSize() const;
     void ExternalClassChosen();
     void InternalClassChosen();
 
@@ -119,8 +123,8 @@ private:
     // The length of engagement given [in], for the thread it was given for.
     std::optional<double> length_;
     QString lengthThread_;
-    QWidget* controls_ = nullptr;
     QPoint placed_;
+    QSize placedSize_;
     bool placing_ = false;
     bool movedByUser_ = false;
 };

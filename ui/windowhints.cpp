@@ -2,7 +2,9 @@
 
 #include "ui/main.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -116,6 +118,82 @@ QPoint Beside(const QRect& mainFrame, const QRect& mainClient, const QSize& box,
     if (QRect(place, frame).intersects(titleBar))
         place.setY(std::max(place.y(), mainClient.top()));
     return place;
+}
+
+QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum)
+{
+    const QSize margins = desk.mainFrame.size() - desk.mainClient.size();
+    const QSize want = preferred.expandedTo(minimum) + margins;
+    const QSize least = minimum + margins;
+    const QRect& screen = desk.available;
+    const QRect& main = desk.mainFrame;
+    const QRect titleBar(main.topLeft(), QPoint(main.right(), desk.mainClient.top() - 1));
+    const auto clear = [&](const QRect& frame) {
+        return screen.contains(frame) && !frame.intersects(titleBar) && !frame.intersects(desk.rows);
+    };
+    const auto result = [&](const QRect& frame) { return QRect(frame.topLeft(), frame.size() - margins); };
+
+    // Room for the whole window beside the main window.
+    const QRect beside(Beside(main, desk.mainClient, preferred.expandedTo(minimum), screen), want);
+    if (clear(beside) && !beside.intersects(main))
+        return result(beside);
+
+    // The rooms clear of the main window, then the one over its picture side, right of the
+    // rows and below the title bar; in each, the window as large as it can be, level with the
+    // main window's top where the room allows.
+    const int gap = 4;
+    enum class Side { Right, Left, Below, Above, Picture };
+    const std::pair<Side, QRect> rooms[] = {
+        {Side::Right, QRect(QPoint(main.right() + 1 + gap, screen.top()), screen.bottomRight())},
+        {Side::Left, QRect(screen.topLeft(), QPoint(main.left() - 1 - gap, screen.bottom()))},
+        {Side::Below, QRect(QPoint(screen.left(), main.bottom() + 1 + gap), screen.bottomRight())},
+        {Side::Above, QRect(screen.topLeft(), QPoint(screen.right(), main.top() - 1 - gap))},
+        // A gap below the title bar too: a window manager may frame the window a little taller
+        // than the main window, which the place assumes.
+        {Side::Picture, QRect(QPoint(std::max(screen.left(), desk.rows.right() + 1 + gap),
+                                     std::max(screen.top(), desk.mainClient.top() + gap)),
+                              screen.bottomRight())},
+    };
+    for (const auto& [side, room] : rooms) {
+        if (room.width() < least.width() || room.height() < least.height())
+            continue;
+        const QSize size = want.boundedTo(room.size());
+        const int levelX = std::clamp(main.left(), room.left(), room.right() + 1 - size.width());
+        const int levelY = std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height());
+        QPoint at;
+        switch (side) {
+        case Side::Right: at = {room.left(), levelY}; break;
+        case Side::Left: at = {room.right() + 1 - size.width(), levelY}; break;
+        case Side::Below: at = {levelX, room.top()}; break;
+        case Side::Above: at = {levelX, room.bottom() + 1 - size.height()}; break;
+        // Over the picture side the window keeps to the screen's right edge, covering least.
+        case Side::Picture: at = {room.right() + 1 - size.width(), levelY}; break;
+        }
+        if (clear(QRect(at, size)))
+            return result(QRect(at, size));
+    }
+    // Room nowhere: the least size over the picture side, on the screen.
+    const int x = std::clamp(desk.rows.right() + 1 + gap, screen.left(),
+                             std::max(screen.left(), screen.right() + 1 - least.width()));
+    const int y = std::clamp(desk.mainClient.top() + gap, screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - least.height()));
+    return QRect(QPoint(x, y), minimum);
+}
+
+Desk MainWindowDesk()
+{
+    const QScreen* screen = Form1->screen();
+    const QRect rows(Form1->GroupBox1->mapToGlobal(QPoint(0, 0)), Form1->GroupBox1->size());
+    return {screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768), Form1->frameGeometry(), Form1->geometry(),
+            rows};
+}
+
+QPoint PlaceBesideMainWindow(QWidget* window, const QSize& preferred)
+{
+    const QRect place = Place(MainWindowDesk(), preferred, window->minimumSizeHint());
+    window->resize(place.size());
+    window->move(place.topLeft());
+    return place.topLeft();
 }
 
 } // namespace windowhints

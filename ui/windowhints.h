@@ -33,4 +33,27 @@ QPoint CentredOver(const QRect& mainFrame, const QRect& mainClient, const QSize&
 // box's frame is taken to be the main window's, as above; the place is that of the frame.
 QPoint Beside(const QRect& mainFrame, const QRect& mainClient, const QSize& box, const QRect& available);
 
+// What a secondary window must leave uncovered on the screen: the main window's title bar and
+// its result rows (`rows`, in screen coordinates), inside the screen's `available` area.
+struct Desk {
+    QRect available;
+    QRect mainFrame, mainClient;
+    QRect rows;
+};
+
+// Where a window goes and how large it is (its frame's place, its client size): at its
+// `preferred` client size beside the main window where the screen has room (as Beside), else
+// right of, left of, below or above it as large as the room allows down to its `minimum`, else
+// over the main window's picture side, right of the rows and below the title bar; with room
+// nowhere, at its minimum size in that place, kept on the screen. The frame is taken to be the
+// main window's, as above.
+QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum);
+
+// The main window's desk on its screen now (Form1 must exist).
+Desk MainWindowDesk();
+
+// Places `window` (a secondary window not shown yet) by Place at its `preferred` size and its
+// layout's minimum; returns the frame's place it was moved to.
+QPoint PlaceBesideMainWindow(QWidget* window, const QSize& preferred);
+
 } // namespace windowhints

@@ -6,6 +6,7 @@
 #include "ui/main.h"
 #include "ui/settings.h"
 #include "ui/szczegoly.h"
+#include "ui/windowhints.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,8 @@ TForm4* Form4 = nullptr;
 namespace {
 
 const QString kGeometryKey = QStringLiteral("find/geometry");
+// The size the window opens at where the screen has room.
+const QSize kPreferred(480, 470);
 
 const QString kNothingFits = QStringLiteral("Żaden gwint nie pasuje do pomiaru");
 const QString kNearest = QStringLiteral("Żaden gwint nie pasuje; najbliższe:");
@@ -145,7 +148,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(byName);
     layout->addWidget(byMeasure, 1);
-    setFixedSize(480, 470);
+    resize(kPreferred);
 
     setTabOrder(DesignationEdit, FindButton);
     setTabOrder(FindButton, MeasuredDiameter);
@@ -263,32 +266,26 @@ void TForm4::moveEvent(QMoveEvent* event)
         settings::SaveGeometry(this, kGeometryKey);
 }
 
+void TForm4::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!placing_ && isVisible() && size() != placedSize_)
+        settings::SaveGeometry(this, kGeometryKey);
+}
+
 void TForm4::Open()
 {
     if (Form4 == nullptr) {
         Form4 = new TForm4(Form1);
         Form4->placing_ = true;
         // Where the user left it in an earlier run, when that is on a screen now.
-        if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1) {
-            // Beside the main window where the screen has room, a little lower than the
-            // details window that opens there, so that its title stays in sight; else below
-            // the main window as far as the screen allows. Never over the main window's title.
-            const QRect main = Form1->frameGeometry();
-            const QScreen* screen = Form1->screen();
-            const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-            const QSize frame = Form4->frameGeometry().size().expandedTo(Form4->size() + QSize(2, 30));
-            QPoint at(main.right() + 8, main.top() + 40);
-            if (at.x() + frame.width() > room.right()) {
-                at = QPoint(main.left(), main.bottom() + 8);
-                if (at.y() + frame.height() > room.bottom())
-                    at.setY(std::max(Form1->geometry().top(), room.bottom() - frame.height()));
-                if (at.x() + frame.width() > room.right())
-                    at.setX(std::max(room.left(), room.right() - frame.width()));
-            }
-            Form4->move(at);
-        }
+        // Beside the main window where the screen has room, else as large as the room allows:
+        // at worst in its compact form, its least size, over the main window's picture side.
+        if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1)
+            windowhints::PlaceBesideMainWindow(Form4, kPreferred);
     }
     Form4->placed_ = Form4->pos();
+    Form4->placedSize_ = Form4->size();
     Form4->show();
     Form4->placing_ = false;
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -47,11 +47,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Set while the program places the window; a move elsewhere is the user's.
     bool placing_ = false;
     QPoint placed_;
+    QSize placedSize_;
     std::vector<szukaj::Choice> shown_; // the candidates' threads, row by row
 };
 

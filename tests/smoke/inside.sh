@@ -148,6 +148,74 @@ if [ "$mode" = placement ]; then
     echo "placement at ${sw}x$sh in $out"
     exit 0
 fi
+# The desk sessions: the main window moved to the screen's middle or left edge (level with the
+# middle), a thread picked and the details window opened, then the find window; neither may
+# cover the main window's title bar or its result rows, and each lies on the screen.
+# A window's frame, X Y WIDTH HEIGHT: its client area widened by what the window manager drew
+# round it (_NET_FRAME_EXTENTS: left, right, top, bottom).
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+    echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
+}
+overlaps() { # X Y W H X Y W H
+    [ "$1" -lt $(($5 + $7)) ] && [ "$5" -lt $(($1 + $3)) ] && [ "$2" -lt $(($6 + $8)) ] && [ "$6" -lt $(($2 + $4)) ]
+}
+check_desk() { # WINDOW WHAT
+    local mx my mw mh fx fy fw fh wx wy ww wh sw sh
+    read -r mx my mw mh <<<"$(geometry "$id")"
+    read -r fx fy fw fh <<<"$(frame_of "$id")"
+    read -r wx wy ww wh <<<"$(frame_of "$1")"
+    read -r _ _ sw sh <<<"$(geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')")"
+    [ $((my - fy)) -gt 0 ] || { echo "FAIL: the main window has no title bar: no window manager?"; exit 1; }
+    if overlaps "$wx" "$wy" "$ww" "$wh" "$fx" "$fy" "$fw" $((my - fy)); then
+        echo "FAIL: $2 ($ww x $wh at $wx,$wy) covers the main window's title bar ($fw x $((my - fy)) at $fx,$fy)"
+        exit 1
+    fi
+    if overlaps "$wx" "$wy" "$ww" "$wh" $((mx + 8 * scale)) $((my + 216 * scale)) $((249 * scale)) $((145 * scale)); then
+        echo "FAIL: $2 ($ww x $wh at $wx,$wy) covers the main window's result rows"
+        exit 1
+    fi
+    if [ "$wx" -lt 0 ] || [ "$wy" -lt 0 ] || [ $((wx + ww)) -gt "$sw" ] || [ $((wy + wh)) -gt "$sh" ]; then
+        echo "FAIL: $2 ($ww x $wh at $wx,$wy) is not wholly on the $sw x $sh screen"
+        exit 1
+    fi
+}
+# The window manager has framed WINDOW.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
+if [[ $mode == desk-* ]]; then
+    wait_for "the window manager framed no main window" framed "$id"
+    read -r _ _ sw sh <<<"$(geometry "$(xwininfo -root | awk '/Window id:/ {print $4}')")"
+    read -r fx fy fw fh <<<"$(frame_of "$id")"
+    tx=0 ty=$(((sh - fh) / 2))
+    [ "$mode" = desk-left ] || tx=$(((sw - fw) / 2))
+    xdotool windowmove "$id" "$tx" "$ty"
+    # The window manager may put the frame or the client there: within the frame's width.
+    moved() {
+        read -r fx fy _ _ <<<"$(frame_of "$id")"
+        [ $((fx - tx)) -le 8 ] && [ $((tx - fx)) -le 8 ] && [ $((fy - ty)) -le 32 ] && [ $((ty - fy)) -le 32 ]
+    }
+    wait_for "the main window did not move to $tx,$ty (its frame is at $(frame_of "$id"))" moved
+    timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
+    settle "$id" "$scratch/start.png" "the main window drawn"
+    pick_thread "$scratch/start.png" desk yes
+    wait_for "the window manager framed no details window" framed "$details"
+    settle "$details" "$scratch/desk-details.png" "the details window drawn"
+    check_desk "$details" "the details window"
+    timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --window "$id" ctrl+f
+    find=""
+    find_shown() { find=$(xdotool search --onlyvisible --name '^Znajd.* gwint$' 2>/dev/null | head -n 1 || true); [ -n "$find" ]; }
+    wait_for "Ctrl+F opened no find window" find_shown
+    wait_for "the window manager framed no find window" framed "$find"
+    settle "$find" "$scratch/desk-find.png" "the find window drawn"
+    check_desk "$find" "the find window"
+    check_desk "$details" "the details window beside the find window"
+    import -window root "$out/desk-${sw}x$sh-${mode#desk-}.png"
+    echo "desk at ${sw}x$sh, main window ${mode#desk-}, in $out"
+    exit 0
+fi
 # Each shot is the whole client area, with the page's drawing in the picture area and no error
 # box beside it; each Ctrl+Tab shows another page: its tabs, its controls and its drawing change.
 page_shown() { # PAGE SHOT

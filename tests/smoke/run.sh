@@ -55,6 +55,19 @@ export DISPLAY=:$display
 # The session starts as a first run, and keeps what it chooses out of the user's own settings.
 export XDG_CONFIG_HOME=$work/config
 
+# The desk sessions run under a window manager: frames, title bars and placement as on a desktop.
+if [[ $mode == desk-* ]]; then
+    command -v openbox >/dev/null || { echo "the desk sessions need openbox"; exit 1; }
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; kill "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+    wm_ready=""
+    for _ in $(seq 400); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && { wm_ready=1; break; }
+        sleep 0.05
+    done
+    [ -n "$wm_ready" ] || { echo "FAIL: openbox did not start on the display:"; cat "$work/openbox.log"; exit 1; }
+fi
 bash "$here/inside.sh" "$exe" "$work/start" "$out" "$scale" "$client" "$folder" "$mode"
 # A session of pages in the main folder keeps its first details window, beside the main
 # window, as the placement on its screen too.
