@@ -249,17 +249,31 @@ int WriteWhole(const QByteArray& given, const QByteArray& data)
         return ENOENT;
     QByteArray path = given;
     struct stat info {};
-    bool exists = false;
-    if (const int failure = Resolve(path, info, exists))
+    bool exists = ::stat(path.constData(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return errno;
+    // What the name leads to decides. A FIFO or device is opened by the name as given: the
+    // system's own links (/dev/stdout to /proc/self/fd/1 to a pipe) lead nowhere a name can.
+    if (exists && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)))
+        return WriteThrough(path, data);
+    if (exists && S_ISDIR(info.st_mode))
+        return EISDIR;
+    if (exists && !S_ISREG(info.st_mode))
+        return kNotRegularFile;
+    // The file to replace, or the place a dangling link points to for a new one.
+    if (exists) {
+        char* real = ::realpath(given.constData(), nullptr);
+        if (real == nullptr)
+            return errno;
+        path = QByteArray(real);
+        std::free(real);
+    } else if (const int failure = Resolve(path, info, exists)) {
         return failure;
+    } else if (exists) {
+        return EEXIST; // made between the two looks: not ours to replace
+    }
     mode_t mode = 0;
     if (exists) {
-        if (S_ISDIR(info.st_mode))
-            return EISDIR;
-        if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))
-            return WriteThrough(path, data);
-        if (!S_ISREG(info.st_mode))
-            return kNotRegularFile;
         // The folder's permission would let a replacement through; the file's own is the user's word.
         if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
             return errno;

@@ -244,6 +244,7 @@ void TestSystem::writeWhole_data()
     QTest::newRow("character device written through") << "device" << 0;
     QTest::newRow("FIFO with a reader written through") << "fifo reader" << 0;
     QTest::newRow("FIFO without a reader, no wait") << "fifo" << ENXIO;
+    QTest::newRow("pipe by its descriptor, as /dev/stdout") << "pipe" << 0;
     QTest::newRow("socket") << "socket" << sysfile::kNotRegularFile;
     QTest::newRow("folder") << "folder" << EISDIR;
     QTest::newRow("name of NAME_MAX bytes") << "long name" << 0;
@@ -313,6 +314,21 @@ void TestSystem::writeWhole()
                 ::close(fd);
             });
         }
+    } else if (kind == QLatin1String("pipe")) {
+        // /proc/self/fd/N of a pipe is a link to no name ("pipe:[...]"): the pipe is written.
+        int ends[2] = {-1, -1};
+        QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+        path = "/proc/self/fd/" + QByteArray::number(ends[1]);
+        const int readEnd = ends[0], writeEnd = ends[1];
+        reader = std::thread([readEnd, writeEnd, &read, &stop] {
+            char chunk[256];
+            while (!stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::close(writeEnd);
+            for (ssize_t n; (n = ::read(readEnd, chunk, sizeof chunk)) > 0;)
+                read.append(chunk, n);
+            ::close(readEnd);
+        });
     } else if (kind == QLatin1String("socket")) {
         socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -357,7 +373,9 @@ void TestSystem::writeWhole()
         QVERIFY(QDir().rmdir(dir.path())); // nothing else was beside it
         return;
     }
-    QStringList expectedNames{QFileInfo(name).fileName()};
+    QStringList expectedNames;
+    if (kind != QLatin1String("pipe"))
+        expectedNames << QFileInfo(name).fileName();
     if (kind == QLatin1String("hard link"))
         expectedNames << QStringLiteral("drugi.pdf");
     names.sort();
@@ -374,7 +392,7 @@ void TestSystem::writeWhole()
     }
     if (code != 0)
         return;
-    if (kind == QLatin1String("fifo reader")) {
+    if (kind == QLatin1String("fifo reader") || kind == QLatin1String("pipe")) {
         QCOMPARE(read, sheet);
         return;
     }
