@@ -9,8 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace recordfile {
+
+class Kept;
 
 class RecordFile {
 public:
@@ -37,13 +40,33 @@ public:
     bool Eof();
 
     void Close();
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return file_.IsOpen() || open_; }
+
+    struct Snapshot;
+    // Open in a Kept scope: the file's bytes as the scope's first walk read them; else nullptr.
+    Snapshot* KeptBytes();
 
 private:
     QString name_;
     sysfile::ReadFile file_;
     std::size_t recordSize_ = 0;
     std::uint64_t position_ = 0; // records read since Reset()
+    std::shared_ptr<Snapshot> kept_;
+    bool open_ = false; // open on the kept bytes
+    friend class Kept;
+};
+
+// While one of these lives, each file is read once, whole, by its first walk, and every walk
+// after it reads those bytes: a search that looks up every size of a family reads the family's
+// file once instead of once per size. The walks fail as they would on the file itself; a file
+// that changes during the scope is seen as it was. Scopes nest; the outermost one's end lets
+// go of the bytes, and the next scope reads the files again. One thread only.
+class Kept {
+public:
+    Kept();
+    ~Kept();
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
 };
 
 // The two ways in which the families walk a data file. Each opens the file, reads whole
@@ -58,5 +81,25 @@ void ListingWalk(RecordFile& file, std::size_t recordSize, const std::function<v
 // after the last record fails with "Read beyond end of file".
 void LookupWalk(RecordFile& file, std::size_t recordSize,
                 const std::function<bool(const std::uint8_t* record)>& matches);
+
+// The same look-up, where every record that `matches` accepts has the key `key` (equal keys
+// need not match: a hash serves), its field's key by `keyOf`. In a Kept scope only the records
+// with that key are tried, in the file's order, through an index made once per scope; outside
+// one the key is not used. The walk fails as the plain one does, also when no record has the key.
+struct Field {
+    std::size_t offset = 0;
+    std::size_t capacity = 0; // of a short string
+};
+using KeyOf = std::size_t (*)(const std::uint8_t* record, Field field);
+void LookupWalk(RecordFile& file, std::size_t recordSize, KeyOf keyOf, Field field, std::size_t key,
+                const std::function<bool(const std::uint8_t* record)>& matches);
+
+// Keys of the fields that look-ups compare: a value as a double compares it (0 and -0 alike),
+// a short string as decoded.
+std::size_t Key(double value);
+std::size_t Key(const QString& name);
+std::size_t DoubleKey(const std::uint8_t* record, Field field);
+std::size_t U16Key(const std::uint8_t* record, Field field);
+std::size_t ShortStringKey(const std::uint8_t* record, Field field);
 
 } // namespace recordfile

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tolerance {
@@ -36,13 +37,43 @@ std::int64_t Power10(int n)
     return p;
 }
 
-// A whole number of units from its long double, refused beyond what int64 holds (NaN too).
+// The powers of ten that 64 bits hold, exactly as powl gives them (a test holds them against
+// it): a search rounds every limit of every thread, and powl's call was a fifth of that.
+constexpr std::array<long double, 19> kTens = [] {
+    std::array<long double, 19> tens{};
+    long double p = 1;
+    for (long double& t : tens) {
+        t = p;
+        p *= 10;
+    }
+    return tens;
+}();
+
+long double Ten(int n)
+{
+    return n >= 0 && n < static_cast<int>(kTens.size()) ? kTens[static_cast<std::size_t>(n)] : std::pow(10.0L, n);
+}
+
+// A whole number of units from its long double, refused beyond what int64 holds (NaN too):
+// the nearest, ties to even, as nearbyintl gives it in the default rounding mode, but in
+// integers, without its saving and restoring of the floating-point environment nor the
+// conversion's change of the rounding mode, which were most of a search's time. Beyond 2^63 a
+// sum's last place is 1, so adding 2^63 rounds the value, and the sum's 64-bit significand is
+// then 2^63 plus its magnitude.
+static_assert(std::numeric_limits<long double>::digits == 64, "the x87 extended format");
 std::int64_t Whole(long double units)
 {
-    const long double rounded = std::nearbyintl(units);
-    if (!(std::fabs(rounded) < 9.2e18L))
+    constexpr std::uint64_t kLimit = 9200000000000000000u;
+    if (!(std::fabs(units) < 9.2e18L))
         Overflow();
-    return static_cast<std::int64_t>(rounded);
+    constexpr long double kTwo63 = 9223372036854775808.0L;
+    const long double shifted = units >= 0 ? units + kTwo63 : units - kTwo63;
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const std::uint64_t magnitude = significand - (std::uint64_t{1} << 63);
+    if (magnitude >= kLimit)
+        Overflow();
+    return units >= 0 ? static_cast<std::int64_t>(magnitude) : -static_cast<std::int64_t>(magnitude);
 }
 
 // a / b to a whole number, half to even; b > 0.
@@ -67,9 +98,9 @@ constexpr int kExactDecimals = 9;
 // `value` in units of 10^-decimals (decimals may be negative), half to even from its decimal value.
 std::int64_t Units(long double value, int decimals)
 {
-    if (decimals >= kExactDecimals || !(std::fabs(value) * std::pow(10.0L, kExactDecimals) <= 9e18L))
-        return Whole(value * std::pow(10.0L, decimals));
-    const std::int64_t exact = Whole(value * static_cast<long double>(Power10(kExactDecimals)));
+    if (decimals >= kExactDecimals || !(std::fabs(value) * Ten(kExactDecimals) <= 9e18L))
+        return Whole(value * Ten(decimals));
+    const std::int64_t exact = Whole(value * Ten(kExactDecimals));
     return DivideHalfEven(exact, Power10(kExactDecimals - decimals));
 }
 

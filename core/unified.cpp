@@ -3,7 +3,10 @@
 #include "core/classrows.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace unified {
 
@@ -26,12 +29,41 @@ Decimal Inches(Decimal factor, Decimal T)
     return tolerance::Rescale(tolerance::Times(factor, T), 4);
 }
 
+// A function of one double through a small cache per thread: a search computes the limits of
+// every inch thread, whose few pitches and diameters come again and again, and the library's
+// powl and cbrtl were most of that. The cache gives the function's very value.
+template <long double (*F)(double)>
+long double Cached(double x)
+{
+    struct Entry {
+        std::uint64_t bits = 0;
+        long double value = 0;
+        bool set = false;
+    };
+    thread_local std::array<Entry, 64> cache{};
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    Entry& e = cache[(bits ^ (bits >> 29) ^ (bits >> 47)) % cache.size()];
+    if (!e.set || e.bits != bits)
+        e = {bits, F(x), true};
+    return e.value;
+}
+
+// P^(2/3) of the threads per inch, P = 1 / tpi.
+long double PitchTwoThirds(double tpi)
+{
+    return std::pow(1.0L / L(tpi), 2.0L / 3.0L);
+}
+
+long double CubeRoot(double D)
+{
+    return std::cbrt(L(D));
+}
+
 // T as the sum of its three terms, each at 6 decimals, for a length of engagement LE.
 Decimal ClassTwoTolerance(double D, double tpi, long double LE)
 {
-    const L P = 1.0L / L(tpi);
-    return Round(0.0015L * std::cbrt(L(D)), 6) + Round(0.0015L * std::sqrt(LE), 6) +
-           Round(0.015L * std::pow(P, 2.0L / 3.0L), 6);
+    return Round(0.0015L * Cached<CubeRoot>(D), 6) + Round(0.0015L * std::sqrt(LE), 6) +
+           Round(0.015L * Cached<PitchTwoThirds>(tpi), 6);
 }
 
 // A screw class: its factors of T for Td2 and for the allowance, and of P^(2/3) for the
@@ -121,7 +153,7 @@ std::optional<tolerance::ScrewLimits> Screw(double D, double tpi, Engagement eng
     const Decimal T = ClassTwoTolerance(D, tpi, LE);
     const Decimal es = Inches(row->allowance, ClassTwoTolerance(D, tpi, EngagementLength(D, tpi, engagement)));
     const Decimal td2 = Inches(row->pitch, T);
-    const Decimal td = Inches(row->major * std::pow(P, 2.0L / 3.0L));
+    const Decimal td = Inches(row->major * Cached<PitchTwoThirds>(tpi));
     const Basic b = BasicValues(D, tpi);
     tolerance::ScrewLimits s;
     s.d.max = b.D - es;
@@ -148,7 +180,7 @@ std::optional<tolerance::NutLimits> Nut(double D, double tpi, long double LE, co
     const Decimal td2 = Inches(row->pitch, T);
     const bool wide = row->minor == MinorRule::Wide;
     // The minor-diameter tolerance.
-    const L small = 0.05L * std::pow(P, 2.0L / 3.0L) + 0.03L * P / L(D) - 0.002L;
+    const L small = 0.05L * Cached<PitchTwoThirds>(tpi) + 0.03L * P / L(D) - 0.002L;
     L td1 = 0;
     if (wide) {
         if (D < 0.25)

@@ -123,15 +123,16 @@ family::PitchList Pitches(const QString& size, bool freeSize)
         list.items = family::PlainPitches(FreeSizePitches());
         return list;
     }
-    recordfile::LookupWalk(InchFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TInchRecord r = Decode(bytes);
-        if (r.SizeName != size)
-            return false;
-        list.items = ThreadItems(r);
-        list.diameter = r.Diameter;
-        list.series = r.Series;
-        return true;
-    });
+    recordfile::LookupWalk(InchFile, kRecordSize, recordfile::ShortStringKey, {1, kSizeNameLength},
+                           recordfile::Key(size), [&](const std::uint8_t* bytes) {
+                               const TInchRecord r = Decode(bytes);
+                               if (r.SizeName != size)
+                                   return false;
+                               list.items = ThreadItems(r);
+                               list.diameter = r.Diameter;
+                               list.series = r.Series;
+                               return true;
+                           });
     return list;
 }
 

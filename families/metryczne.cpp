@@ -77,20 +77,21 @@ family::PitchList Pitches(const QString& size, bool freeSize)
         return list;
     }
     const double d = zamiana::CommaStrToFloat(size);
-    recordfile::LookupWalk(MetricFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TMetricRecord r = Decode(bytes);
-        if (r.Diameter != d)
-            return false;
-        list.series = r.Series;
-        // A size with no coarse pitch lists "-" in its place, which stands for no thread.
-        list.items.append(r.CoarsePitch != 0
-                              ? family::Pitch{FormatGeneral(r.CoarsePitch, 4, 4), r.CoarsePitch, {}, true}
-                              : family::Pitch{QStringLiteral("-"), 0, {}, false});
-        for (std::size_t i = 0; i < r.FineFlags.size(); ++i)
-            if (r.FineFlags[i] == 1)
-                list.items.append({FinePitchTexts().at(static_cast<qsizetype>(i)), kFinePitches[i], {}, false});
-        return true;
-    });
+    recordfile::LookupWalk(
+        MetricFile, kRecordSize, recordfile::DoubleKey, {0}, recordfile::Key(d), [&](const std::uint8_t* bytes) {
+            const TMetricRecord r = Decode(bytes);
+            if (r.Diameter != d)
+                return false;
+            list.series = r.Series;
+            // A size with no coarse pitch lists "-" in its place, which stands for no thread.
+            list.items.append(r.CoarsePitch != 0
+                                  ? family::Pitch{FormatGeneral(r.CoarsePitch, 4, 4), r.CoarsePitch, {}, true}
+                                  : family::Pitch{QStringLiteral("-"), 0, {}, false});
+            for (std::size_t i = 0; i < r.FineFlags.size(); ++i)
+                if (r.FineFlags[i] == 1)
+                    list.items.append({FinePitchTexts().at(static_cast<qsizetype>(i)), kFinePitches[i], {}, false});
+            return true;
+        });
     return list;
 }
 

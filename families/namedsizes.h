@@ -74,13 +74,14 @@ struct Layout {
     // lacks fails as every look-up does, reading beyond its end.
     void Lookup(recordfile::RecordFile& file, const QString& size, const std::function<void(const Record&)>& take) const
     {
-        recordfile::LookupWalk(file, recordSize, [&](const std::uint8_t* bytes) {
-            const Record r = Decode(bytes);
-            if (r.SizeName != size)
-                return false;
-            take(r);
-            return true;
-        });
+        recordfile::LookupWalk(file, recordSize, recordfile::ShortStringKey, {0, nameLength}, recordfile::Key(size),
+                               [&](const std::uint8_t* bytes) {
+                                   const Record r = Decode(bytes);
+                                   if (r.SizeName != size)
+                                       return false;
+                                   take(r);
+                                   return true;
+                               });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "families/szukaj.h"
 
 #include "core/engagement.h"
+#include "core/recordfile.h"
 #include "core/zamiana.h"
 #include "families/resolve.h"
 #include "families/table.h"
@@ -105,6 +106,7 @@ Found Find(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return {std::nullopt, QString::fromUtf8(oznaczenie::kEmpty), {}};
+    const recordfile::Kept kept; // a family's file read once, however many sizes are looked up
     const Reading r = Read(text);
     if (!r.reading.designation) {
         const QString reason = r.reading.reason.isEmpty() ? Reason(text) : r.reading.reason;
@@ -126,6 +128,9 @@ Found Find(const QString& text)
 
 Catalogue Candidates()
 {
+    // Every size of a family is looked up: its file is read once, and each look-up goes
+    // straight to its records.
+    const recordfile::Kept kept;
     Catalogue all;
     for (const family::Descriptor* f : family::All()) {
         if (!f->finder.Candidate)

@@ -73,21 +73,22 @@ family::PitchList Pitches(const QString& size, bool freeSize)
         return list;
     }
     const double d = zamiana::CommaStrToFloat(size);
-    recordfile::LookupWalk(TrapezoidalFile, kRecordSize, [&](const std::uint8_t* bytes) {
-        const TTrapezoidalRecord r = Decode(bytes);
-        if (static_cast<double>(r.Diameter) != d)
-            return false;
-        list.series = r.Series;
-        const double pitchSlots[3] = {r.Pitch1, r.Pitch2, r.Pitch3};
-        for (double slot : pitchSlots)
-            if (slot != 0)
-                list.items.append({FormatGeneral(slot, 3, 1), slot, {}, false});
-        // The row is the slot's number: an empty slot before the normal pitch still counts.
-        for (int k = 0; k < 3; ++k)
-            if (pitchSlots[k] == r.NormalPitch)
-                list.normalRow = k;
-        return true;
-    });
+    recordfile::LookupWalk(TrapezoidalFile, kRecordSize, recordfile::U16Key, {0}, recordfile::Key(d),
+                           [&](const std::uint8_t* bytes) {
+                               const TTrapezoidalRecord r = Decode(bytes);
+                               if (static_cast<double>(r.Diameter) != d)
+                                   return false;
+                               list.series = r.Series;
+                               const double pitchSlots[3] = {r.Pitch1, r.Pitch2, r.Pitch3};
+                               for (double slot : pitchSlots)
+                                   if (slot != 0)
+                                       list.items.append({FormatGeneral(slot, 3, 1), slot, {}, false});
+                               // The row is the slot's number: an empty slot before the normal pitch still counts.
+                               for (int k = 0; k < 3; ++k)
+                                   if (pitchSlots[k] == r.NormalPitch)
+                                       list.normalRow = k;
+                               return true;
+                           });
     return list;
 }
 

@@ -35,6 +35,9 @@ private slots:
     void lookupWalk();
     void walkFailuresCloseTheFile();
     void openFailures();
+    void keptLookups_data();
+    void keptLookups();
+    void keptFileIsReadOnce();
 };
 
 void TestCore::commaStrToFloat_data()
@@ -318,6 +321,103 @@ void TestCore::openFailures()
     QDir(dir.Path(QString())).mkdir(QStringLiteral("folder.dan"));
     file.Assign(QStringLiteral("folder.dan"));
     QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), support::SystemText(EISDIR));
+}
+
+namespace {
+
+// The fixture's key: a record's first byte.
+std::size_t FirstByte(const std::uint8_t* record, recordfile::Field field)
+{
+    return record[field.offset];
+}
+
+// The record a keyed look-up finds for `wanted` (its first byte, then its second where not
+// '*'), or the failure.
+QString Lookup(recordfile::RecordFile& file, const QByteArray& wanted)
+{
+    QString found;
+    const QString failure = FailureOf([&] {
+        recordfile::LookupWalk(file, 4, FirstByte, {0}, static_cast<std::uint8_t>(wanted[0]),
+                               [&](const std::uint8_t* record) {
+                                   if (record[0] != wanted[0] || (wanted[1] != '*' && record[1] != wanted[1]))
+                                       return false;
+                                   found = QString::fromLatin1(reinterpret_cast<const char*>(record), 4);
+                                   return true;
+                               });
+    });
+    return failure.isEmpty() ? found : failure;
+}
+
+} // namespace
+
+// A keyed look-up finds what the plain walk finds, in a Kept scope (through its index) and
+// outside one: the first record that matches, also behind another with the same key, and the
+// plain walk's failure where none does.
+void TestCore::keptLookups_data()
+{
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("first of equal keys") << QByteArray("b*") << "b1xx";
+    QTest::newRow("behind an equal key") << QByteArray("b2") << "b2xx";
+    QTest::newRow("the last record") << QByteArray("c1") << "c1xx";
+    QTest::newRow("key, no match") << QByteArray("c2") << "Read beyond end of file";
+    QTest::newRow("no such key") << QByteArray("d*") << "Read beyond end of file";
+    QTest::newRow("only in the spare bytes") << QByteArray("z*") << "Read beyond end of file";
+}
+
+void TestCore::keptLookups()
+{
+    QFETCH(QByteArray, wanted);
+    QFETCH(QString, found);
+    support::WorkDir dir;
+    dir.Write(QStringLiteral("records.dan"), QByteArray("a1xxb1xxb2xxc1xxzz"));
+    recordfile::RecordFile file;
+    file.Assign(QStringLiteral("records.dan"));
+    QCOMPARE(Lookup(file, wanted), found);
+    {
+        const recordfile::Kept kept;
+        QCOMPARE(Lookup(file, wanted), found);
+        QCOMPARE(Lookup(file, wanted), found); // the index made by the first
+        QVERIFY(!file.IsOpen());
+    }
+    QCOMPARE(Lookup(file, wanted), found);
+}
+
+// In a scope the file is read by its first walk and not again; the scope's end lets it go, and
+// the walks after it read the file as it is then.
+void TestCore::keptFileIsReadOnce()
+{
+    support::WorkDir dir;
+    recordfile::RecordFile file;
+    file.Assign(QStringLiteral("records.dan"));
+    {
+        const recordfile::Kept kept;
+        QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), QStringLiteral("File not found"));
+        dir.Write(QStringLiteral("records.dan"), Numbered(3, 4, 3));
+        QCOMPARE(ReadAll(file, 4), QStringList({"aaaa", "bbbb", "cccc"}));
+        dir.Write(QStringLiteral("records.dan"), Numbered(1, 4, 0));
+        {
+            const recordfile::Kept inner;
+            QCOMPARE(Lookup(file, "c*"), QStringLiteral("cccc"));
+        }
+        dir.Remove(QStringLiteral("records.dan"));
+        QCOMPARE(ReadAll(file, 4), QStringList({"aaaa", "bbbb", "cccc"}));
+        QCOMPARE(Lookup(file, "c*"), QStringLiteral("cccc"));
+    }
+    QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), QStringLiteral("File not found"));
+    dir.Write(QStringLiteral("records.dan"), Numbered(1, 4, 0));
+    {
+        const recordfile::Kept kept;
+        QCOMPARE(ReadAll(file, 4), QStringList({"aaaa"}));
+        // Rebound to another name, the variable reads that file.
+        dir.Write(QStringLiteral("other.dan"), Numbered(2, 4, 0));
+        file.Assign(QStringLiteral("other.dan"));
+        QCOMPARE(ReadAll(file, 4), QStringList({"aaaa", "bbbb"}));
+        // An empty file fails at its first read, as outside the scope.
+        dir.Write(QStringLiteral("empty.dan"), QByteArray());
+        file.Assign(QStringLiteral("empty.dan"));
+        QCOMPARE(FailureOf([&] { ReadAll(file, 4); }), QStringLiteral("Read beyond end of file"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCore)

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 
 using tolerance::Decimal;
 
@@ -539,6 +541,8 @@ private slots:
     void r40RefusesWhatIsNotPositive();
     void exactArithmeticRefusesWhatItCannotHold_data();
     void exactArithmeticRefusesWhatItCannotHold();
+    void roundingAsTheLibraryRounds_data();
+    void roundingAsTheLibraryRounds();
 };
 
 void TestLimits::tablesAreTheirText()
@@ -1075,6 +1079,104 @@ void TestLimits::exactArithmeticRefusesWhatItCannotHold()
         QFAIL("returned");
     } catch (const errors::MathError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), QString::fromUtf8(errors::kOverflow));
+    }
+}
+
+namespace {
+
+// A value in units of the `decimals`-th place the way powl and nearbyintl of the C library
+// take it (to 9 decimals first, then half to even to the place), or none where 64 bits of
+// units cannot hold it: the rounding every limit had before it was done in integers.
+std::optional<std::int64_t> LibraryUnits(long double value, int decimals)
+{
+    const auto whole = [](long double units) -> std::optional<std::int64_t> {
+        const long double rounded = std::nearbyintl(units);
+        if (!(std::fabs(rounded) < 9.2e18L))
+            return std::nullopt;
+        return static_cast<std::int64_t>(rounded);
+    };
+    if (decimals >= 9 || !(std::fabs(value) * std::pow(10.0L, 9) <= 9e18L))
+        return whole(value * std::pow(10.0L, decimals));
+    const std::optional<std::int64_t> exact = whole(value * std::pow(10.0L, 9));
+    if (!exact)
+        return std::nullopt;
+    const auto b = static_cast<std::int64_t>(std::pow(10.0L, 9 - decimals));
+    std::int64_t q = *exact / b, r = *exact % b;
+    if (r < 0) {
+        r += b;
+        --q;
+    }
+    return 2 * r > b || (2 * r == b && q % 2 != 0) ? q + 1 : q;
+}
+
+} // namespace
+
+// Round gives, to the unit, what the library's routines gave: over the ties and near-ties of
+// every place, the products of the standards' factors with pitches, values spread over twenty
+// decades of both signs, and the edges of what 64 bits hold.
+void TestLimits::roundingAsTheLibraryRounds_data()
+{
+    QTest::addColumn<QString>("sweep");
+    QTest::newRow("ties") << "ties";
+    QTest::newRow("factors times pitches") << "factors";
+    QTest::newRow("spread") << "spread";
+    QTest::newRow("edges") << "edges";
+}
+
+void TestLimits::roundingAsTheLibraryRounds()
+{
+    QFETCH(QString, sweep);
+    std::vector<std::pair<long double, int>> cases;
+    if (sweep == QLatin1String("ties")) {
+        for (int decimals = -2; decimals <= 11; ++decimals)
+            for (int k = -3000; k <= 3000; ++k) {
+                const long double tie = (2.0L * k + 1) / (2.0L * std::pow(10.0L, decimals));
+                for (const long double v : {tie, std::nextafter(tie, 0.0L), std::nextafter(tie, 1e30L),
+                                            static_cast<long double>(static_cast<double>(tie))})
+                    cases.emplace_back(v, decimals);
+            }
+    } else if (sweep == QLatin1String("factors")) {
+        const long double factors[] = {0.866025L, 0.649519L, 1.082532L, 1.226869L, 0.613343L, 0.541266L,
+                                       1.190785L, 0.595392L, 0.0015L,   0.015L,    0.060L,    0.090L};
+        for (int i = 1; i <= 800; ++i)
+            for (const long double P : {i / 100.0L, 1.0L / (i / 10.0L), static_cast<long double>(i * 0.0125)})
+                for (const long double f : factors)
+                    for (const int decimals : {3, 4, 6})
+                        for (const long double v : {f * P, i - f * P, i / 4.0L + f * P})
+                            cases.emplace_back(v, decimals);
+    } else if (sweep == QLatin1String("spread")) {
+        std::uint64_t x = 88172645463325252u;
+        for (int i = 0; i < 200000; ++i) {
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            const long double mantissa = static_cast<long double>(x >> 11) / 9007199254740992.0L;
+            const int exponent = static_cast<int>(x % 21) - 9;
+            const long double v = (x & 1 ? -1 : 1) * mantissa * std::pow(10.0L, exponent);
+            cases.emplace_back(v, static_cast<int>((x >> 5) % 16) - 3);
+        }
+    } else {
+        const long double nan = std::numeric_limits<long double>::quiet_NaN();
+        for (const long double v : {0.0L, -0.0L, nan, HUGE_VALL, -HUGE_VALL, 9e9L, 9.0000000001e9L, -9e9L})
+            for (int decimals = -3; decimals <= 12; ++decimals)
+                cases.emplace_back(v, decimals);
+        for (int decimals = 0; decimals <= 9; ++decimals)
+            for (const long double units : {9.2e18L, 9.2e18L - 0.5L, 9.2e18L - 1, 9.2e18L - 1.5L, 9.2e18L - 512,
+                                            9223372036854775807.0L, 9223372036854775808.0L, 1.8e19L})
+                for (const long double v : {units, -units, std::nextafter(units, 0.0L)})
+                    cases.emplace_back(v / std::pow(10.0L, decimals), decimals);
+    }
+    for (const auto& [value, decimals] : cases) {
+        const std::optional<std::int64_t> expected = LibraryUnits(value, decimals);
+        std::optional<std::int64_t> got;
+        try {
+            got = tolerance::Round(value, decimals).units;
+        } catch (const errors::MathError&) {
+        }
+        if (got != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 to %2 places: %3, the library %4")
+                                 .arg(static_cast<double>(value), 0, 'g', 21)
+                                 .arg(decimals)
+                                 .arg(got ? QString::number(*got) : QStringLiteral("refused"))
+                                 .arg(expected ? QString::number(*expected) : QStringLiteral("refused"))));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/dopasowanie.h"
 #include "core/oznaczenie.h"
+#include "core/zamiana.h"
+#include "families/resolve.h"
 #include "families/szukaj.h"
 #include "families/table.h"
 
@@ -42,6 +44,8 @@ private slots:
     void candidateLimits();
     void realParts_data();
     void realParts();
+    void rankedAsByPlainWalks_data();
+    void rankedAsByPlainWalks();
     void nearMisses_data();
     void nearMisses();
 
@@ -698,6 +702,84 @@ void TestFind::realParts()
     const std::vector<dopasowanie::Match> ranked = dopasowanie::Rank(all.candidates, *r.measurement);
     QVERIFY(!ranked.empty());
     QCOMPARE(szukaj::DesignationOf(all.choices[ranked[0].index]), first);
+}
+
+namespace {
+
+// The candidates as each family's catalogue gives them, one plain walk of its file per size
+// looked up: what a search found before it kept the files' records.
+std::vector<dopasowanie::Candidate> ByPlainWalks()
+{
+    std::vector<dopasowanie::Candidate> all;
+    for (const family::Descriptor* f : family::All()) {
+        if (!f->finder.Candidate)
+            continue;
+        for (const QString& size : f->catalogue.Sizes(false)) {
+            if (!f->catalogue.Pitches) {
+                const auto values = family::ThreadOf(resolve::Listed(*f, size, {}, -1)).values;
+                all.push_back(f->finder.Candidate(size, values, nullptr));
+                continue;
+            }
+            const family::PitchList list = f->catalogue.Pitches(size, false);
+            proc::ThreadValues values;
+            values.d = zamiana::CommaStrToFloat(size);
+            list.ApplyTo(values);
+            for (const family::Pitch& pitch : list.items)
+                if (pitch.value != 0)
+                    all.push_back(f->finder.Candidate(size, values, &pitch));
+        }
+    }
+    return all;
+}
+
+QString Ranking(std::span<const dopasowanie::Candidate> candidates, const dopasowanie::Measurement& m)
+{
+    QString text;
+    for (const dopasowanie::Match& match : dopasowanie::Rank(candidates, m))
+        text += QStringLiteral("%1 %2 %3 %4;")
+                    .arg(match.index)
+                    .arg(match.diameterOff, 0, 'g', 17)
+                    .arg(match.pitchOff.value_or(-1), 0, 'g', 17)
+                    .arg(match.worn);
+    return text;
+}
+
+} // namespace
+
+// Every measurement of the real parts, and a sweep of diameters 3 mm either side of it with
+// its pitch and without, finds the same threads in the same order with the same deviations as
+// the candidates made by plain walks of the files; the candidates themselves are equal.
+void TestFind::rankedAsByPlainWalks_data()
+{
+    realParts_data();
+}
+
+void TestFind::rankedAsByPlainWalks()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, pitch);
+    QFETCH(bool, tpi);
+    QFETCH(bool, internal);
+    static const szukaj::Catalogue kept = szukaj::Candidates();
+    static const std::vector<dopasowanie::Candidate> plain = ByPlainWalks();
+    QCOMPARE(kept.candidates.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const dopasowanie::Candidate &a = kept.candidates[i], &b = plain[i];
+        QVERIFY2(a.d == b.d && a.P == b.P && a.screw.min == b.screw.min && a.screw.max == b.screw.max &&
+                     a.nut.min == b.nut.min && a.nut.max == b.nut.max && a.screw.nominal == b.screw.nominal &&
+                     a.nut.nominal == b.nut.nominal && a.taper == b.taper,
+                 qPrintable(QString::number(i)));
+    }
+    const szukaj::MeasurementReading r = szukaj::ReadMeasurement(diameter, pitch, tpi, internal);
+    QVERIFY(r.measurement);
+    QCOMPARE(Ranking(kept.candidates, *r.measurement), Ranking(plain, *r.measurement));
+    for (int step = -300; step <= 300; ++step) {
+        dopasowanie::Measurement m = *r.measurement;
+        m.diameter += step / 100.0;
+        QCOMPARE(Ranking(kept.candidates, m), Ranking(plain, m));
+        m.pitch.reset();
+        QCOMPARE(Ranking(kept.candidates, m), Ranking(plain, m));
+    }
 }
 
 // Measurements that no thread matches: the three nearest by the same ranking, offset from the
