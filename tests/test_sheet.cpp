@@ -163,6 +163,8 @@ private slots:
     void tableEqualsTheReport();
     void tableCopiesTabSeparated();
     void zonesToScale();
+    void zonesWithinThePicture_data();
+    void zonesWithinThePicture();
     void zonesOfTheirDiameters_data();
     void zonesOfTheirDiameters();
     void pdfOfEachFamily_data();
@@ -185,6 +187,8 @@ private slots:
     void classesKeptPerFamily();
     void escapeAndKeys();
     void keysInsideBoxes();
+    void errorKeepsTheThread_data();
+    void errorKeepsTheThread();
     void placement_data();
     void placement();
     void placementOnCommonScreens_data();
@@ -291,6 +295,63 @@ void TestSheet::tableCopiesTabSeparated()
     // "Kopiuj" still copies the report.
     QTest::mouseClick(Form3->CopyButton, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Form3->ReportText());
+}
+
+// Every bar and label inside the picture, and the bars clear of its caption line: the scale
+// reaches each zone's far end, the nut's above as the screw's below.
+void TestSheet::zonesWithinThePicture_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("millimetres");
+    QTest::newRow("metric") << 0 << "10" << "1,5" << false;
+    QTest::newRow("metric fine") << 0 << "1" << "0,2" << false;
+    QTest::newRow("trapezoidal") << 1 << "20" << "4" << false;
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << false;
+    QTest::newRow("inch in millimetres") << 2 << "4" << "4 UNC" << true;
+    QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false;
+}
+
+void TestSheet::zonesWithinThePicture()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(bool, millimetres);
+    support::WorkDir dir;
+    Window w;
+    w.ShowThread(page, size, pitch, millimetres);
+    w.OpenDetails();
+    const details::LimitTable table = Form3->ShownReport().limits;
+    QVERIFY(!table.Empty());
+    for (const QSizeF area : {QSizeF(380, 240), QSizeF(511, 170)}) {
+        // The picture with 30 px of white around it, where nothing may be drawn.
+        const QRectF inside(30, 30, area.width(), area.height());
+        QImage image((area + QSizeF(60, 60)).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        qreal line = 0;
+        {
+            QPainter painter(&image);
+            line = QFontMetricsF(painter.font(), &image).height();
+            sheet::PaintZones(painter, inside, table);
+        }
+        const QColor nut(150, 190, 230), screw(240, 190, 120);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const QString at = QStringLiteral("%1 at %2, %3 in %4 x %5")
+                                       .arg(c.name())
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(area.width())
+                                       .arg(area.height());
+                if (c != Qt::white)
+                    QVERIFY2(inside.adjusted(-1, -1, 1, 1).contains(QPointF(x, y)), qPrintable(at));
+                if (c == nut || c == screw)
+                    QVERIFY2(y >= inside.top() + line, qPrintable(QStringLiteral("bar over the caption: ") + at));
+            }
+    }
 }
 
 // Each zone under what belongs to its diameter, against the zero line the standard draws.
@@ -1212,6 +1273,53 @@ void TestSheet::keysInsideBoxes()
         QVERIFY2(!Form3->isVisible(), qPrintable(focus->objectName()));
     }
     QCOMPARE(boxes.Texts(), QStringList());
+}
+
+// What leaves the main window's results as they were, an error (its data file gone when another
+// size is chosen) or another size not computed yet, leaves the details window and the main
+// window's Ctrl+C on the thread the results show.
+void TestSheet::errorKeepsTheThread_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("removed"); // a data file removed before the next size, or none
+    QTest::addColumn<QString>("next");
+    QTest::newRow("data file gone") << 0 << "10" << "1,5" << "metryczne.dan" << "12";
+    QTest::newRow("another size") << 1 << "20" << "4" << "" << "40";
+}
+
+void TestSheet::errorKeepsTheThread()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, removed);
+    QFETCH(QString, next);
+    support::WorkDir dir;
+    support::BoxRecorder boxes;
+    Window w;
+    w.ShowThread(page, size, pitch, false);
+    w.OpenDetails();
+    const QString report = Form3->ReportText();
+    const QStringList results = w.Results();
+    auto copy = [&w] {
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    };
+    copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("\nd = ") + size + QStringLiteral(" [mm]\n")));
+    if (!removed.isEmpty())
+        dir.Remove(removed);
+    w.ChooseSize(next);
+    QCOMPARE(boxes.Texts().size(), removed.isEmpty() ? 0 : 1);
+    QCOMPARE(w.Results(), results);
+    QCOMPARE(Form3->ReportText(), report);
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void TestSheet::placement_data()
