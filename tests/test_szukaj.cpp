@@ -378,6 +378,7 @@ void TestFind::readsDrawingForms_data()
     QTest::newRow("G mixed number, hyphen") << "G1-1/4"        << "G 1 1/4" << "";
     QTest::newRow("G fraction character")   << "G1¼"           << "G 1 1/4" << "";
     QTest::newRow("G half character")       << "G ½"           << "G 1/2" << "";
+    QTest::newRow("G eighths character")    << "G ⅜"           << "G 3/8" << "";
     QTest::newRow("inch mark, no blank")    << "3/8\"-24UNF"   << "3/8-24 UNF-2A" << "";
     QTest::newRow("inch fraction character") << "⅜-24 UNF"     << "3/8-24 UNF-2A" << "";
     QTest::newRow("fraction slash")         << "3⁄8-24 UNF"    << "3/8-24 UNF-2A" << "";
