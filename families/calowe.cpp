@@ -550,6 +550,7 @@ const family::Descriptor Family = {
     .details = {.ClassesOf = DetailsClasses,
                 .ReportOf = DetailsReport,
                 .EngagementLength = DetailsEngagementLength,
+                .limitsStandard = "ASME B1.1",
                 .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,

@@ -287,6 +287,8 @@ const family::Descriptor Family = {
                 .ReportOf = DetailsReport,
                 .Recommend = RecommendClass,
                 .MarksOf = DetailsMarks,
+                // The edition of the tables in core/limittables.inc.
+                .limitsStandard = "PN-ISO 965-1 (ISO 965-1:1998)",
                 .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
