@@ -177,7 +177,8 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     using namespace skaner;
     static const QRegularExpression word = Re("(?:^|[^A-Za-z])NPT(?![A-Za-z])", true);
     static const QRegularExpression npt = Re("NPT(?![A-Za-z])", true);
-    static const QRegularExpression size = Re(QStringLiteral("(?:") + QLatin1String(kFraction) + QStringLiteral(")"));
+    static const QRegularExpression size =
+        Re(QStringLiteral("(?:") + QString::fromUtf8(kFraction) + QStringLiteral(")"));
     static const QRegularExpression od = Re("OD(?![A-Za-z])", true);
     static const QRegularExpression inchMark = Re("(?:\"|″|”|'')");
     static const QRegularExpression tpi = Re("-\\s*([0-9]{1,2}(?:[.,]5)?)(?![0-9.,])");
