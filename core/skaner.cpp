@@ -78,7 +78,11 @@ Fraction TakeFraction(const QRegularExpressionMatch& m, int first)
     if (const QString character = m.captured(first + 3); !character.isEmpty()) {
         static const QString kCharacters = QString::fromUtf8("¼½¾⅛⅜⅝⅞");
         static const int kValues[][2] = {{1, 4}, {1, 2}, {3, 4}, {1, 8}, {3, 8}, {5, 8}, {7, 8}};
-        const auto at = static_cast<std::size_t>(kCharacters.indexOf(character));
+        // The patterns name only these characters; a pattern built from another encoding of
+        // them would match bytes of their neighbours, so a miss reads as no fraction at all.
+        const qsizetype at = kCharacters.indexOf(character);
+        if (at < 0)
+            return {QString(), 0.0, false};
         numerator = kValues[at][0];
         denominator = kValues[at][1];
     }

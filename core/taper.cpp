@@ -1,5 +1,7 @@
 #include "core/taper.h"
 
+#include "core/errors.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -32,6 +34,15 @@ Decimal Trimmed(Decimal value, int decimals)
     while (value.decimals > decimals && value.units % 10 == 0)
         value = {value.units / 10, value.decimals - 1};
     return value.decimals < decimals ? tolerance::Rescale(value, decimals) : value;
+}
+
+double Held(double value)
+{
+    if (std::isnan(value))
+        throw errors::MathError(errors::kInvalidOperation);
+    if (!(std::fabs(value) < 1e6))
+        throw errors::MathError(errors::kOverflow);
+    return value;
 }
 
 namespace {

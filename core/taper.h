@@ -29,6 +29,11 @@ Decimal Along(Decimal diameter, Decimal x);
 // 20.45000 becomes 20.450.
 Decimal Trimmed(Decimal value, int decimals);
 
+// A number of a data file's record as these units take it: below 10^6 (mm or in), so that the
+// products of two of them still hold exactly as decimals. Throws errors::MathError as the
+// arithmetic would fail: a NaN is an invalid operation, anything larger an overflow.
+double Held(double value);
+
 // Turns in quarters, as the standards write them: "1", "1 1/4", "2 3/4", "4 1/2".
 QString TurnsText(int quarters);
 // The same text read back; empty for anything else (a whole number, or one with 1/4, 1/2, 3/4).

@@ -1,9 +1,11 @@
 #include "families/npt.h"
 
 #include "core/details.h"
+#include "core/fpu.h"
 #include "core/limittables.h"
 #include "core/proc.h"
 #include "core/skaner.h"
+#include "core/taper.h"
 #include "families/resolve.h"
 #include "families/taperreport.h"
 
@@ -27,6 +29,13 @@ std::optional<TNptRecord> Lookup(const QString& size)
 {
     std::optional<TNptRecord> found;
     kLayout.Lookup(NptFile, size, [&](const TNptRecord& r) { found = r; });
+    if (found) {
+        for (const double value : {found->Diameter, found->Tpi, found->L1})
+            taper::Held(value);
+        // The pitch too; no threads per inch fail later, as a division.
+        if (found->Tpi != 0)
+            taper::Held(1.0 / found->Tpi);
+    }
     return found;
 }
 
@@ -40,11 +49,9 @@ QString Designation(const QString& size, double tpi)
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     const std::optional<TNptRecord> r = Lookup(c.size);
-    family::Computed out;
-    if (!r || !(r->Tpi > 0)) {
-        out.error = proc::InputError::BadDiameter;
-        return out;
-    }
+    // A size with no threads per inch fails here, as on the G page, before any value is taken.
+    t.n = r->Tpi;
+    fpu::Step(t.P, [&] { return 1.0L / static_cast<long double>(t.n); });
     const b1201::Basic b = BasicOf(*r);
     const b1201::Plane plane = b1201::HandTight(b);
     t.d = double(plane.major.in.Value());
@@ -52,7 +59,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
     t.d1 = double(plane.minor.in.Value());
     t.P = double(b.p.in.Value());
     t.H = double(b.H.in.Value());
-    t.n = r->Tpi;
+    family::Computed out;
     const bool mm = c.option == QLatin1String("milimetry");
     const auto row = [mm](const b1201::Length& v) { return taperreport::Row(mm ? v.mm : v.in, !mm); };
     out.rows = {row(plane.major),
@@ -96,22 +103,26 @@ void Drills(QStringList& lines, const QString& size, const b1201::Basic& b)
     const struct {
         limittables::TaperDrillBasis basis;
         const char* what;
-    } kinds[] = {{limittables::TaperDrillBasis::B94_9, " (ASME B94.9, gwintowanie bez rozwiercania)"},
-                 {limittables::TaperDrillBasis::Chart, " (jedna rodzina tablic ogólnych; ASME B94.9 nie podaje)"},
-                 {limittables::TaperDrillBasis::Larger, " (większe, jedna rodzina tablic ogólnych)"}};
+    } kinds[] = {{limittables::TaperDrillBasis::B94_9, "ASME B94.9, bez rozwiercania"},
+                 {limittables::TaperDrillBasis::Chart, "jedna rodzina tablic ogólnych"},
+                 {limittables::TaperDrillBasis::Larger, "większe, jedna rodzina tablic"}};
     bool any = false;
     for (const auto& kind : kinds) {
         for (const limittables::TaperDrillRow& row : limittables::kTaperDrills) {
             if (qstrcmp(row.thread, "NPT") != 0 || size != QLatin1String(row.size) || row.basis != kind.basis)
                 continue;
             any = true;
-            lines.append(QStringLiteral("Wiertło = ") + QLatin1String(row.inch) + QStringLiteral(" [in] = ") +
-                         details::DrillText(row.drill) + proc::kMm + QString::fromUtf8(kind.what));
+            // A letter drill is named by its letter, a fractional one in inches.
+            const QString inch = QLatin1String(row.inch) + (qstrlen(row.inch) > 1 ? QStringLiteral(" in") : QString());
+            lines.append(QStringLiteral("Wiertło = ") + details::DrillText(row.drill) + proc::kMm +
+                         QStringLiteral(" (") + inch + QStringLiteral("; ") + QString::fromUtf8(kind.what) +
+                         QLatin1Char(')'));
         }
     }
-    if (!any)
-        lines.append(QStringLiteral("Wiertło: brak w tablicach; K0 = ") + Both(b.K0) +
-                     QStringLiteral(", rozwiercany: E3 - h = ") + Both(b1201::ReamedMinor(b)));
+    if (!any) {
+        lines.append(QStringLiteral("Wiertło: brak w tablicach; K0 = ") + Both(b.K0));
+        lines.append(QStringLiteral("otwór rozwiercany: E3 - h = ") + Both(b1201::ReamedMinor(b)));
+    }
 }
 
 details::Report DetailsReport(const details::Thread& t, const QString&, const QString&)
@@ -146,9 +157,10 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     const b1201::Plane plane = b1201::HandTight(b);
     lines.append(QStringLiteral("W płaszczyźnie L1: d max = ") + Both(plane.major));
     lines.append(QStringLiteral("W płaszczyźnie L1: d1 min = ") + Both(plane.minor));
-    lines.append(QStringLiteral("Tolerancja: ±1 zw. na sprawdzianie L1 = ±") + taperreport::In(b.tolAxial.in) +
-                 QStringLiteral(" = ±") + taperreport::Mm(b.tolAxial.mm) + QStringLiteral(" osiowo"));
-    lines.append(QStringLiteral("Tolerancja na E1 = ±") + taperreport::In(b.tolDiameter.in) + QStringLiteral(" = ±") +
+    lines.append(QStringLiteral("Tolerancja: ±1 zw. na sprawdzianie L1"));
+    lines.append(QStringLiteral("osiowo ±") + taperreport::In(b.tolAxial.in) + QStringLiteral(" = ±") +
+                 taperreport::Mm(b.tolAxial.mm));
+    lines.append(QStringLiteral("na E1 ±") + taperreport::In(b.tolDiameter.in) + QStringLiteral(" = ±") +
                  taperreport::Mm(b.tolDiameter.mm));
     Drills(lines, t.size, b);
     taperreport::Notes(lines);
@@ -165,7 +177,8 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     using namespace skaner;
     static const QRegularExpression word = Re("(?:^|[^A-Za-z])NPT(?![A-Za-z])", true);
     static const QRegularExpression npt = Re("NPT(?![A-Za-z])", true);
-    static const QRegularExpression size = Re(QStringLiteral("(?:") + QLatin1String(kFraction) + QStringLiteral(")"));
+    static const QRegularExpression size =
+        Re(QStringLiteral("(?:") + QString::fromUtf8(kFraction) + QStringLiteral(")"));
     static const QRegularExpression od = Re("OD(?![A-Za-z])", true);
     static const QRegularExpression inchMark = Re("(?:\"|″|”|'')");
     static const QRegularExpression tpi = Re("-\\s*([0-9]{1,2}(?:[.,]5)?)(?![0-9.,])");
@@ -185,8 +198,11 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     s.Take(inchMark);
     if (s.Take(tpi))
         d.tpi = Number(s.Last().captured(1));
+    d.leftHand = TakeLeftHand(s);
     if (!first && !s.Take(npt))
         return Stopped(s);
+    if (!d.leftHand)
+        d.leftHand = TakeLeftHand(s);
     d.written = d.size + (d.tpi ? QLatin1Char('-') + QString::number(*d.tpi) : QString()) + QStringLiteral(" NPT");
     return Finish(s, d);
 }

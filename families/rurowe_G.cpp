@@ -103,7 +103,7 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
     using namespace skaner;
     static const QRegularExpression head = Re("G\\s*[0-9¼½¾⅛⅜⅝⅞]", true);
     static const QRegularExpression size =
-        Re(QStringLiteral("G\\s*(?:") + QLatin1String(kFraction) + QLatin1Char(')'), true);
+        Re(QStringLiteral("G\\s*(?:") + QString::fromUtf8(kFraction) + QLatin1Char(')'), true);
     static const QRegularExpression cls = Re("([AB])(?![0-9A-Za-z])", true);
     Scanner s(text);
     if (!s.Sees(head))

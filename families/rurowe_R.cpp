@@ -1,6 +1,7 @@
 #include "families/rurowe_R.h"
 
 #include "core/details.h"
+#include "core/fpu.h"
 #include "core/limittables.h"
 #include "core/proc.h"
 #include "core/separator.h"
@@ -37,10 +38,13 @@ QStringList Sizes(bool)
     return kLayout.Sizes(TaperRFile);
 }
 
+// The size's record, its lengths held as the standard's unit takes them.
 iso7::Size Lookup(const QString& size)
 {
     iso7::Size found;
     kLayout.Lookup(TaperRFile, size, [&](const TTaperRecord& r) { found = SizeOf(r); });
+    for (const double value : {found.d, found.a, found.rpTol, found.usefulT, found.usefulL})
+        taper::Held(value);
     return found;
 }
 
@@ -55,11 +59,9 @@ QString NutOf(const QString& option)
 family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
 {
     const iso7::Size size = Lookup(c.size);
-    family::Computed out;
-    if (!(size.tpi > 0)) {
-        out.error = proc::InputError::BadDiameter;
-        return out;
-    }
+    // A size with no threads per inch fails here, as on the G page, before any value is taken.
+    t.n = size.tpi;
+    fpu::Step(t.P, [&] { return 25.4L / static_cast<long double>(t.n); });
     const iso7::Basic b = iso7::BasicValues(size.d, size.tpi, iso7::Form::Taper);
     t.d = double(b.d.Value());
     t.d2 = double(b.d2.Value());
@@ -67,7 +69,7 @@ family::Computed Thread(proc::ThreadValues& t, const family::Choice& c)
     t.P = double(b.P.Value());
     t.H = double(b.H.Value());
     t.R = double(b.r.Value());
-    t.n = size.tpi;
+    family::Computed out;
     using taperreport::Row;
     out.rows = {Row(b.d, false),
                 Row(b.d2, false),
@@ -106,10 +108,13 @@ const limittables::TaperDrillRow* Drill(const char* thread, const QString& size,
     return nullptr;
 }
 
-void DiametersAt(QStringList& lines, const QString& where, const iso7::Diameters& at)
+void DiametersAt(QStringList& lines, const QString& where, const iso7::Diameters& at, bool all)
 {
-    lines.append(where + QStringLiteral(": d = ") + Mm(taper::Trimmed(at.d, 3)) + QStringLiteral(", d2 = ") +
-                 Mm(taper::Trimmed(at.d2, 3)) + QStringLiteral(", d1 = ") + Mm(taper::Trimmed(at.d1, 3)));
+    lines.append(QStringLiteral("d ") + where + QStringLiteral(" = ") + Mm(taper::Trimmed(at.d, 3)));
+    if (!all)
+        return;
+    lines.append(QStringLiteral("d2 ") + where + QStringLiteral(" = ") + Mm(taper::Trimmed(at.d2, 3)));
+    lines.append(QStringLiteral("d1 ") + where + QStringLiteral(" = ") + Mm(taper::Trimmed(at.d1, 3)));
 }
 
 void RpNut(QStringList& lines, const QString& size, const iso7::Basic& parallel, const iso7::Size& s)
@@ -141,8 +146,9 @@ void RcNut(QStringList& lines, const QString& size, const iso7::Basic& b, const 
         limittables::TaperDrillBasis basis;
         double length;
         const char* what;
-    } holes[] = {{limittables::TaperDrillBasis::RunOut, s.usefulL, "gwint z wybiegiem, l = "},
-                 {limittables::TaperDrillBasis::Full, s.usefulT, "gwint bez wybiegu, t = "}};
+        const char* limit;
+    } holes[] = {{limittables::TaperDrillBasis::RunOut, s.usefulL, "gwint z wybiegiem", "D1 - l/16"},
+                 {limittables::TaperDrillBasis::Full, s.usefulT, "gwint bez wybiegu", "D1 - t/16"}};
     bool any = false;
     for (const auto& hole : holes) {
         const auto* drill = Drill("Rc", size, hole.basis);
@@ -150,9 +156,11 @@ void RcNut(QStringList& lines, const QString& size, const iso7::Basic& b, const 
             continue;
         any = true;
         lines.append(QStringLiteral("Wiertło = ") + details::DrillText(drill->drill) + proc::kMm +
-                     QStringLiteral(" (%1%2, poniżej %3; jeden producent)")
-                         .arg(QLatin1String(hole.what), Mm(tolerance::Round(hole.length, 1)),
-                              Mm(taper::Trimmed(iso7::HoleLimit(b, hole.length), 3))));
+                     QStringLiteral(" (") + QString::fromUtf8(hole.what) + QStringLiteral("; jeden producent)"));
+        lines.append(QLatin1String(hole.limit) + QStringLiteral(" = ") +
+                     Mm(taper::Trimmed(iso7::HoleLimit(b, hole.length), 3)) + QStringLiteral(" (") +
+                     QLatin1Char(hole.limit[5]) + QStringLiteral(" = ") + Mm(tolerance::Round(hole.length, 1)) +
+                     QLatin1Char(')'));
     }
     if (!any)
         lines.append(QStringLiteral("Wiertło < ") + Mm(taper::Trimmed(iso7::HoleLimit(b, s.usefulT), 3)) +
@@ -186,11 +194,12 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     lines.append(QStringLiteral("przy a = ") + Mm(l.usefulBasic));
     lines.append(QStringLiteral("przy a max = ") + Mm(l.usefulMax));
     lines.append(QStringLiteral("przy a min = ") + Mm(l.usefulMin));
-    DiametersAt(lines, QStringLiteral("Na małym końcu"), iso7::SmallEnd(b, l));
-    DiametersAt(lines, QStringLiteral("Na końcu gwintu użytecznego"), iso7::UsefulEnd(b, l));
+    DiametersAt(lines, QStringLiteral("na małym końcu"), iso7::SmallEnd(b, l), true);
+    DiametersAt(lines, QStringLiteral("na końcu gwintu użytecznego"), iso7::UsefulEnd(b, l), false);
     lines.append(QStringLiteral("Płaszczyzna pomiarowa nakrętki: ½P = ") +
-                 Mm(taper::Trimmed(iso7::PlaneBehindFace(b), 3)) + QStringLiteral(" za czołem, ± ") + Mm(l.T2) +
-                 QStringLiteral(" osiowo (± ") + taperreport::Turns(s.planeTol) + QLatin1Char(')'));
+                 Mm(taper::Trimmed(iso7::PlaneBehindFace(b), 3)) + QStringLiteral(" za czołem"));
+    lines.append(QStringLiteral("T2/2 = ± ") + Mm(l.T2) + QStringLiteral(" osiowo (± ") +
+                 taperreport::Turns(s.planeTol) + QLatin1Char(')'));
     lines.append(QStringLiteral("(katalogi podają te same średnice w czole nakrętki)"));
     if (rc)
         RcNut(lines, t.size, b, s);
@@ -241,6 +250,7 @@ std::optional<oznaczenie::Reading> Read(const QString& text)
         return Stopped(s);
     }
     d.written = written + QLatin1Char(' ') + d.size;
+    d.leftHand = TakeLeftHand(s);
     return Finish(s, d);
 }
 

@@ -85,7 +85,7 @@ struct Uncovered {
     const char* reason;
 };
 const Uncovered kUncovered[] = {
-    {"^\\s*R[pc]?\\s*[0-9]|NPTF?(?![A-Za-z])", "gwinty rurowe stożkowe nie są obsługiwane"},
+    {"NPTF(?![A-Za-z])", "gwinty NPTF nie są obsługiwane"},
 };
 
 QString Reason(const QString& text)

@@ -2,8 +2,10 @@
 
 #include "families/calowe.h"
 #include "families/metryczne.h"
+#include "families/npt.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/rurowe_R.h"
 #include "families/trapezowe.h"
 
 #include <iterator>
@@ -13,8 +15,9 @@ namespace family {
 
 namespace {
 
-const Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family, &calowe::Family, &rurowe_G::Family,
-                                       &rurki_instalacyjne::Family};
+const Descriptor* const kFamilies[] = {&metryczne::Family, &trapezowe::Family,          &calowe::Family,
+                                       &rurowe_G::Family,  &rurki_instalacyjne::Family, &rurowe_R::Family,
+                                       &npt::Family};
 
 std::vector<const Descriptor*>& Table()
 {

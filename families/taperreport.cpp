@@ -55,8 +55,8 @@ QString TaperLine()
 void Notes(QStringList& lines)
 {
     lines.append(QStringLiteral("Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)"));
-    lines.append(QStringLiteral("Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest "
-                                "znormalizowane dla gwintów stożkowych)"));
+    lines.append(QStringLiteral("Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)"));
+    lines.append(QStringLiteral("As: brak (nie jest znormalizowane dla gwintów stożkowych)"));
 }
 
 } // namespace taperreport

@@ -2,7 +2,7 @@
 // list, then look-ups of listed sizes and a pitch click, as the handlers make them. The size
 // list must hold exactly what the whole records' fields hold (never text from outside a field,
 // never the trailing bytes), a listed name must always be found again, and every failure must
-// be one the user is meant to meet. TARNEX_FUZZ_FAMILY picks the page (0 to 4).
+// be one the user is meant to meet. TARNEX_FUZZ_FAMILY picks the page (0 to 6).
 
 #include "fuzz/common.h"
 
@@ -29,8 +29,10 @@
 namespace {
 
 constexpr int kPage = TARNEX_FUZZ_FAMILY;
-constexpr std::size_t kRecordSizes[] = {40, 48, 56, 24, 48};
+constexpr std::size_t kRecordSizes[] = {40, 48, 56, 24, 48, 56, 32};
 constexpr std::size_t kRecordSize = kRecordSizes[kPage];
+// The taper pipe pages (R, NPT): their rows are exact decimals at the gauge or hand-tight plane.
+constexpr bool kTaper = kPage >= 5;
 
 using Record = const std::uint8_t*;
 
@@ -205,6 +207,32 @@ QStringList TrapezoidalPitches(Record r)
     return items;
 }
 
+// A taper page's rows: decimal numbers with their unit, the plane named, no core section.
+void CheckTaper(TForm1* form, Record r, const QString& item, const std::optional<std::string>& failure)
+{
+    if (failure && !fuzzing::IsAllowedFailure(*failure, fuzzing::Source::Arithmetic))
+        fuzzing::Fail("taper look-up failed", item + QStringLiteral(": ") + QString::fromStdString(*failure));
+    // With every other number of the record usable, no threads per inch fail as a division.
+    bool usable = true;
+    for (std::size_t offset = 8; offset + 8 <= kRecordSize; offset += 8)
+        if (offset != 16 || kPage == 6)
+            usable = usable && std::isfinite(Double(r, offset)) && std::fabs(Double(r, offset)) < 1e6;
+    const bool none = kPage == 5 ? r[16] == 0 : Double(r, 16) == 0;
+    if (none && usable && failure != std::string(errors::kDivisionByZero))
+        fuzzing::Fail("no threads per inch did not fail with division by zero", item);
+    if (failure)
+        return;
+    static const QRegularExpression value(QStringLiteral("^-?[0-9]+,[0-9]+ \\[(mm|in)\\]$"));
+    for (QLabel* label :
+         {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label10})
+        if (!value.match(label->text()).hasMatch())
+            fuzzing::Fail("taper result not a decimal with its unit",
+                          label->objectName() + QStringLiteral(": ") + label->text());
+    if (!form->Label7->text().startsWith(QStringLiteral("płaszczyzna ")) ||
+        form->Label8->text() != QStringLiteral("bez przekroju rdzenia") || !form->Label9->text().isEmpty())
+        fuzzing::Fail("taper rows do not name their plane", form->Label7->text());
+}
+
 void CheckLookup(TForm1* form, const std::vector<Record>& records, int index, std::uint32_t hash)
 {
     const QString item = form->ComboBox1->itemText(index);
@@ -263,6 +291,10 @@ void CheckLookup(TForm1* form, const std::vector<Record>& records, int index, st
     // Pipe pages: the look-up shows the results at once.
     if (!expected)
         fuzzing::Fail("a listed name was not found again", item);
+    if (kTaper) {
+        CheckTaper(form, expected, item, failure);
+        return;
+    }
     if (failure && !fuzzing::IsAllowedFailure(*failure, fuzzing::Source::Arithmetic))
         fuzzing::Fail("pipe look-up failed", item + QStringLiteral(": ") + QString::fromStdString(*failure));
     const double diameter = kPage == 3 ? Double(expected, 8) : Double(expected, 16);
@@ -300,6 +332,8 @@ bool MeansAThread(Record r)
         return PositiveFinite(Double(r, 16)) && SlotOrNone(Double(r, 24)) && SlotOrNone(Double(r, 32)) &&
                SlotOrNone(Double(r, 40));
     case 3: return PositiveFinite(Double(r, 8)) && r[16] != 0;
+    case 5: return PositiveFinite(Double(r, 8)) && r[16] != 0;
+    case 6: return PositiveFinite(Double(r, 8)) && PositiveFinite(Double(r, 16));
     default:
         return PositiveFinite(Double(r, 8)) && PositiveFinite(Double(r, 16)) && PositiveFinite(Double(r, 24)) &&
                PositiveFinite(Double(r, 32));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program,
-# its data folder with the five record files and four pictures, the launcher whose Path= is
+# its data folder with the seven record files and six pictures, the launcher whose Path= is
 # that folder and whose Exec= is the installed program, the metadata under the same id with its
 # licence and release, the manual pages, copyright, changelog and the user's README, and the icon
 # at every size of the hicolor theme and as a scalable one.
@@ -34,7 +34,7 @@ folder=$(key Path)
 [ "$(key Icon)" = "$id" ] || fail "Icon= is '$(key Icon)', not $id"
 
 # Exactly the program's nine files, byte for byte as in data/.
-expected="calowe.dan instalacyjny.bmp metryczne.dan metryczny.bmp rur_instalac.dan rurowe_G.dan rurowy_walc.bmp trapezowe.dan trapezowy.bmp"
+expected="calowe.dan instalacyjny.bmp metryczne.dan metryczny.bmp npt.bmp npt.dan rur_instalac.dan rurowe_G.dan rurowe_R.dan rurowy_stoz.bmp rurowy_walc.bmp trapezowe.dan trapezowy.bmp"
 found=$(cd "$folder" 2>/dev/null && ls | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 [ "$found" = "$(echo "$expected" | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')" ] ||
     fail "data folder holds '$found'"

@@ -229,7 +229,9 @@ void TestAccessibility::windowsInTheTree_data()
                        QStringLiteral("ListBox1=Skok"),              QStringLiteral("CheckBox1=Tylko 1 szereg"),
                        QStringLiteral("CheckBox2=Wymiar dowolny"),   QStringLiteral("CheckBox3=Zawsze na wierzchu"),
                        QStringLiteral("SpeedButton1=O programie"),   QStringLiteral("DetailsButton=Szczegóły…"),
-                       QStringLiteral("FindThreadButton=Znajdź…")};
+                       QStringLiteral("FindThreadButton=Znajdź…"),   QStringLiteral("RadioButton5=Rp"),
+                       QStringLiteral("RadioButton6=Rc"),            QStringLiteral("RadioButton7=cale"),
+                       QStringLiteral("RadioButton8=milimetry")};
     // Its title is "info"; it is named by the caption it shows.
     QTest::newRow("about box")
         << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
@@ -425,9 +427,11 @@ void TestAccessibility::tabsAreVisibleAsTabs()
     QAccessibleInterface* tabs = Accessible(w->PageControl1);
     QVERIFY(tabs);
     QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    const QStringList captions = {QStringLiteral("Metryczne"),      QStringLiteral("Trapezowe"),
+                                  QStringLiteral("Calowe"),         QStringLiteral("Rurowe walcowe"),
+                                  QStringLiteral("Do rurek instalacyjnych"), QStringLiteral("Rurowe stożkowe"),
+                                  QStringLiteral("NPT")};
     QVERIFY(tabs->childCount() >= static_cast<int>(family::All().size()));
-    const QStringList captions = {QStringLiteral("Metryczne"), QStringLiteral("Trapezowe"), QStringLiteral("Calowe"),
-                                  QStringLiteral("Rurowe walcowe"), QStringLiteral("Do rurek instalacyjnych")};
     for (int i = 0; i < captions.size(); ++i) {
         QAccessibleInterface* tab = tabs->child(i);
         QVERIFY(tab && tab->isValid());

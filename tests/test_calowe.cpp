@@ -1,6 +1,6 @@
 // The inch page driven as a user drives it: designations and threads from "calowe.dan", the
 // list rules of the constant-pitch series, results in inches and millimetres, free sizes, the
-// unit buttons, and a file changed under the list. What the five families share is in
+// unit buttons, and a file changed under the list. What the families share is in
 // test_families.
 
 #include "support.h"

@@ -176,9 +176,11 @@ void TestCatalogue::everyListedThread()
                     d2 = v.d - 0.75L * 0.866025404L * P;
                 else if (id == "pipe_G")
                     d2 = v.d - 0.640327L * 25.4L / v.n;
+                else if (id == "pipe_R") // h from P at 3 decimals, as ISO 7-1 prints both
+                    d2 = v.d - std::round(640.327L * std::round(25400.0L / v.n) / 1000.0L) / 1000.0L;
                 else
                     d2 = v.d2;
-                const double scale = id == "inch" && option == 1 ? 25.4 : 1;
+                const double scale = (id == "inch" || id == "npt") && option == 1 ? 25.4 : 1;
                 const double shown = RowValue(c.rows[1]);
                 QVERIFY2(std::abs(shown - double(d2) * scale) <= 5e-4 * std::max(1.0, shown),
                          qPrintable(size + ": " + c.rows[1]));

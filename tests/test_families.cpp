@@ -1,4 +1,4 @@
-// What the five families share, held in one table: each data file is its text table, a bad
+// What the families share, held in one table: each data file is its text table, a bad
 // table row is named by its line, a file that cannot be read leaves the page's size list empty
 // and the page usable once the file is back, equal sizes take the first record, and no threads
 // per inch fail as a division. Each family's own cases stay in its own test.
@@ -8,8 +8,10 @@
 #include "core/proc.h"
 #include "families/calowe.h"
 #include "families/metryczne.h"
+#include "families/npt.h"
 #include "families/rurki_instalacyjne.h"
 #include "families/rurowe_G.h"
+#include "families/rurowe_R.h"
 #include "families/table.h"
 #include "families/trapezowe.h"
 #include "tools/gendata/builders.h"
@@ -46,6 +48,33 @@ QByteArray Trapezoidal(int diameter, double pitch)
     return support::RecordBytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
 }
 
+// A taper size of ISO 7-1 with the 1/2's lengths, and of NPT.
+QByteArray TaperR(const QString& name, double d, int tpi)
+{
+    rurowe_R::TTaperRecord r;
+    r.SizeName = name;
+    r.Diameter = d;
+    r.Tpi = static_cast<std::uint8_t>(tpi);
+    r.GaugeTol = 4;
+    r.PlaneTol = 5;
+    r.Fitting = 11;
+    r.GaugeLength = 8.2;
+    r.RpTolerance = 0.142;
+    r.UsefulNoRunout = 9.1;
+    r.UsefulWithRunout = 12.7;
+    return support::RecordBytes(rurowe_R::kRecordSize, [&](std::uint8_t* b) { rurowe_R::kLayout.Encode(r, b); });
+}
+
+QByteArray Npt(const QString& name, double D, double tpi)
+{
+    npt::TNptRecord r;
+    r.SizeName = name;
+    r.Diameter = D;
+    r.Tpi = tpi;
+    r.L1 = 0.32;
+    return support::RecordBytes(npt::kRecordSize, [&](std::uint8_t* b) { npt::kLayout.Encode(r, b); });
+}
+
 // What these tests need of a family beyond its descriptor, in page order. `sample` gives a record
 // of the size `size`; its variants differ in what the page shows for it.
 struct Facts {
@@ -64,6 +93,8 @@ const Facts kFamilies[] = {
     {"rurowe_G.dan", "PN-ISO 228-1:1995", 24, 24, "G 1", [](int v) { return support::PipeGRecordBytes(QStringLiteral("G 1"), 33.249 + v, 11); }},
     {"rur_instalac.dan", "PN-E-02502:1970", 48, 10, "Pg 9",
      [](int v) { return support::TubeRecordBytes(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
+    {"rurowe_R.dan", "PN-EN 10226-1", 56, 15, "1/2", [](int v) { return TaperR(QStringLiteral("1/2"), 20.955 + v, 14); }},
+    {"npt.dan", "ASME B1.20.1", 32, 24, "1/2", [](int v) { return Npt(QStringLiteral("1/2"), 0.84 + v, 14); }},
 };
 
 // One family as these tests see it: its descriptor, its page and the test's own facts.
@@ -331,6 +362,11 @@ void TestFamilies::noThreadsPerInch_data()
     QTest::newRow("rur_instalac.dan") << 4 << support::TubeRecordBytes(QStringLiteral("Pg 22,5"), 16, 22.5, 20.5, 21.5, 0.25)
                                       << support::TubeRecordBytes(QStringLiteral("Pg 0"), 0, 30, 28, 29, 0.2) << "Pg 0"
                                       << QList<double>{30, 28, 29, 0.2};
+    // The taper pages take nothing of the record before the division.
+    QTest::newRow("rurowe_R.dan") << 5 << TaperR(QStringLiteral("1/2"), 20.955, 14) << TaperR(QStringLiteral("9"), 30, 0)
+                                  << "9" << QList<double>{kept, kept, kept, kept};
+    QTest::newRow("npt.dan") << 6 << Npt(QStringLiteral("1/2"), 0.84, 14) << Npt(QStringLiteral("9"), 9.6, 0) << "9"
+                             << QList<double>{kept, kept, kept, kept};
 }
 
 // The size with no threads per inch fails as a division by zero; the results of the size before

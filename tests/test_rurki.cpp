@@ -1,6 +1,6 @@
 // The installation-tube page driven as a user drives it: sizes from "rur_instalac.dan", the
 // table values and the computed pitch and height of a chosen size, and the failures a user can
-// meet. What the five families share is in test_families.
+// meet. What the families share is in test_families.
 
 #include "support.h"
 

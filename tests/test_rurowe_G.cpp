@@ -1,5 +1,5 @@
 // The pipe G page driven as a user drives it: sizes from "rurowe_G.dan", the results of a chosen
-// size against the standard, and the failures a user can meet. What the five families share is
+// size against the standard, and the failures a user can meet. What the families share is
 // in test_families.
 
 #include "support.h"

@@ -7,6 +7,7 @@
 #include "core/sysfile.h"
 #include "ui/sheet.h"
 #include "families/szukaj.h"
+#include "families/table.h"
 #include "ui/commandpdf.h"
 #include "ui/mainkeys.h"
 #include "ui/szczegoly.h"
@@ -175,6 +176,8 @@ private slots:
     void foundAsTheCommandLineWrites();
     void pdfWithoutAWindow_data();
     void pdfWithoutAWindow();
+    void taperSheetOfEverySize_data();
+    void taperSheetOfEverySize();
     void pdfFromTheCommandLineFails_data();
     void pdfFromTheCommandLineFails();
     void pdfFailures_data();
@@ -691,6 +694,8 @@ void TestSheet::pdfWithoutAWindow_data()
     QTest::newRow("metric nut") << "M12×1,25-6H";
     QTest::newRow("inch screw") << "1/4-20 UNC-2A";
     QTest::newRow("pipe without classes") << "G 1/2";
+    QTest::newRow("taper nut") << "Rc 1/2";
+    QTest::newRow("NPT") << "1/2-14 NPT";
 }
 
 void TestSheet::pdfWithoutAWindow()
@@ -717,6 +722,46 @@ void TestSheet::pdfWithoutAWindow()
     QVERIFY(Form3->SavePdf(fromWindow));
     QCOMPARE(Placed(PdfWords(alone)), Placed(PdfWords(fromWindow)));
     QCOMPARE(boxes.Texts(), QStringList());
+}
+
+void TestSheet::taperSheetOfEverySize_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("symbol"); // written before the size, or after it for NPT
+    QTest::newRow("R with Rp") << "pipe_R" << "Rp ";
+    QTest::newRow("R with Rc") << "pipe_R" << "Rc ";
+    QTest::newRow("NPT") << "npt" << " NPT";
+}
+
+// The sheet of every taper size as the command line writes it: every word on the page, no
+// value that is not a number.
+void TestSheet::taperSheetOfEverySize()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, symbol);
+    support::WorkDir dir;
+    szukaj::BindFiles();
+    const family::Descriptor* f = nullptr;
+    for (const family::Descriptor* each : family::All())
+        if (id == QLatin1String(each->id))
+            f = each;
+    QVERIFY(f);
+    QTemporaryDir out;
+    static const QRegularExpression bad(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& size : f->catalogue.Sizes(false)) {
+        const QString designation = symbol.startsWith(QLatin1Char(' ')) ? size + symbol : symbol + size;
+        const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+        const commandpdf::Outcome outcome = commandpdf::WriteSheet(file, designation);
+        QCOMPARE(outcome.refusal, QString());
+        QCOMPARE(outcome.failure, 0);
+        const PdfPage page = PdfWords(file);
+        QVERIFY2(page.words.size() > 100, qPrintable(designation));
+        const QRectF paper(QPointF(0, 0), page.size);
+        for (const Word& word : page.words) {
+            QVERIFY2(paper.contains(word.box), qPrintable(designation + QStringLiteral(": ") + word.text));
+            QVERIFY2(!bad.match(word.text).hasMatch(), qPrintable(designation + QStringLiteral(": ") + word.text));
+        }
+    }
 }
 
 // A designation the reader refuses (status 2) or a file that cannot be written (status 1):

@@ -352,9 +352,8 @@ void TestFind::refusesWhatTheFamiliesLack_data()
     QTest::newRow("multi-start") << "Tr 36x12(P6)" << "Tr 36x12(P6): gwinty wielokrotne nie są obsługiwane";
     QTest::newRow("multi-start, blank") << "Tr 36x12 P6" << "Tr 36x12 P6: gwinty wielokrotne nie są obsługiwane";
     QTest::newRow("metric multi-start") << "M16x3(P1,5)" << "M16x3(P1,5): gwinty wielokrotne nie są obsługiwane";
-    QTest::newRow("taper nut") << "Rc 1/2 LH" << "Rc 1/2 LH: gwinty rurowe stożkowe nie są obsługiwane";
-    QTest::newRow("taper screw") << "R1/2" << "R1/2: gwinty rurowe stożkowe nie są obsługiwane";
-    QTest::newRow("NPT") << "1/2-14 NPT" << "1/2-14 NPT: gwinty rurowe stożkowe nie są obsługiwane";
+    // The taper families read R, Rp, Rc and NPT (test_taper); the dryseal NPTF is none of them.
+    QTest::newRow("NPTF") << "1/2-14 NPTF" << "1/2-14 NPTF: gwinty NPTF nie są obsługiwane";
     // clang-format on
 }
 
@@ -379,6 +378,7 @@ void TestFind::readsDrawingForms_data()
     QTest::newRow("G mixed number, hyphen") << "G1-1/4"        << "G 1 1/4" << "";
     QTest::newRow("G fraction character")   << "G1¼"           << "G 1 1/4" << "";
     QTest::newRow("G half character")       << "G ½"           << "G 1/2" << "";
+    QTest::newRow("G eighths character")    << "G ⅜"           << "G 3/8" << "";
     QTest::newRow("inch mark, no blank")    << "3/8\"-24UNF"   << "3/8-24 UNF-2A" << "";
     QTest::newRow("inch fraction character") << "⅜-24 UNF"     << "3/8-24 UNF-2A" << "";
     QTest::newRow("fraction slash")         << "3⁄8-24 UNF"    << "3/8-24 UNF-2A" << "";
@@ -466,6 +466,8 @@ void TestFind::everyDesignationReadsBack()
                             wantScrew = line == 0 && lines.size() > 1 ? screw : QString();
                             wantNut.clear();
                         }
+                        if (id == "pipe_R") // "R 1/2", then the nut "Rp 1/2", which chooses its option
+                            wantOption = line == 1 ? QStringLiteral("Rp") : QString();
                         if (lines.size() == 1 && (id == "inch" || id == "pipe_G"))
                             wantScrew.clear();
                         const bool same = c.family == each && c.size == size && !c.freeSize &&
@@ -661,6 +663,11 @@ void TestFind::realParts_data()
     QTest::newRow("1/4-20 UNC of the pair")  << "5,95"  << "20"    << true  << false << "1/4-20 UNC";
     QTest::newRow("G 1/8 of the pair")       << "9,7"   << "28"    << true  << false << "G 1/8";
     QTest::newRow("M10x1 of the pair")       << "9,7"   << "1"     << false << false << "M10×1";
+    // A taper fitting: below G 1/2's limits R 1/2 holds it along its thread; above R 1/2's
+    // useful thread, the NPT 1/2 of the same pitch.
+    QTest::newRow("R 1/2 fitting")           << "20,5"  << "14"    << true  << false << "R 1/2";
+    QTest::newRow("NPT 1/2 fitting")         << "21,3"  << "14"    << true  << false << "1/2-14 NPT";
+    QTest::newRow("NPT 1/8 fitting")         << "10,2"  << "27"    << true  << false << "1/8-27 NPT";
     // clang-format on
 }
 

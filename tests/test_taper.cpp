@@ -10,6 +10,7 @@
 #include "core/taper.h"
 #include "families/npt.h"
 #include "families/rurowe_R.h"
+#include "families/szukaj.h"
 #include "core/oznaczenie.h"
 #include "core/proc.h"
 #include "tools/gendata/builders.h"
@@ -148,6 +149,8 @@ private slots:
     void workedExampleNpt();
     void reports_data();
     void reports();
+    void everySizeHasItsValues_data();
+    void everySizeHasItsValues();
     void readsDesignations_data();
     void readsDesignations();
     void taperAndTurns_data();
@@ -403,17 +406,18 @@ void TestTaper::reports_data()
            "Długość pomiarowa a = 8,2 ± 1,8 [mm] (± 1 zw.)", "a max = 10,0 [mm]", "a min = 6,4 [mm]",
            "Naddatek na wkręcenie = 5,0 [mm] (2 3/4 zw.)",
            "Najmniejszy gwint użyteczny śruby (od małego końca):", "przy a = 13,2 [mm]",
-           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]",
-           "Na małym końcu: d = 20,4425 [mm], d2 = 19,2805 [mm], d1 = 18,1185 [mm]",
-           "Na końcu gwintu użytecznego: d = 21,2675 [mm], d2 = 20,1055 [mm], d1 = 18,9435 [mm]",
-           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem, ± 2,3 [mm] osiowo (± 1 1/4 zw.)",
-           "(katalogi podają te same średnice w czole nakrętki)",
+           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]", "d na małym końcu = 20,4425 [mm]",
+           "d2 na małym końcu = 19,2805 [mm]", "d1 na małym końcu = 18,1185 [mm]",
+           "d na końcu gwintu użytecznego = 21,2675 [mm]",
+           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem",
+           "T2/2 = ± 2,3 [mm] osiowo (± 1 1/4 zw.)", "(katalogi podają te same średnice w czole nakrętki)",
            "Nakrętka Rp (walcowa): H = 1,742 [mm], r = 0,249 [mm]",
            "Tolerancja średnic Rp = ±0,142 [mm] (T2/2 : 16)", "D = 20,813 ... 21,097 [mm]",
            "D2 = 19,651 ... 19,935 [mm]", "D1 = 18,489 ... 18,773 [mm]",
            "Wiertło = 18,75 [mm] (jedna rodzina tablic, w granicach D1)",
            "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
+           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
+           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("R 1/2 with Rc") << 0 << "1/2" << "Rc" << true
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
            "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
@@ -423,16 +427,19 @@ void TestTaper::reports_data()
            "Długość pomiarowa a = 8,2 ± 1,8 [mm] (± 1 zw.)", "a max = 10,0 [mm]", "a min = 6,4 [mm]",
            "Naddatek na wkręcenie = 5,0 [mm] (2 3/4 zw.)",
            "Najmniejszy gwint użyteczny śruby (od małego końca):", "przy a = 13,2 [mm]",
-           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]",
-           "Na małym końcu: d = 20,4425 [mm], d2 = 19,2805 [mm], d1 = 18,1185 [mm]",
-           "Na końcu gwintu użytecznego: d = 21,2675 [mm], d2 = 20,1055 [mm], d1 = 18,9435 [mm]",
-           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem, ± 2,3 [mm] osiowo (± 1 1/4 zw.)",
-           "(katalogi podają te same średnice w czole nakrętki)",
+           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]", "d na małym końcu = 20,4425 [mm]",
+           "d2 na małym końcu = 19,2805 [mm]", "d1 na małym końcu = 18,1185 [mm]",
+           "d na końcu gwintu użytecznego = 21,2675 [mm]",
+           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem",
+           "T2/2 = ± 2,3 [mm] osiowo (± 1 1/4 zw.)", "(katalogi podają te same średnice w czole nakrętki)",
            "Nakrętka Rc (stożkowa): średnice w płaszczyźnie pomiarowej jak śruby",
-           "Wiertło = 17,6 [mm] (gwint z wybiegiem, l = 12,7 [mm], poniżej 17,83725 [mm]; jeden producent)",
-           "Wiertło = 17,9 [mm] (gwint bez wybiegu, t = 9,1 [mm], poniżej 18,06225 [mm]; jeden producent)",
+           "Wiertło = 17,6 [mm] (gwint z wybiegiem; jeden producent)",
+           "D1 - l/16 = 17,83725 [mm] (l = 12,7 [mm])",
+           "Wiertło = 17,9 [mm] (gwint bez wybiegu; jeden producent)",
+           "D1 - t/16 = 18,06225 [mm] (t = 9,1 [mm])",
            "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
+           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
+           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT") << 1 << "1/2" << "cale" << true
         << QStringList{"0,83557 [in]", "0,77843 [in]", "0,72129 [in]", "0,06186 [in]", "0,75843 [in]", "0,3200 [in]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
@@ -447,13 +454,13 @@ void TestTaper::reports_data()
            "L4 = 0,7815 [in] = 19,850 [mm] (L2 + V)", "L5 = 0,3909 [in] = 9,929 [mm] (zwoje pełne)",
            "L1 + L3 = 0,5343 [in] = 13,571 [mm]", "K0 = 0,7013 [in] = 17,813 [mm] (E0 - h)",
            "W płaszczyźnie L1: d max = 0,83557 [in] = 21,224 [mm]",
-           "W płaszczyźnie L1: d1 min = 0,72129 [in] = 18,321 [mm]",
-           "Tolerancja: ±1 zw. na sprawdzianie L1 = ±0,07143 [in] = ±1,814 [mm] osiowo",
-           "Tolerancja na E1 = ±0,00446 [in] = ±0,113 [mm]",
-           "Wiertło = 45/64 [in] = 17,86 [mm] (ASME B94.9, gwintowanie bez rozwiercania)",
-           "Wiertło = 23/32 [in] = 18,26 [mm] (większe, jedna rodzina tablic ogólnych)",
+           "W płaszczyźnie L1: d1 min = 0,72129 [in] = 18,321 [mm]", "Tolerancja: ±1 zw. na sprawdzianie L1",
+           "osiowo ±0,07143 [in] = ±1,814 [mm]", "na E1 ±0,00446 [in] = ±0,113 [mm]",
+           "Wiertło = 17,86 [mm] (45/64 in; ASME B94.9, bez rozwiercania)",
+           "Wiertło = 18,26 [mm] (23/32 in; większe, jedna rodzina tablic)",
            "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia i As: brak (rdzeń zmienia się wzdłuż gwintu, As nie jest znormalizowane dla gwintów stożkowych)"};
+           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
+           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
     QTest::newRow("1/2-14 NPT in millimetres") << 1 << "1/2" << "milimetry" << false
         << QStringList{"21,224 [mm]", "19,772 [mm]", "18,321 [mm]", "1,571 [mm]", "19,264 [mm]", "8,128 [mm]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
@@ -461,15 +468,15 @@ void TestTaper::reports_data()
     QTest::newRow("R 6 with Rc") << 0 << "6" << "Rc" << false
         << QStringList{"163,830 [mm]", "162,351 [mm]", "160,872 [mm]", "2,217 [mm]", "0,317 [mm]", "1,479 [mm]",
            "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "2,309 [mm]"}
-        << QStringList{"R 6", "Rc 6", "Na małym końcu: d = 162,0425 [mm], d2 = 160,5635 [mm], d1 = 159,0845 [mm]",
-           "Na końcu gwintu użytecznego: d = 164,54875 [mm], d2 = 163,06975 [mm], d1 = 161,59075 [mm]",
+        << QStringList{"R 6", "Rc 6", "d na małym końcu = 162,0425 [mm]", "d na końcu gwintu użytecznego = 164,54875 [mm]",
            "Wiertło < 159,04075 [mm] (D1 - t/16, t = 29,3 [mm])"};
     QTest::newRow("24 OD NPT") << 1 << "24 OD" << "cale" << false
         << QStringList{"23,96094 [in]", "23,86094 [in]", "23,76094 [in]", "0,10825 [in]", "23,71250 [in]", "2,3750 [in]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "0,12500 [in]"}
         << QStringList{"24 OD-8 NPT", "W płaszczyźnie L1: d max = 23,96094 [in] = 608,608 [mm]",
            "W płaszczyźnie L1: d1 min = 23,76094 [in] = 603,528 [mm]",
-           "Wiertło: brak w tablicach; K0 = 23,6125 [in] = 599,758 [mm], rozwiercany: E3 - h = 23,59688 [in] = 599,361 [mm]"};
+           "Wiertło: brak w tablicach; K0 = 23,6125 [in] = 599,758 [mm]",
+           "otwór rozwiercany: E3 - h = 23,59688 [in] = 599,361 [mm]"};
 }
 
 void TestTaper::reports()
@@ -501,70 +508,109 @@ void TestTaper::reports()
     QVERIFY(!f.details.ClassesOf);
 }
 
+void TestTaper::everySizeHasItsValues_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("R with Rp") << 0 << "Rp";
+    QTest::newRow("R with Rc") << 0 << "Rc";
+    QTest::newRow("NPT in inches") << 1 << "cale";
+    QTest::newRow("NPT in millimetres") << 1 << "milimetry";
+}
+
+// Every size, as the window and the sheet take it: no row or value left empty, none that is not
+// a number.
+void TestTaper::everySizeHasItsValues()
+{
+    QFETCH(int, family);
+    QFETCH(QString, option);
+    support::WorkDir dir;
+    const family::Descriptor& f = family == 0 ? rurowe_R::Family : npt::Family;
+    f.file->Assign(QString::fromLatin1(f.fileName));
+    static const QRegularExpression bad(QStringLiteral("nan|inf|= \\[|= $|=  |\\.\\.\\. \\["),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression value(QStringLiteral("^[0-9]+(,[0-9]+)? \\[(mm|in)\\]$"));
+    const QStringList sizes = f.catalogue.Sizes(false);
+    QCOMPARE(sizes.size(), family == 0 ? 15 : 24);
+    for (const QString& size : sizes) {
+        proc::ThreadValues values;
+        const family::Computed c = f.catalogue.Thread(values, {size, std::nullopt, false, option});
+        QVERIFY2(!c.error, qPrintable(size));
+        for (int row : {0, 1, 2, 3, 4, 5, 9})
+            QVERIFY2(value.match(c.rows[row]).hasMatch(), qPrintable(size + QStringLiteral(": ") + c.rows[row]));
+        const details::Report report = f.details.ReportOf(c.thread, {}, {});
+        QCOMPARE(report.designation.value(0).isEmpty(), false);
+        for (const QString& line : report.designation + report.lines)
+            QVERIFY2(!line.isEmpty() && !bad.match(line).hasMatch(), qPrintable(size + QStringLiteral(": ") + line));
+    }
+}
+
 void TestTaper::readsDesignations_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("family"); // 0 ISO 7-1, 1 NPT
+    QTest::addColumn<QString>("family"); // its id
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("option"); // the page's option chosen; empty: kept as it is
+    QTest::addColumn<bool>("leftHand");
     QTest::addColumn<QString>("refusal"); // the part named; empty: found
+    const char *const R = "pipe_R", *const N = "npt";
     // clang-format off
-    QTest::newRow("R1/2")              << "R1/2"              << 0 << "1/2"   << ""   << "";
-    QTest::newRow("R 1/2")             << "R 1/2"             << 0 << "1/2"   << ""   << "";
-    QTest::newRow("R½")                << "R½"                << 0 << "1/2"   << ""   << "";
-    QTest::newRow("R 1½")              << "R 1½"              << 0 << "1 1/2" << ""   << "";
-    QTest::newRow("R 1 1/4")           << "R 1 1/4"           << 0 << "1 1/4" << ""   << "";
-    QTest::newRow("Rp1/2")             << "Rp1/2"             << 0 << "1/2"   << "Rp" << "";
-    QTest::newRow("Rc 1/2")            << "Rc 1/2"            << 0 << "1/2"   << "Rc" << "";
-    QTest::newRow("RC 3/8")            << "RC 3/8"            << 0 << "3/8"   << "Rc" << "";
-    QTest::newRow("BSPT 1/2")          << "BSPT 1/2"          << 0 << "1/2"   << ""   << "";
-    QTest::newRow("PT 1/2")            << "PT 1/2"            << 0 << "1/2"   << ""   << "";
-    QTest::newRow("PS 1/2")            << "PS 1/2"            << 0 << "1/2"   << "Rp" << "";
-    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << 0 << "1/2"   << "Rp" << "";
-    QTest::newRow("PN-EN 10226-2")     << "PN-EN 10226-2 Rc 2" << 0 << "2"    << "Rc" << "";
-    QTest::newRow("DIN 2999 R 1/2")    << "DIN 2999 R 1/2"    << 0 << "1/2"   << ""   << "";
-    QTest::newRow("size not listed")   << "R 5/8"             << 0 << ""      << ""   << "R 5/8";
-    QTest::newRow("left hand")         << "Rc 1/2 LH"         << 0 << ""      << ""   << "LH";
-    QTest::newRow("standard alone")    << "DIN 2999 G 1/2"    << 0 << ""      << ""   << "G 1/2";
-    QTest::newRow("1/2-14 NPT")        << "1/2-14 NPT"        << 1 << "1/2"   << ""   << "";
-    QTest::newRow("1/2 NPT")           << "1/2 NPT"           << 1 << "1/2"   << ""   << "";
-    QTest::newRow("NPT 1/2")           << "NPT 1/2"           << 1 << "1/2"   << ""   << "";
-    QTest::newRow("inch mark")         << "3/4\"-14 NPT"      << 1 << "3/4"   << ""   << "";
-    QTest::newRow("11.5 threads")      << "1-11.5 NPT"        << 1 << "1"     << ""   << "";
-    QTest::newRow("11,5 threads")      << "1 1/4-11,5 NPT"    << 1 << "1 1/4" << ""   << "";
-    QTest::newRow("outside diameter")  << "14 OD-8 NPT"       << 1 << "14 OD" << ""   << "";
-    QTest::newRow("24 without OD")     << "24-8 NPT"          << 1 << "24 OD" << ""   << "";
-    QTest::newRow("wrong count")       << "1/2-18 NPT"        << 1 << ""      << ""   << "1/2-18 NPT";
-    QTest::newRow("size not in NPT")   << "5/8 NPT"           << 1 << ""      << ""   << "5/8 NPT";
-    QTest::newRow("NPT left hand")     << "1/2-14 NPT-LH"     << 1 << ""      << ""   << "-LH";
+    QTest::newRow("R1/2")              << "R1/2"              << R << "1/2"   << ""   << false << "";
+    QTest::newRow("R 1/2")             << "R 1/2"             << R << "1/2"   << ""   << false << "";
+    QTest::newRow("R½")                << "R½"                << R << "1/2"   << ""   << false << "";
+    QTest::newRow("R 1½")              << "R 1½"              << R << "1 1/2" << ""   << false << "";
+    QTest::newRow("R 1 1/4")           << "R 1 1/4"           << R << "1 1/4" << ""   << false << "";
+    QTest::newRow("Rp1/2")             << "Rp1/2"             << R << "1/2"   << "Rp" << false << "";
+    QTest::newRow("Rc 1/2")            << "Rc 1/2"            << R << "1/2"   << "Rc" << false << "";
+    QTest::newRow("RC 3/8")            << "RC 3/8"            << R << "3/8"   << "Rc" << false << "";
+    QTest::newRow("BSPT 1/2")          << "BSPT 1/2"          << R << "1/2"   << ""   << false << "";
+    QTest::newRow("PT 1/2")            << "PT 1/2"            << R << "1/2"   << ""   << false << "";
+    QTest::newRow("PS 1/2")            << "PS 1/2"            << R << "1/2"   << "Rp" << false << "";
+    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << R << "1/2"   << "Rp" << false << "";
+    QTest::newRow("PN-EN 10226-2")     << "PN-EN 10226-2 Rc 2" << R << "2"    << "Rc" << false << "";
+    QTest::newRow("DIN 2999 R 1/2")    << "DIN 2999 R 1/2"    << R << "1/2"   << ""   << false << "";
+    QTest::newRow("left hand")         << "Rc 1/2 LH"         << R << "1/2"   << "Rc" << true  << "";
+    QTest::newRow("size not listed")   << "R 5/8"             << R << ""      << ""   << false << "R 5/8";
+    QTest::newRow("standard alone")    << "DIN 2999 G 1/2"    << R << ""      << ""   << false << "G 1/2";
+    // The inch screw threads' forms begin the same: the NPT family reads the whole text.
+    QTest::newRow("1/2-14 NPT")        << "1/2-14 NPT"        << N << "1/2"   << ""   << false << "";
+    QTest::newRow("1/2 NPT")           << "1/2 NPT"           << N << "1/2"   << ""   << false << "";
+    QTest::newRow("NPT 1/2")           << "NPT 1/2"           << N << "1/2"   << ""   << false << "";
+    QTest::newRow("inch mark")         << "3/4\"-14 NPT"      << N << "3/4"   << ""   << false << "";
+    QTest::newRow("11.5 threads")      << "1-11.5 NPT"        << N << "1"     << ""   << false << "";
+    QTest::newRow("11,5 threads")      << "1 1/4-11,5 NPT"    << N << "1 1/4" << ""   << false << "";
+    QTest::newRow("outside diameter")  << "14 OD-8 NPT"       << N << "14 OD" << ""   << false << "";
+    QTest::newRow("24 without OD")     << "24-8 NPT"          << N << "24 OD" << ""   << false << "";
+    QTest::newRow("NPT left hand")     << "1/2-14 NPT-LH"     << N << "1/2"   << ""   << true  << "";
+    QTest::newRow("short, left hand")  << "NPT 3/8-LH"        << N << "3/8"   << ""   << true  << "";
+    QTest::newRow("wrong count")       << "1/2-18 NPT"        << N << ""      << ""   << false << "1/2-18 NPT";
+    QTest::newRow("size not in NPT")   << "5/8 NPT"           << N << ""      << ""   << false << "5/8 NPT";
     // clang-format on
 }
 
 void TestTaper::readsDesignations()
 {
     QFETCH(QString, text);
-    QFETCH(int, family);
+    QFETCH(QString, family);
     QFETCH(QString, size);
     QFETCH(QString, option);
+    QFETCH(bool, leftHand);
     QFETCH(QString, refusal);
     support::WorkDir dir;
-    const family::Descriptor& f = family == 0 ? rurowe_R::Family : npt::Family;
-    f.file->Assign(QString::fromLatin1(f.fileName));
-    const std::optional<oznaczenie::Reading> r = f.finder.Read(text);
-    QVERIFY2(r, "the family does not take the text");
-    // The other family leaves it alone.
-    QVERIFY(!(family == 0 ? npt::Family : rurowe_R::Family).finder.Read(text));
-    const family::Found found =
-        r->designation ? f.finder.Resolve(*r->designation) : family::Found{std::nullopt, oznaczenie::Refusal(r->unread)};
+    szukaj::BindFiles();
+    const szukaj::Reading r = szukaj::Read(text);
+    QVERIFY2(r.family, "no family takes the text");
+    QCOMPARE(QString::fromLatin1(r.family->id), family);
+    const szukaj::Found found = szukaj::Find(text);
     if (!refusal.isEmpty()) {
         QVERIFY(!found.choice);
         QCOMPARE(found.message, oznaczenie::Refusal(refusal));
         return;
     }
     QVERIFY2(found.choice, qPrintable(found.message));
-    QCOMPARE(found.choice->family, &f);
     QCOMPARE(found.choice->size, size);
     QCOMPARE(found.choice->option, option);
+    QCOMPARE(found.choice->leftHand, leftHand);
 }
 
 void TestTaper::taperAndTurns_data()

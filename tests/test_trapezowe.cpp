@@ -1,6 +1,6 @@
 // The trapezoidal page driven as a user drives it: sizes and pitches from "trapezowe.dan", the
 // normal-pitch marker, screw and nut results, free sizes, and a file changed under the list.
-// What the five families share is in test_families.
+// What the families share is in test_families.
 
 #include "support.h"
 

@@ -37,12 +37,9 @@ void TestWalk::windowShowsTheCatalogue()
     w.SwitchPage(page);
     w.Click(w->DetailsButton);
     const family::Descriptor& f = *family::OfPage(page);
-    QRadioButton* const options[2][2] = {{w->RadioButton1, w->RadioButton2}, {w->RadioButton3, w->RadioButton4}};
-    QRadioButton* const* radio = nullptr;
-    for (const auto& pair : options)
-        if (w->PageControl1->Page(page)->isAncestorOf(pair[0]))
-            radio = pair;
-    QCOMPARE(radio != nullptr, f.page.HasOptions());
+    // The page's own option buttons, in the order of its row.
+    const QList<QRadioButton*> radio = w->PageControl1->Page(page)->findChildren<QRadioButton*>();
+    QCOMPARE(radio.size(), f.page.HasOptions() ? 2 : 0);
 
     int compared = 0;
     auto check = [&](const QString& size, const std::optional<family::Pitch>& pitch, int option) {
@@ -73,6 +70,12 @@ void TestWalk::windowShowsTheCatalogue()
         w.ChooseSize(size);
         if (!f.catalogue.Pitches) {
             check(size, std::nullopt, 0);
+            if (!radio.isEmpty() && !w.Results().first().isEmpty()) {
+                w.Click(radio[1]);
+                check(size, std::nullopt, 1);
+                w.Click(radio[0]);
+                check(size, std::nullopt, 0);
+            }
             continue;
         }
         const family::PitchList list = f.catalogue.Pitches(size, false);
@@ -80,7 +83,7 @@ void TestWalk::windowShowsTheCatalogue()
         for (int row = 0; row < list.items.size(); ++row) {
             w.ClickPitchRow(row);
             check(size, list.items[row], 0);
-            if (radio && !w.Results().first().isEmpty()) {
+            if (!radio.isEmpty() && !w.Results().first().isEmpty()) {
                 w.Click(radio[1]);
                 check(size, list.items[row], 1);
                 w.Click(radio[0]);

@@ -31,7 +31,8 @@ namespace {
 // Label11 of each page.
 const QStringList kStandards = {QStringLiteral("PN-ISO 68-1:2000"), QStringLiteral("PN-ISO 2901:1995"),
                                 QStringLiteral("PN-ISO 725:1997"), QStringLiteral("PN-ISO 228-1:1995"),
-                                QStringLiteral("PN-E-02502:1970")};
+                                QStringLiteral("PN-E-02502:1970"), QStringLiteral("PN-EN 10226-1"),
+                                QStringLiteral("ASME B1.20.1")};
 
 // WCAG's relative luminance of an opaque colour, and the contrast ratio of two luminances.
 double Luminance(QColor c)
@@ -85,7 +86,8 @@ void TestWindow::layout()
     support::WorkDir dir;
     Window w;
     QCOMPARE(w->windowTitle(), QStringLiteral("Tarnex"));
-    QCOMPARE(w->size(), QSize(620, 366));
+    // The designed 620 x 366 with a third row of tabs: the page column 20 lower.
+    QCOMPARE(w->size(), QSize(620, 386));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -95,9 +97,9 @@ void TestWindow::layout()
         QRect rect;
     };
     const Place places[] = {
-        {w->Image1, {264, 24, 350, 233}},   {w->SpeedButton1, {160, 8, 23, 22}}, {w->PageControl1, {8, 40, 249, 169}},
-        {w->ComboBox1, {16, 112, 73, 21}},  {w->ListBox1, {112, 112, 57, 89}},   {w->CheckBox1, {16, 88, 89, 17}},
-        {w->CheckBox2, {112, 88, 97, 17}},  {w->GroupBox1, {8, 216, 249, 145}},  {w->CheckBox3, {8, 8, 129, 17}},
+        {w->Image1, {264, 24, 350, 233}},   {w->SpeedButton1, {160, 8, 23, 22}}, {w->PageControl1, {8, 40, 249, 189}},
+        {w->ComboBox1, {16, 132, 73, 21}},  {w->ListBox1, {112, 132, 57, 89}},   {w->CheckBox1, {16, 108, 89, 17}},
+        {w->CheckBox2, {112, 108, 97, 17}}, {w->GroupBox1, {8, 236, 249, 145}},  {w->CheckBox3, {8, 8, 129, 17}},
         {w->RadioButton1, {8, 72, 113, 17}}, {w->RadioButton4, {8, 96, 113, 17}},
     };
     for (const Place& place : places)
@@ -246,6 +248,18 @@ void TestWindow::pageTable_data()
                                            "", ""};
     QTest::newRow("tubes") << 4 << false << false << "" << radius << false
                            << QStringList{"PN-E-02502:1970", "Gwinty do rurek instalacyjnych stalowych\nWymiary", "", ""};
+    // The taper pages name the plane of their rows where the others show the core section.
+    QTest::newRow("taper R") << 5 << false << false << "" << QStringList{"r = ", "h = ", "", ""} << false
+                             << QStringList{"PN-EN 10226-1",
+                                            "Gwinty rurowe połączeń szczelnych na gwincie\n"
+                                            "Zewnętrzne stożkowe, wewnętrzne walcowe",
+                                            "PN-EN 10226-2",
+                                            "Gwinty rurowe połączeń szczelnych na gwincie\n"
+                                            "Zewnętrzne i wewnętrzne stożkowe"};
+    QTest::newRow("NPT") << 6 << false << false << "" << QStringList{"E0 = ", "L1 = ", "", ""} << false
+                         << QStringList{"ASME B1.20.1",
+                                        "Gwinty rurowe ogólnego przeznaczenia (calowe)\nNPT: stożkowe 1:16, 60°", "",
+                                        ""};
 }
 
 void TestWindow::pageTable()
@@ -363,12 +377,12 @@ void TestWindow::pageKeys()
 void TestWindow::tabRowsMeetThePage_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < static_cast<int>(family::All().size()); ++page)
         QTest::addRow("page %d", page) << page;
 }
 
-// The five captions take two rows. Each row is as low as its text allows, the row of the active
-// tab lies next to the page, and the page begins right under the rows.
+// The seven captions take three rows. Each row is as low as its text allows, the row of the
+// active tab lies next to the page, and the page begins right under the rows.
 void TestWindow::tabRowsMeetThePage()
 {
     QFETCH(int, page);
@@ -379,16 +393,17 @@ void TestWindow::tabRowsMeetThePage()
     if (page != 0)
         w.SwitchPage(page);
     QCOMPARE(control->ActivePageIndex(), page);
-    QCOMPARE(control->RowCount(), 2);
+    const int rows = 3;
+    QCOMPARE(control->RowCount(), rows);
     const int row = QFontMetrics(control->font()).height() + 8;
     const QRect active = control->TabRect(page);
     QCOMPARE(active.height(), row);
-    QCOMPARE(active.top(), row); // the lower row
-    QCOMPARE(control->PageRect().top(), 2 * row);
+    QCOMPARE(active.top(), (rows - 1) * row); // the lowest row
+    QCOMPARE(control->PageRect().top(), rows * row);
     QCOMPARE(active.bottom() + 1, control->PageRect().top());
     for (int i = 0; i < control->PageCount(); ++i) {
         const QRect tab = control->TabRect(i);
-        QVERIFY2(tab.top() == 0 || tab.top() == row, qPrintable(QString::number(i)));
+        QVERIFY2(tab.top() % row == 0 && tab.top() < rows * row, qPrintable(QString::number(i)));
         QCOMPARE(tab.height(), row);
     }
     // The page's controls start inside the page, within its frame.

@@ -86,6 +86,7 @@ private slots:
     void refusalChangesNothing_data();
     void refusalChangesNothing();
     void measurementListsCandidates();
+    void taperListedBesideParallel();
     void badMeasurementChangesNothing_data();
     void badMeasurementChangesNothing();
     void keyboardAndNames();
@@ -168,6 +169,20 @@ void TestFindWindow::showsAsTheUserChooses_data()
     QTest::newRow("PG21")          << "PG21"         << 4 << "Pg 21" << false << ""       << false;
     QTest::newRow("Pg 13,5")       << "Pg 13,5"      << 4 << "Pg 13,5" << false << ""     << false;
     QTest::newRow("PG 13.5")       << "PG 13.5"      << 4 << "Pg 13,5" << false << ""     << false;
+    // The taper pages: "nut" is the nut Rc, else Rp (or the option as it was, which is Rp).
+    QTest::newRow("R1/2")          << "R1/2"         << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("R 1/2")         << "R 1/2"        << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("R½")            << "R½"           << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("Rp1/2")         << "Rp1/2"        << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("Rc 1/2")        << "Rc 1/2"       << 5 << "1/2"   << false << ""       << true;
+    QTest::newRow("BSPT 1/2")      << "BSPT 1/2"     << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("PT 1/2")        << "PT 1/2"       << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("PS 1/2")        << "PS 1/2"       << 5 << "1/2"   << false << ""       << false;
+    QTest::newRow("EN 10226-1 Rp 1/2") << "EN 10226-1 Rp 1/2" << 5 << "1/2" << false << "" << false;
+    QTest::newRow("DIN 2999 R 1/2") << "DIN 2999 R 1/2" << 5 << "1/2" << false << ""      << false;
+    QTest::newRow("1/2-14 NPT")    << "1/2-14 NPT"   << 6 << "1/2"   << false << ""       << false;
+    QTest::newRow("1/2 NPT")       << "1/2 NPT"      << 6 << "1/2"   << false << ""       << false;
+    QTest::newRow("NPT 1/2")       << "NPT 1/2"      << 6 << "1/2"   << false << ""       << false;
     // clang-format on
 }
 
@@ -211,6 +226,8 @@ void TestFindWindow::showsAsTheUserChooses()
         w.ClickPitch(pitch);
     if (page == 1)
         w.Click(nut ? w->RadioButton2 : w->RadioButton1);
+    if (page == 5) // the taper page's Rp and Rc
+        w.Click(w->PageControl1->Page(page)->findChildren<QRadioButton*>().at(nut ? 1 : 0));
     QCOMPARE(found, State(w));
     QVERIFY(!w->Label1->text().isEmpty());
     QCOMPARE(w->RadioButton4->isChecked(), true); // the inch page's unit as it was
@@ -444,6 +461,30 @@ void TestFindWindow::measurementListsCandidates()
     QTest::keyClick(f->Candidates, Qt::Key_Return);
     QCOMPARE(w->ComboBox1->Text(), QStringLiteral("12"));
     QCOMPARE(w->ListBox1->SelectedText(), QStringLiteral("1,5"));
+}
+
+// A G 1/2 fitting measured at 20,9 mm with 14 threads per inch: G 1/2 first, whose limits hold
+// it, the taper R 1/2 beside it, marked as taper; Enter on it shows the taper page.
+void TestFindWindow::taperListedBesideParallel()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Type(f->MeasuredDiameter, QStringLiteral("20,9"));
+    Type(f->MeasuredPitch, QStringLiteral("14"));
+    QTest::mouseClick(f->PitchInTpi, Qt::LeftButton, {}, QPoint(6, f->PitchInTpi->height() / 2));
+    QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
+    QVERIFY(f->Candidates->topLevelItemCount() >= 2);
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("G 1/2"));
+    QCOMPARE(f->Candidates->topLevelItem(1)->text(0), QStringLiteral("R 1/2 (stożkowy)"));
+    QCOMPARE(f->Candidates->topLevelItem(1)->text(3), QStringLiteral("0"));
+    f->Candidates->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->Candidates, Qt::Key_Down);
+    QTest::keyClick(f->Candidates, Qt::Key_Return);
+    QCOMPARE(w->PageControl1->ActivePageIndex(), 5);
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("1/2"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("20,955 [mm]"));
+    QVERIFY(f->RuleText->text().contains(QStringLiteral("Gwint stożkowy")));
 }
 
 void TestFindWindow::badMeasurementChangesNothing_data()

@@ -122,14 +122,14 @@ windows_shown() { # COUNT
 pick_thread() { # BEFORE NAME HAS_PITCHES [WHERE]
     local count
     count=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-    xdotool mousemove --window "$id" $((50 * scale)) $((122 * scale)) click 1
+    xdotool mousemove --window "$id" $((50 * scale)) $((142 * scale)) click 1
     wait_for "a click on the size box opened no list" windows_shown $((count + 1))
     xdotool key Down Return
     # The list lets the pointer go only when it closes: the click on the pitch waits for that.
     wait_for "Return left the list of sizes open" windows_shown "$count"
     settle "$id" "$scratch/$2.png" "the size chosen in the main window" changed_from "$1"
     if [ "$3" = yes ]; then
-        xdotool mousemove --window "$id" $((130 * scale)) $((118 * scale)) click 1
+        xdotool mousemove --window "$id" $((130 * scale)) $((138 * scale)) click 1
         settle "$id" "$scratch/$2-pitch.png" "the pitch chosen in the main window" changed_from "$scratch/$2.png"
     fi
     xdotool key --window "$id" ctrl+d
@@ -229,7 +229,7 @@ page_shown() { # PAGE SHOT
     fi
     if [ "$page" -gt 0 ]; then
         previous=$out/page$((page - 1)).png
-        for area in "tabs 8 40 249 42" "page 8 82 249 127" "picture 264 24 350 233"; do
+        for area in "tabs 8 40 249 62" "page 8 102 249 127" "picture 264 24 350 233"; do
             set -- $area
             changed=$(differing "$previous" "$shot" "$2" "$3" "$4" "$5")
             [ "${changed%.*}" -gt 50 ] 2>/dev/null ||
@@ -255,15 +255,14 @@ done
 # other from where the loop above ended): a size of
 # the list and its first pitch, picked with mouse and keys, then Ctrl+D.
 # The tabs are clicked, not switched by keys: Qt gives the keys to the window that has the input
-# focus, and the details window takes it back from the main window here. Pages 0 to 2 make one
-# tab row, 3 and 4 the other; the active page's row lies next to the page (lower), the other
-# above it.
+# focus, and the details window takes it back from the main window here. Pages 0 to 2 make the
+# first tab row, 3 and 4 the second, 5 and 6 the third; the active page's row lies next to the
+# page (lowest), the rows after it above, in their order from the top.
 tab_point() { # PAGE ACTIVE -> x y in the window
-    local x=(51 138 220 64 188) row_of=(0 0 0 1 1)
-    local y=70
+    local x=(51 138 220 64 188 84 208) row_of=(0 0 0 1 1 2 2) rows=3
     [ -n "${x[$1]:-}" ] || { echo "FAIL: no tab point for page $1: add its tab to tab_point" >&2; return 1; }
-    [ "${row_of[$1]}" = "${row_of[$2]}" ] || y=50
-    echo "${x[$1]} $y"
+    local shown=$(((row_of[$1] - row_of[$2] - 1 + 2 * rows) % rows))
+    echo "${x[$1]} $((50 + 20 * shown))"
 }
 # The sheet shows a table and, but for the tubes, the coloured tolerance zones, and not the
 # previous family's thread.
@@ -302,7 +301,7 @@ find_window() {
 no_find_window() { ! find_window; }
 designation_shown() { # SHOT
     local changed
-    changed=$(differing "$out/before_find.png" "$1" 8 40 249 169)
+    changed=$(differing "$out/before_find.png" "$1" 8 40 249 189)
     [ "${changed%.*}" -gt 50 ] 2>/dev/null || { echo "FAIL: the designation found did not show in the main window"; return 1; }
 }
 if [ "$scale" = 1 ]; then

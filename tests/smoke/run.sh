@@ -2,7 +2,7 @@
 # The real program in a real X window: one session of tests/smoke/sessions, on a virtual display
 # of its own. The program is started from a copy of data/ (or, installed under PREFIX, from a
 # folder that holds a stray copy of one data file, where it must work in its installed data
-# folder); inside.sh checks its caption, client size and folder, shows each of the five pages in
+# folder); inside.sh checks its caption, client size and folder, shows each of the pages in
 # turn (Ctrl+Tab, as a user would), opens the details window for a thread of each family (it must
 # leave the main window uncovered) and the find window, and keeps each as a checked screenshot in
 # OUT_DIR (or the session's folder under it).

@@ -27,6 +27,8 @@ inline constexpr DataFile kDataFiles[] = {
     {"calowe.txt", "calowe.dan", BuildInch},
     {"rurowe_G.txt", "rurowe_G.dan", BuildPipeG},
     {"rur_instalac.txt", "rur_instalac.dan", BuildTube},
+    {"rurowe_R.txt", "rurowe_R.dan", BuildTaperR},
+    {"npt.txt", "npt.dan", BuildNpt},
 };
 
 } // namespace gendata
