@@ -111,6 +111,9 @@ struct Family {
     // The length of engagement [in] that the thread's series assumes. nullptr: the family's
     // tolerances take no length.
     long double (*EngagementLength)(const Thread& thread) = nullptr;
+    // The standard the limits of size come from, as the sheet names it ("PN-ISO 965-1").
+    // nullptr: the family's limits are not named.
+    const char* limitsStandard = nullptr;
 };
 
 // The family's classes for the thread, and its report; empty where the family has none.

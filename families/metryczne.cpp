@@ -284,7 +284,9 @@ const family::Descriptor Family = {
     .details = {.ClassesOf = DetailsClasses,
                 .ReportOf = DetailsReport,
                 .Recommend = RecommendClass,
-                .MarksOf = DetailsMarks},
+                .MarksOf = DetailsMarks,
+                // The edition of the tables in core/limittables.inc.
+                .limitsStandard = "PN-ISO 965-1 (ISO 965-1:1998)"},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

@@ -154,7 +154,7 @@ const family::Descriptor Family = {
                   "", ""}},
     .catalogue = {.Sizes = namedsizes::Sizes<kLayout, PipeGFile>, .Thread = Thread},
     .SizeChosen = SizeChosen,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .limitsStandard = "PN-EN ISO 228-1"},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

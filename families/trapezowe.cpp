@@ -282,7 +282,7 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
     .OptionChosen = OptionChosen,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport},
+    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .limitsStandard = "PN-ISO 2903"},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

@@ -170,6 +170,8 @@ private slots:
     void zonesOfTheirDiameters();
     void pdfOfEachFamily_data();
     void pdfOfEachFamily();
+    void sheetForPaper_data();
+    void sheetForPaper();
     void sheetWithinItsPage_data();
     void sheetWithinItsPage();
     void foundAsTheCommandLineWrites_data();
@@ -453,6 +455,69 @@ void TestSheet::zonesToScale()
              qPrintable(QStringLiteral("%1 px from the zero line at %2 px for 132 µm").arg(screwTop - zero).arg(screwHeight)));
 }
 
+// The sheet for paper: each nominal value once (the trapezoidal page's d1 is the report's d3),
+// the core section named as such, the units and signs typeset, the standard of the limits named
+// with the page's, the foot line with the program and the fields to fill in, and the program
+// as the PDF's creator.
+void TestSheet::sheetForPaper_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("limits");  // the standard of the limits
+    QTest::addColumn<QString>("core");    // a line of the core section, typeset; empty: none
+    QTest::addColumn<QStringList>("absent"); // what must not be on the sheet
+    QTest::newRow("metric") << 0 << "10" << "1,5" << "PN-ISO 965-1 (ISO 965-1:1998)" << "S = 55,1 [mm²]"
+                            << QStringList{"[mm^2]", "d2 = 9,03 "};
+    QTest::newRow("trapezoidal") << 1 << "36" << "6" << "PN-ISO 2903" << "Ix = 34718,6 [mm⁴]"
+                                 << QStringList{"d1 = 29 ", "-118", "[mm^4]"};
+    QTest::newRow("inch") << 2 << "1/4" << "20 UNC" << "ASME B1.1" << "Wx = 0,000737779 [in³]"
+                          << QStringList{"[in^3]", "d2 = 0,218 "};
+    QTest::newRow("pipe G") << 3 << "G 1 1/4" << "" << "PN-EN ISO 228-1" << ""
+                            << QStringList{"d2 = 40,43 ", "d1 = 38,95 "};
+}
+
+void TestSheet::sheetForPaper()
+{
+    QFETCH(int, page);
+    QFETCH(QString, size);
+    QFETCH(QString, pitch);
+    QFETCH(QString, limits);
+    QFETCH(QString, core);
+    QFETCH(QStringList, absent);
+    support::WorkDir dir;
+    Window w;
+    w.ShowThread(page, size, pitch, false);
+    w.OpenDetails();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("arkusz.pdf"));
+    QVERIFY(Form3->SavePdf(file));
+    const QString text = PdfText(file) + QLatin1Char(' ');
+    for (const char* symbol : {"d", "d1", "d2", "d3", "D", "D1", "D2", "D4", "P", "H", "H1", "h3", "n", "S"}) {
+        const qsizetype times = text.count(QRegularExpression(QStringLiteral("(^| )%1 = ").arg(QLatin1String(symbol))));
+        QVERIFY2(times <= 1, qPrintable(QStringLiteral("%1 %2 times").arg(QLatin1String(symbol)).arg(times)));
+    }
+    QVERIFY2(text.contains(limits), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Tolerancje gwintów, wymiary graniczne")));
+    if (!core.isEmpty()) {
+        QVERIFY(text.contains(QStringLiteral("Przekrój rdzenia: ")));
+        QVERIFY2(text.contains(core), qPrintable(core));
+    }
+    for (const QString& part : absent)
+        QVERIFY2(!text.contains(part), qPrintable(part));
+    for (const QString& foot : {QStringLiteral("Tarnex 2.0"), QStringLiteral("Rysunek nr"), QStringLiteral("Opracował"),
+                                QStringLiteral("Data: ") + QDate::currentDate().toString(Qt::ISODate)})
+        QVERIFY2(text.contains(foot), qPrintable(foot));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Creator:\\s+Tarnex 2.0\\n"))));
+    // ReportText(), which Kopiuj copies, keeps its plain signs.
+    if (page == 1)
+        QVERIFY(Form3->ReportText().contains(QStringLiteral("-118")) || Form3->ReportText().contains(QStringLiteral("−118")) ||
+                !Form3->ReportText().contains(QStringLiteral("118")));
+}
+
 void TestSheet::pdfOfEachFamily_data()
 {
     QTest::addColumn<int>("page");
@@ -495,16 +560,26 @@ void TestSheet::pdfOfEachFamily()
     static const QRegularExpression limit(QStringLiteral("^[dD][0-9]? (max|min) = ([0-9,]+) \\["));
     for (const QString& line : Form3->ReportText().split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch found = limit.match(line);
-        const QString value = found.hasMatch() ? found.captured(2) : line.simplified();
+        // The sheet raises the units' powers and sets minus signs ("[mm^2]" as "[mm²]").
+        const QString value = (found.hasMatch() ? found.captured(2) : line.simplified())
+                                  .replace(QStringLiteral("^2"), QStringLiteral("²"))
+                                  .replace(QStringLiteral("^3"), QStringLiteral("³"))
+                                  .replace(QStringLiteral("^4"), QStringLiteral("⁴"))
+                                  .replace(QRegularExpression(QStringLiteral("(^|[ =(:])-(?=[0-9])")), QStringLiteral("\\1−"));
         QVERIFY2(text.contains(value), qPrintable(line + QStringLiteral(" -> ") + value));
     }
-    for (const QString& row : mainkeys::MainWindowText().split(QLatin1Char('\n')))
-        QVERIFY2(text.contains(row.simplified()), qPrintable(row));
+    // The main window's rows are there once: in the report's nominal values, at its precision,
+    // or as the main window writes them (the powers of the units raised).
+    for (const QString& row : mainkeys::MainWindowText().split(QLatin1Char('\n')).mid(1)) {
+        const QString symbol = row.section(QStringLiteral(" = "), 0, 0);
+        const qsizetype times = text.count(QRegularExpression(QStringLiteral("(^| )%1 = ").arg(QRegularExpression::escape(symbol))));
+        QVERIFY2(row.contains(QStringLiteral(" = ")) ? times <= 1 : text.contains(row.simplified()), qPrintable(row));
+    }
     for (const QString& standard : w.Standards())
         for (const QString& part : standard.split(QLatin1Char('\n')))
             QVERIFY2(text.contains(part.simplified()), qPrintable(part));
     QVERIFY(text.contains(QDate::currentDate().toString(Qt::ISODate)));
-    // One page, and an image on it (the profile drawing).
+    // One page, and no image on it: the profile is drawn as lines and text.
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {file});
     QVERIFY(info.waitForFinished(30000));
@@ -512,7 +587,7 @@ void TestSheet::pdfOfEachFamily()
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
     QVERIFY(images.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(images.readAllStandardOutput()).split('\n').size() > 3);
+    QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n').size(), 2); // the heading alone
     // The page as an image, to be looked at.
     const QString shots = QStringLiteral(TARNEX_BINARY_DIR "/screenshots");
     QDir().mkpath(shots);

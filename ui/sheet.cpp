@@ -2,6 +2,7 @@
 
 #include "core/separator.h"
 #include "core/sysfile.h"
+#include "tools/drawings/drawings.h"
 
 #include <QAbstractTableModel>
 #include <QAccessible>
@@ -15,12 +16,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace sheet {
 
@@ -615,6 +619,103 @@ QFont PageFont(qreal points, bool bold = false)
     return font;
 }
 
+// The drawing of a picture file recorded as lines and text; null where the file has no drawing
+// or its lettering font is not installed (the sheet then shows the picture itself).
+// The program and its version, as the sheet's foot line and the PDF's creator name it.
+QString Program()
+{
+    return QStringLiteral("Tarnex " TARNEX_VERSION);
+}
+
+// A line as the sheet prints it: units with their powers raised and minus signs as minus signs
+// ("[mm^2]" as "[mm²]", "-0,0004" as "−0,0004"); the copied text keeps the plain forms.
+QString Typeset(QString line)
+{
+    static const QRegularExpression power(QStringLiteral("\\^([234])"));
+    static const QRegularExpression minus(QStringLiteral("(^|[\\s=(:])-(?=\\d)"));
+    static const QString raised[] = {QStringLiteral("²"), QStringLiteral("³"), QStringLiteral("⁴")};
+    for (QRegularExpressionMatch m = power.match(line); m.hasMatch(); m = power.match(line))
+        line.replace(m.capturedStart(), m.capturedLength(), raised[m.captured(1).toInt() - 2]);
+    return line.replace(minus, QStringLiteral("\\1−"));
+}
+
+QStringList Typeset(const QStringList& lines)
+{
+    QStringList typeset;
+    for (const QString& line : lines)
+        typeset.append(Typeset(line));
+    return typeset;
+}
+
+// The symbol a value line starts with ("d2" of "d2 = 40,431 [mm]"); empty for other lines.
+QString SymbolOf(const QString& line)
+{
+    const qsizetype eq = line.indexOf(QStringLiteral(" = "));
+    return eq > 0 ? line.left(eq).trimmed() : QString();
+}
+
+// The number and unit of a value line ("29,000" and "[mm]" of "d3 = 29,000 [mm]"), and the
+// number of its decimals; false for a line without one.
+bool ValueOf(const QString& line, double& number, QString& unit, int& decimals)
+{
+    static const QRegularExpression value(QStringLiteral(" = ([0-9]+)(?:,([0-9]+))? (\\[[^\\]]+\\])$"));
+    const QRegularExpressionMatch m = value.match(line);
+    if (!m.hasMatch())
+        return false;
+    decimals = static_cast<int>(m.captured(2).size());
+    number = (m.captured(1) + QLatin1Char('.') + m.captured(2) + QLatin1Char('0')).toDouble();
+    unit = m.captured(3);
+    return true;
+}
+
+// Whether a row of the main window gives a value the report gives: the same symbol, or under
+// another name the same length (the trapezoidal page's d1 is the report's d3), the report's
+// figure rounded to the row's decimals.
+bool GivenByTheReport(const QString& row, const QStringList& report)
+{
+    double number = 0;
+    QString unit;
+    int decimals = 0;
+    const bool isValue = ValueOf(row, number, unit, decimals);
+    for (const QString& line : report) {
+        if (SymbolOf(line).isEmpty())
+            continue;
+        if (SymbolOf(line) == SymbolOf(row))
+            return true;
+        double other = 0;
+        QString otherUnit;
+        int otherDecimals = 0;
+        if (isValue && ValueOf(line, other, otherUnit, otherDecimals) && otherUnit == unit &&
+            QString::number(other, 'f', decimals) == QString::number(number, 'f', decimals))
+            return true;
+    }
+    return false;
+}
+
+// The values of the core section among the main window's rows.
+bool OfTheCoreSection(const QString& symbol)
+{
+    return symbol == QLatin1String("S") || symbol == QLatin1String("Ix") || symbol == QLatin1String("Wx") ||
+           symbol == QLatin1String("W0");
+}
+
+QPicture ProfileLines(const QString& file)
+{
+    const drawings::Drawing* drawing = drawings::Of(file);
+    QPicture lines;
+    if (drawing == nullptr)
+        return lines;
+    QPainter recorder(&lines);
+    try {
+        drawing->paint(recorder);
+    } catch (const std::runtime_error&) {
+        recorder.end();
+        return QPicture();
+    }
+    recorder.end();
+    return lines;
+}
+
 // Lines of text from `top` in `box`, each in its own row, a line too long for the box wrapped
 // onto more rows within it; returns the bottom.
 qreal Lines(QPainter& painter, const QRectF& box, qreal top, const QStringList& lines)
@@ -663,7 +764,7 @@ qreal PaintTable(QPainter& painter, const QRectF& box, qreal top, const LimitTab
                 decimals[c] = std::max(decimals[c], DecimalsOf(CellText(side, row, c, table.inches)));
         for (const LimitRow& row : side.rows) {
             for (int c = 0; c < kColumns; ++c) {
-                const QString text = CellText(side, row, c, table.inches);
+                const QString text = Typeset(CellText(side, row, c, table.inches));
                 if (c == kSymbol) {
                     painter.drawText(cell(c, top), Qt::AlignLeft | Qt::AlignVCenter, text);
                     continue;
@@ -711,36 +812,57 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
     qreal besideBottom = top;
     if (!content.profile.isNull()) {
         const QSizeF size =
-            QSizeF(content.profile.size()).scaled(drawingWidth, page.height() * 0.3, Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(QPointF(page.left(), top), size), content.profile);
+            QSizeF(content.profile.size()).scaled(drawingWidth, page.height() * 0.26, Qt::KeepAspectRatio);
+        const QRectF place(QPointF(page.left(), top), size);
+        const QPicture lines = ProfileLines(content.picture);
+        if (lines.isNull()) {
+            painter.drawImage(place, content.profile);
+        } else {
+            // The drawing's own lines and text, sharp at any printer's resolution.
+            painter.save();
+            painter.translate(place.topLeft());
+            painter.scale(size.width() / drawings::kWidth, size.height() / drawings::kHeight);
+            painter.setClipRect(QRectF(0, 0, drawings::kWidth, drawings::kHeight));
+            painter.drawPicture(0, 0, lines);
+            painter.restore();
+        }
         besideBottom = top + size.height();
     }
-    painter.setFont(PageFont(9));
-    QStringList rows;
-    for (const auto& [caption, value] : content.mainValues)
-        rows.append(caption + value);
-    const QRectF right(page.left() + drawingWidth + 14, top, page.width() - drawingWidth - 14, page.height());
-    top = std::max(besideBottom, Lines(painter, right, top, rows)) + 10;
-
-    // The report's lines before the limits in two columns, the table, the zones, the rest.
+    // Beside it what the main window adds to the report's nominal values, which the report gives
+    // at its own precision: the core section, labelled as such (S is not the stress area As),
+    // and the rest (the series, a radius), each value once.
     const QStringList before = table.Empty() ? report.lines : report.lines.mid(0, table.first);
     const QStringList after = table.Empty() ? QStringList() : report.lines.mid(table.first + table.count);
+    QStringList core, rest;
+    for (const auto& [caption, value] : content.mainValues) {
+        const QString row = caption + value;
+        if (!SymbolOf(row).isEmpty() && GivenByTheReport(row, before))
+            continue;
+        (OfTheCoreSection(SymbolOf(row)) ? core : rest).append(Typeset(row));
+    }
+    if (!core.isEmpty())
+        core.prepend(QStringLiteral("Przekrój rdzenia:"));
+    painter.setFont(PageFont(9));
+    const QRectF right(page.left() + drawingWidth + 14, top, page.width() - drawingWidth - 14, page.height());
+    top = std::max(besideBottom, Lines(painter, right, top, core + rest)) + 10;
+
+    // The report's lines before the limits in two columns, the table, the zones, the rest.
     const qsizetype half = (before.size() + 1) / 2;
     const QRectF leftHalf(page.left(), 0, page.width() / 2, 0), rightHalf(page.center().x(), 0, page.width() / 2, 0);
-    top =
-        std::max(Lines(painter, leftHalf, top, before.mid(0, half)), Lines(painter, rightHalf, top, before.mid(half)));
+    top = std::max(Lines(painter, leftHalf, top, Typeset(before.mid(0, half))),
+                   Lines(painter, rightHalf, top, Typeset(before.mid(half))));
     top += 8;
     if (!table.Empty())
         top = PaintTable(painter, page, top, table) + 10;
     // A thread without limits has no zones to draw.
     if (!table.Empty()) {
         painter.setFont(PageFont(8));
-        const qreal zonesHeight = 170;
+        const qreal zonesHeight = 150;
         PaintZones(painter, QRectF(page.left(), top, page.width(), zonesHeight), table);
         top += zonesHeight + 10;
     }
     painter.setFont(PageFont(9));
-    top = Lines(painter, page, top, after) + 10;
+    top = Lines(painter, page, top, Typeset(after)) + 10;
 
     painter.setFont(PageFont(8));
     // The standards as the main window lists them: each number beside its title.
@@ -753,7 +875,28 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
         top = Lines(painter, numbers, start, {content.standards[i]});
         top = std::max(top, Lines(painter, titles, start, content.standards.value(i + 1).split(QLatin1Char('\n'))));
     }
-    painter.drawText(QRectF(page.left(), page.bottom() - 12, page.width(), 12), Qt::AlignRight | Qt::AlignVCenter,
+    // The limits' standard with the page's.
+    if (!content.limitsStandard.isEmpty())
+        top = std::max(Lines(painter, numbers, top, {content.limitsStandard}),
+                       Lines(painter, titles, top, {QStringLiteral("Tolerancje gwintów, wymiary graniczne")}));
+
+    // The foot line: the program and the date, and the fields filled in by hand.
+    const QRectF foot(page.left(), page.bottom() - 14, page.width(), 14);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawLine(foot.topLeft(), foot.topRight());
+    painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, Program());
+    const qreal field = page.width() * 0.26;
+    for (const auto& [at, caption] : {std::pair{0.22, "Rysunek nr"}, std::pair{0.52, "Opracował"}}) {
+        const QRectF box(page.left() + page.width() * at, foot.top(), field, foot.height());
+        const QString text = QString::fromUtf8(caption);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        // The line to write on, from after the caption to the field's end.
+        const qreal from = box.left() + painter.fontMetrics().horizontalAdvance(text) + 4;
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.drawLine(QPointF(from, foot.bottom() - 2), QPointF(box.right() - 8, foot.bottom() - 2));
+        painter.setPen(QPen(Qt::black, 0));
+    }
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Data: ") + content.date.toString(Qt::ISODate));
     painter.restore();
 }
@@ -780,7 +923,7 @@ int WritePdf(const QString& file, const Content& content)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(72);
         writer.setTitle(TitleOf(content));
-        writer.setCreator(QStringLiteral("Tarnex"));
+        writer.setCreator(Program());
         PaintOn(writer, content);
     }
     return sysfile::WriteWhole(file, bytes);

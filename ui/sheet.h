@@ -96,6 +96,8 @@ struct Content {
     details::Report report;
     QString title;                             // the designation the sheet leads with, one of the report's
     QImage profile;                            // the main window's drawing of the page
+    QString picture;                           // its picture file, whose drawing the sheet draws again as lines
+    QString limitsStandard;                    // the standard the limits come from (empty: none named)
     QList<QPair<QString, QString>> mainValues; // the main window's result rows ("d = ", "10 [mm]")
     QStringList standards;                     // number, title, number, title (empty: none)
     QDate date;

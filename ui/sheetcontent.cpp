@@ -13,6 +13,11 @@ sheet::Content Of(const shown::Page& page, const details::Report& report, detail
     c.title = details::Title(report, part);
     c.date = QDate::currentDate();
     c.profile = page.picture;
+    if (page.family != nullptr) {
+        c.picture = QString::fromLatin1(page.family->page.picture);
+        if (page.family->details.limitsStandard != nullptr && !report.limits.Empty())
+            c.limitsStandard = QString::fromUtf8(page.family->details.limitsStandard);
+    }
     // The rows as Ctrl+C of the main window copies them, after its designation line.
     for (const QString& row : page.rows) {
         const qsizetype eq = row.indexOf(QStringLiteral(" = "));

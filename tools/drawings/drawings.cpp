@@ -149,21 +149,13 @@ QPainterPath Above(const QPainterPath& profile)
 
 class Sheet {
 public:
-    Sheet() : image_(kWidth, kHeight, QImage::Format_RGB32)
+    // Draws on `painter` in the picture's own pixels, 0,0 to kWidth,kHeight: a picture file's
+    // image, or the sheet's page scaled to the profile's place.
+    explicit Sheet(QPainter& painter) : painter_(painter)
     {
-        image_.fill(kPaper);
-        // 96 dpi in the header, whatever the screen of the machine that draws.
-        image_.setDotsPerMeterX(3780);
-        image_.setDotsPerMeterY(3780);
-        painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
-    }
-
-    QImage Finish()
-    {
-        painter_.end();
-        return image_;
+        painter_.fillRect(QRectF(0, 0, kWidth, kHeight), kPaper);
     }
 
     void Fill(const QPainterPath& area, const QColor& colour) { painter_.fillPath(area, colour); }
@@ -285,8 +277,7 @@ public:
     }
 
 private:
-    QImage image_;
-    QPainter painter_;
+    QPainter& painter_;
 };
 
 // The parts of the drawings, each placed by the thread's geometry.
@@ -399,14 +390,14 @@ void Radius(Sheet& s, QPointF centre, double r, double degrees, const QColor& ba
 }
 
 // 60° basic profile: crest flat H/8 below the apex, root flat H/4 above the base.
-QImage Metric()
+void Metric(QPainter& p)
 {
     const Thread t{96, Radians(30), 104, 62, 222};
     const double crest = t.Apex() + t.H() / 8;
     const double root = t.Base() - t.H() / 4;
     const QPainterPath profile = FlatProfile(t, 3, crest, root);
 
-    Sheet s;
+    Sheet s(p);
     s.Fill(Above(profile), kNut);
     s.Fill(Below(profile, t.axis), kScrew);
     AxisAndPitchLine(s, t, 29, kWidth);
@@ -421,11 +412,10 @@ QImage Metric()
     Extension(s, QPointF(t.Flank(0, -1, crest), crest), 14);
     Extension(s, QPointF(t.start, root), 50);
     Diameters(s, t, {{14, crest, "d", "", 182}, {32, t.pitchLine, "d", "2", 182}, {50, root, "d", "1", 182}});
-    return s.Finish();
 }
 
 // 30° profile of screw and nut with the crest clearance ac at both diameters.
-QImage Trapezoidal()
+void Trapezoidal(QPainter& p)
 {
     const Thread t{80, Radians(15), 100, 62, 222};
     const double ac = 6; // a little more than to scale, to stay visible
@@ -437,7 +427,7 @@ QImage Trapezoidal()
     const QPainterPath nut = FlatProfile(t, 3, D4, D1);
     const double right = t.start + 3 * t.pitch;
 
-    Sheet s;
+    Sheet s(p);
     s.Fill(Above(nut), kNut);
     s.Fill(Below(screw, t.axis), kScrew);
     AxisAndPitchLine(s, t, 29, right + 4);
@@ -461,11 +451,10 @@ QImage Trapezoidal()
     Extension(s, QPointF(right, D1), 318 + 6);
     Extension(s, QPointF(t.Flank(2, 1, D4), D4), 338 + 6);
     Diameters(s, t, {{318, D1, "D", "1", 165}, {338, D4, "D", "4", 190}});
-    return s.Finish();
 }
 
 // Profile with crest and root rounded by R, both tangent to the flanks.
-QImage Rounded(double degrees, double rOverP, const QString& angle)
+void Rounded(QPainter& p, double degrees, double rOverP, const QString& angle)
 {
     const Thread t{96, Radians(degrees / 2), 104, 62, 222};
     const double r = rOverP * t.pitch;
@@ -473,7 +462,7 @@ QImage Rounded(double degrees, double rOverP, const QString& angle)
     const double root = RootCentre(t, r) + r;
     const QPainterPath profile = RoundProfile(t, 3, r);
 
-    Sheet s;
+    Sheet s(p);
     s.Fill(Above(profile), kNut);
     s.Fill(Below(profile, t.axis), kScrew);
     AxisAndPitchLine(s, t, 29, kWidth);
@@ -489,20 +478,19 @@ QImage Rounded(double degrees, double rOverP, const QString& angle)
     Extension(s, QPointF(t.Tooth(0), crest), 14);
     Extension(s, QPointF(t.start, root), 50);
     Diameters(s, t, {{14, crest, "d", "", 182}, {32, t.pitchLine, "d", "2", 182}, {50, root, "d", "1", 182}});
-    return s.Finish();
 }
 
 // 55° pipe thread: R = 0.137329 P, the crests and roots cut H/6 from the triangle.
-QImage PipeG()
+void PipeG(QPainter& p)
 {
-    return Rounded(55, 0.137329, QStringLiteral("55°"));
+    Rounded(p, 55, 0.137329, QStringLiteral("55°"));
 }
 
 // 80° thread of installation tubes. The table holds each size's own radius; about a tenth of the
 // pitch shows the shape.
-QImage Tube()
+void Tube(QPainter& p)
 {
-    return Rounded(80, 0.107, QStringLiteral("80°"));
+    Rounded(p, 80, 0.107, QStringLiteral("80°"));
 }
 
 // The taper drawn steeper than 1:16 so that it shows: each point of the profile moves up by kLean
@@ -544,7 +532,7 @@ void AxialLength(Sheet& s, double from, double to, double y, const QString& base
 
 // 55° taper pipe thread of ISO 7-1: the screw R in the nut (Rc, or the parallel Rp), the gauge
 // plane half a pitch behind the nut's face, the gauge length a from the screw's small end.
-QImage TaperR()
+void TaperR(QPainter& p)
 {
     const Thread t{54, Radians(27.5), 132, 22, 222};
     const int teeth = 6;
@@ -554,7 +542,7 @@ QImage TaperR()
     const double gauge = face + t.pitch / 2;
     const double right = t.start + teeth * t.pitch;
 
-    Sheet s;
+    Sheet s(p);
     QPainterPath nut;
     nut.addRect(QRectF(face, -2, kWidth, t.axis));
     s.Fill(Above(profile).intersected(nut), kNut);
@@ -580,12 +568,11 @@ QImage TaperR()
     // The gauge plane meets a crest: d is the major diameter there.
     s.FromAxis(gauge, t.axis, LeanedY(t, gauge, CrestCentre(t, r) - r));
     s.Symbol(QPointF(gauge, 160), QStringLiteral("d"), QString(), kScrew);
-    return s.Finish();
 }
 
 // 60° NPT thread of ASME B1.20.1: the pitch diameters E0 at the small end and E1 at the
 // hand-tight plane L1 from it, and the effective thread L2.
-QImage Npt()
+void Npt(QPainter& p)
 {
     const Thread t{50, Radians(30), 128, 22, 222};
     const int teeth = 6;
@@ -595,7 +582,7 @@ QImage Npt()
     const double l1 = t.start + 3.5 * t.pitch;
     const double l2 = right - 0.5 * t.pitch;
 
-    Sheet s;
+    Sheet s(p);
     s.Fill(Below(profile, t.axis), kScrew);
     s.ChainLine(QPointF(4, t.axis), QPointF(kWidth - 4, t.axis));
     s.ChainLine(QPointF(t.start, t.pitchLine), QPointF(right, LeanedY(t, right, t.pitchLine)));
@@ -614,7 +601,6 @@ QImage Npt()
     s.Symbol(QPointF(t.start + 8, 182), QStringLiteral("E"), QStringLiteral("0"), kScrew);
     s.FromAxis(l1, t.axis, LeanedY(t, l1, t.pitchLine));
     s.Symbol(QPointF(l1, 182), QStringLiteral("E"), QStringLiteral("1"), kScrew);
-    return s.Finish();
 }
 
 } // namespace
@@ -628,9 +614,30 @@ const std::vector<Drawing>& All()
     return all;
 }
 
+const Drawing* Of(const QString& file)
+{
+    for (const Drawing& drawing : All())
+        if (file == QLatin1String(drawing.file))
+            return &drawing;
+    return nullptr;
+}
+
+QImage Image(const Drawing& drawing)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(kPaper);
+    // 96 dpi in the header, whatever the screen of the machine that draws.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    QPainter painter(&image);
+    drawing.paint(painter);
+    painter.end();
+    return image;
+}
+
 QByteArray Bitmap(const Drawing& drawing)
 {
-    const QImage image = drawing.draw();
+    const QImage image = Image(drawing);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

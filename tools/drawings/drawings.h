@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <vector>
@@ -15,12 +16,20 @@ inline constexpr int kHeight = 233;
 
 struct Drawing {
     const char* file; // name in data/
-    QImage (*draw)();
+    // Paints the drawing on `painter` from 0,0 to kWidth,kHeight: into the picture file's image,
+    // or as lines and text at any scale (the printed sheet).
+    void (*paint)(QPainter& painter);
 };
 
 // metryczny.bmp, trapezowy.bmp, rurowy_walc.bmp, instalacyjny.bmp, and the taper threads'
 // rurowy_stoz.bmp and npt.bmp.
 const std::vector<Drawing>& All();
+
+// The drawing itself, the picture file's image.
+QImage Image(const Drawing& drawing);
+
+// The drawing of a picture file; nullptr for a name that has none.
+const Drawing* Of(const QString& file);
 
 // The drawing as the bytes of a 24-bit Windows bitmap, exactly as written into data/.
 // Throws std::runtime_error when the lettering font is not installed: a substitute font
