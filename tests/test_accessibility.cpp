@@ -241,7 +241,7 @@ void TestAccessibility::windowsInTheTree_data()
         << Opener(DetailsWindow) << Filler(ChooseOtherClasses) << int(QAccessible::Dialog)
         << QStringLiteral("Szczegóły gwintu")
         << QStringList{QStringLiteral("ExternalClass=Śruba:"), QStringLiteral("InternalClass=Nakrętka:"),
-                       QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("PrintButton=Drukuj…"),
+                       QStringLiteral("LeftHand=lewy (LH)"), QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("PrintButton=Drukuj…"),
                        QStringLiteral("PdfButton=Zapisz PDF…"), QStringLiteral("LimitsTable=Wymiary graniczne"),
                        QStringLiteral("Quality=Jakość:"), QStringLiteral("EngagementGroup=Długość skręcenia:"),
                        QStringLiteral("EngagementLength=Długość skręcenia LE:")};

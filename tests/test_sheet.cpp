@@ -706,6 +706,9 @@ void TestSheet::foundAsTheCommandLineWrites_data()
     QTest::newRow("G nut") << QStringList{"G 3/4 B"} << "G 1/2" << "G 1/2" << "G 1/2 A";
     QTest::newRow("G screw") << QStringList{"G 1/2"} << "G 1 B" << "G 1 B" << "";
     QTest::newRow("Pg") << QStringList{"M10-6H/6g-L"} << "Pg 21" << "Pg 21" << "";
+    QTest::newRow("left hand") << QStringList{"M10"} << "M16x1LH-6G" << "M16×1-6G-LH" << "M16×1-6G/6g-LH";
+    QTest::newRow("right after left") << QStringList{"Tr 40x7LH-7e"} << "Tr 40x7-7e" << "Tr 40×7-7e" << "Tr 40×7-7H/7e";
+    QTest::newRow("G left hand") << QStringList{"G 1/2"} << "G 1/2 A LH" << "G 1/2 A LH" << "G 1/2 LH";
     // clang-format on
 }
 
@@ -1328,12 +1331,12 @@ void TestSheet::escapeAndKeys()
     // Tab reaches every control of the sheet, in order.
     Form3->ExternalClass->setFocus();
     QList<QWidget*> order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         order.append(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The metric thread's quality and group of engagement follow the classes they choose.
-    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->Quality, Form3->EngagementGroup,
+    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->LeftHand, Form3->Quality, Form3->EngagementGroup,
                                      Form3->LimitsTable, Form3->CopyButton, Form3->PrintButton, Form3->PdfButton}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!Form3->isVisible());
