@@ -36,6 +36,7 @@ struct Thread {
     engagement::Quality quality = engagement::Quality::Medium;
     engagement::Group group = engagement::Group::N;
     std::optional<double> engagementLength = std::nullopt;
+    bool leftHand = false; // its designations carry LH in the standard's place
 };
 
 // The classes offered for screw and nut, and the ones chosen for a new thread.
@@ -114,6 +115,8 @@ struct Family {
     // The standard the limits of size come from, as the sheet names it ("PN-ISO 965-1").
     // nullptr: the family's limits are not named.
     const char* limitsStandard = nullptr;
+    // Its designations write a left-hand thread's LH.
+    bool leftHand = false;
 };
 
 // The family's classes for the thread, and its report; empty where the family has none.
@@ -133,6 +136,7 @@ struct Asked {
     engagement::Quality quality = engagement::Quality::Medium;
     engagement::Group group = engagement::Group::N;
     Part part = Part::Fit;
+    bool leftHand = false;
     bool operator==(const Asked&) const = default;
 };
 

@@ -327,11 +327,13 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const L LE = t.engagementLength ? L(*t.engagementLength) : assumed;
     const auto screw = unified::Screw(v.d, v.n, InchEngagement(t), LE, screwClass);
     const auto nut = unified::Nut(v.d, v.n, LE, nutClass);
+    // ASME B1.1 writes a left hand last: "1/2-13 UNC-2A-LH".
+    const QString hand = t.leftHand ? QStringLiteral("-LH") : QString();
     if (screw && nut) {
-        r.designation.append(base + QLatin1Char('-') + screwClass);
-        r.designation.append(base + QLatin1Char('-') + nutClass);
+        r.designation.append(base + QLatin1Char('-') + screwClass + hand);
+        r.designation.append(base + QLatin1Char('-') + nutClass + hand);
     } else {
-        r.designation.append(base);
+        r.designation.append(base + hand);
     }
     const unified::Basic b = unified::BasicValues(v.d, v.n);
     w.Values({{"d", b.D}, {"d2", b.E}, {"d1", b.K}, {"d3", b.d3}});
@@ -548,7 +550,8 @@ const family::Descriptor Family = {
     .details = {.ClassesOf = DetailsClasses,
                 .ReportOf = DetailsReport,
                 .EngagementLength = DetailsEngagementLength,
-                .limitsStandard = "ASME B1.1"},
+                .limitsStandard = "ASME B1.1",
+                .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

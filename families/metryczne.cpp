@@ -184,9 +184,11 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const auto screw = iso965::Screw(v.d, v.P, screwClass);
     const auto nut = iso965::Nut(v.d, v.P, nutClass);
     // ISO 965-1 appends the group of engagement, S or L, to the fit and to each part's side of it.
-    const QString group = engagement::DesignationSuffix(t.group);
+    // ISO 965-1 writes a left hand last: "M10×1,25-6H/6g-LH".
+    const QString hand = t.leftHand ? QStringLiteral("-LH") : QString();
+    const QString group = engagement::DesignationSuffix(t.group) + hand;
     r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass + group
-                                      : base);
+                                      : base + hand);
     // A part's drawing carries its own side of the fit.
     if (screw && nut)
         r.designation.append(
@@ -286,7 +288,8 @@ const family::Descriptor Family = {
                 .Recommend = RecommendClass,
                 .MarksOf = DetailsMarks,
                 // The edition of the tables in core/limittables.inc.
-                .limitsStandard = "PN-ISO 965-1 (ISO 965-1:1998)"},
+                .limitsStandard = "PN-ISO 965-1 (ISO 965-1:1998)",
+                .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

@@ -58,11 +58,13 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     details::Report r;
     const auto screw = iso228::Screw(t.size, v.d, v.n, screwClass);
     const auto nut = iso228::Nut(t.size, v.d, v.n);
+    // ISO 228-1 writes a left hand last: "G 1/2 A LH".
+    const QString hand = t.leftHand ? QStringLiteral(" LH") : QString();
     if (screw && nut) {
-        r.designation.append(t.size + QLatin1Char(' ') + screwClass);
-        r.designation.append(t.size);
+        r.designation.append(t.size + QLatin1Char(' ') + screwClass + hand);
+        r.designation.append(t.size + hand);
     } else {
-        r.designation.append(t.size);
+        r.designation.append(t.size + hand);
     }
     const iso228::Basic b = iso228::BasicValues(v.d, v.n);
     w.Values({{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"P", b.P}});
@@ -154,7 +156,10 @@ const family::Descriptor Family = {
                   "", ""}},
     .catalogue = {.Sizes = namedsizes::Sizes<kLayout, PipeGFile>, .Thread = Thread},
     .SizeChosen = SizeChosen,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .limitsStandard = "PN-EN ISO 228-1"},
+    .details = {.ClassesOf = DetailsClasses,
+                .ReportOf = DetailsReport,
+                .limitsStandard = "PN-EN ISO 228-1",
+                .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

@@ -27,6 +27,7 @@ details::Thread AskedThread(const Choice& choice, const details::Asked& asked)
     details::Thread t = family::ThreadOf(choice);
     t.quality = asked.quality;
     t.group = asked.group;
+    t.leftHand = asked.leftHand && choice.family->details.leftHand;
     return t;
 }
 
@@ -34,6 +35,7 @@ details::Asked AskedOf(const Choice& choice)
 {
     const details::Family& family = choice.family->details;
     details::Asked asked;
+    asked.leftHand = choice.leftHand;
     if (const qsizetype group = engagement::GroupTexts().indexOf(QString(choice.group)); group >= 0 && family.Recommend)
         asked.group = static_cast<engagement::Group>(group);
     const details::Thread t = AskedThread(choice, asked);

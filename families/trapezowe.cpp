@@ -179,7 +179,9 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const proc::ThreadValues& v = t.values;
     details::Writer w(details::Unit::Millimetres);
     details::Report r;
-    const QString base = QStringLiteral("Tr ") + details::Number(v.d) + QStringLiteral("×") + details::Number(v.P);
+    // ISO 2903 writes a left hand after the pitch: "Tr 40×7LH-7e".
+    const QString base = QStringLiteral("Tr ") + details::Number(v.d) + QStringLiteral("×") + details::Number(v.P) +
+                         (t.leftHand ? QStringLiteral("LH") : QString());
     const auto screw = iso2903::Screw(v.d, v.P, screwClass);
     const auto nut = iso2903::Nut(v.d, v.P, nutClass);
     r.designation.append(screw && nut ? base + QLatin1Char('-') + nutClass + QLatin1Char('/') + screwClass : base);
@@ -282,7 +284,10 @@ const family::Descriptor Family = {
     .SizeChosen = SizeChosen,
     .PitchClicked = PitchClicked,
     .OptionChosen = OptionChosen,
-    .details = {.ClassesOf = DetailsClasses, .ReportOf = DetailsReport, .limitsStandard = "PN-ISO 2903"},
+    .details = {.ClassesOf = DetailsClasses,
+                .ReportOf = DetailsReport,
+                .limitsStandard = "PN-ISO 2903",
+                .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

@@ -532,6 +532,8 @@ void TestSheet::pdfOfEachFamily_data()
     QTest::newRow("inch in millimetres") << 2 << "1/2" << "13 UNC" << true << "1-2-13 UNC-2A.pdf" << "";
     QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false << "G 1-2 A.pdf" << "G 1/2 A";
     QTest::newRow("tubes") << 4 << "Pg 21" << "" << false << "Pg 21.pdf" << "Pg 21";
+    QTest::newRow("taper with Rc") << 5 << "1/2" << "" << true << "R 1-2.pdf" << "Rc 1/2";
+    QTest::newRow("NPT") << 6 << "1/2" << "" << false << "1-2-14 NPT.pdf" << "1/2-14 NPT";
 }
 
 // The PDF of the thread the windows show: its text holds every value of the report, the main
@@ -706,6 +708,9 @@ void TestSheet::foundAsTheCommandLineWrites_data()
     QTest::newRow("G nut") << QStringList{"G 3/4 B"} << "G 1/2" << "G 1/2" << "G 1/2 A";
     QTest::newRow("G screw") << QStringList{"G 1/2"} << "G 1 B" << "G 1 B" << "";
     QTest::newRow("Pg") << QStringList{"M10-6H/6g-L"} << "Pg 21" << "Pg 21" << "";
+    QTest::newRow("left hand") << QStringList{"M10"} << "M16x1LH-6G" << "M16×1-6G-LH" << "M16×1-6G/6g-LH";
+    QTest::newRow("right after left") << QStringList{"Tr 40x7LH-7e"} << "Tr 40x7-7e" << "Tr 40×7-7e" << "Tr 40×7-7H/7e";
+    QTest::newRow("G left hand") << QStringList{"G 1/2"} << "G 1/2 A LH" << "G 1/2 A LH" << "G 1/2 LH";
     // clang-format on
 }
 
@@ -746,7 +751,11 @@ void TestSheet::foundAsTheCommandLineWrites()
         QVERIFY2(support::ReportLines().contains(line), qPrintable(Form3->ReportText()));
     QTemporaryDir out;
     const QString fromWindow = out.filePath(QStringLiteral("okno.pdf"));
-    QVERIFY(Form3->SavePdf(fromWindow));
+    // Saved through the window's dialog, which proposes the title as the file's name.
+    QString proposed = title;
+    proposed.replace(QChar(0x00D7), QLatin1Char('x')).replace(QLatin1Char('/'), QLatin1Char('-'));
+    QCOMPARE(SaveThroughDialog(fromWindow, out.path()), proposed + QStringLiteral(".pdf"));
+    QVERIFY(QFile::exists(fromWindow));
     const QString fromCommandLine = out.filePath(QStringLiteral("wiersz.pdf"));
     QProcess run;
     QTemporaryDir runtime;
@@ -1328,12 +1337,12 @@ void TestSheet::escapeAndKeys()
     // Tab reaches every control of the sheet, in order.
     Form3->ExternalClass->setFocus();
     QList<QWidget*> order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         order.append(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The metric thread's quality and group of engagement follow the classes they choose.
-    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->Quality, Form3->EngagementGroup,
+    QCOMPARE(order, (QList<QWidget*>{Form3->ExternalClass, Form3->InternalClass, Form3->LeftHand, Form3->Quality, Form3->EngagementGroup,
                                      Form3->LimitsTable, Form3->CopyButton, Form3->PrintButton, Form3->PdfButton}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!Form3->isVisible());

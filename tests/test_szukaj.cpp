@@ -390,6 +390,16 @@ void TestFind::readsDrawingForms_data()
     QTest::newRow("screw's class first")    << "M16x1,5-6g/6H" << "M16×1,5-6H/6g" << "";
     QTest::newRow("bolt length")            << "M16x1,5x40"    << "M16×1,5-6H/6g" << "40 mm przyjęto jako długość śruby i pominięto";
     QTest::newRow("bolt length, coarse")    << "M8x20"         << "M8-6H/6g" << "20 mm przyjęto jako długość śruby i pominięto";
+    // Left hand where the standards and catalogues put it, written back in each one's place.
+    QTest::newRow("LH after the pitch")     << "M10x1,25-LH"   << "M10×1,25-6H/6g-LH" << "";
+    QTest::newRow("LH after the classes")   << "M10x1,25-6H/6g-LH" << "M10×1,25-6H/6g-LH" << "";
+    QTest::newRow("LH before the class")    << "M16x1LH-6G"    << "M16×1-6G-LH" << "";
+    QTest::newRow("LH, group")              << "M20x2-6g-L-LH" << "M20×2-6g-L-LH" << "";
+    QTest::newRow("Tr LH after the pitch")  << "Tr 40x7LH-7e"  << "Tr 40×7LH-7e" << "";
+    QTest::newRow("Tr LH last")             << "Tr 40x7-LH"    << "Tr 40×7LH-7H/7e" << "";
+    QTest::newRow("UN LH last")             << "1/2-13 UNC-2A-LH" << "1/2-13 UNC-2A-LH" << "";
+    QTest::newRow("G LH")                   << "G 1/2 LH"      << "G 1/2 LH" << "";
+    QTest::newRow("G screw LH")             << "G 1/2 A LH"    << "G 1/2 A LH" << "";
     QTest::newRow("current: metric fit")    << "M10x1,25-6H/6g" << "M10×1,25-6H/6g" << "";
     QTest::newRow("current: Tr screw")      << "Tr 40x7-7e"    << "Tr 40×7-7e" << "";
     QTest::newRow("current: inch nut")      << "Nr 10-24 UNC-2B" << "Nr 10-24 UNC-2B" << "";
@@ -438,7 +448,20 @@ void TestFind::everyDesignationReadsBack()
                     pairs.append({classes.screw.value(i % std::max<qsizetype>(classes.screw.size(), 1)),
                                   classes.nut.value(i % std::max<qsizetype>(classes.nut.size(), 1))});
                 for (const auto& [screw, nut] : pairs) {
-                    const QStringList lines = family.ReportOf(thread, screw, nut).designation;
+                  // Right- and left-handed: a left hand changes the designations alone.
+                  const details::Report right = family.ReportOf(thread, screw, nut);
+                  for (const bool leftHand : {false, true}) {
+                    if (leftHand && !family.leftHand)
+                        continue;
+                    details::Thread handed = thread;
+                    handed.leftHand = leftHand;
+                    const details::Report report = family.ReportOf(handed, screw, nut);
+                    if (leftHand && (report.lines != right.lines || report.limits != right.limits ||
+                                     report.designation.size() != right.designation.size())) {
+                        support::Fail(right.designation.value(0) + ": a left hand changed a value", {});
+                        return;
+                    }
+                    const QStringList& lines = report.designation;
                     for (qsizetype line = 0; line < lines.size(); ++line) {
                         const QString& text = lines[line];
                         const szukaj::Found f = szukaj::Find(text);
@@ -472,7 +495,8 @@ void TestFind::everyDesignationReadsBack()
                             wantScrew.clear();
                         const bool same = c.family == each && c.size == size && !c.freeSize &&
                                           c.pitchRow == row && c.screwClass == wantScrew && c.nutClass == wantNut &&
-                                          c.option == wantOption;
+                                          c.option == wantOption && c.leftHand == leftHand &&
+                                          text.contains(QStringLiteral("LH")) == leftHand;
                         if (!same) {
                             support::Fail(QStringLiteral("%1 read back as %2, size %3, row %4, classes %5/%6")
                                               .arg(text)
@@ -484,6 +508,7 @@ void TestFind::everyDesignationReadsBack()
                             return;
                         }
                     }
+                  }
                 }
             }
         }

@@ -82,6 +82,7 @@ private slots:
     void seriesFilterAsTheUserLeavesIt_data();
     void seriesFilterAsTheUserLeavesIt();
     void boltLengthIsSaidAndIgnored();
+    void detailsTakeTheLeftHand();
     void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
@@ -255,6 +256,38 @@ void TestFindWindow::detailsTakeTheGroupOfEngagement()
     Find(f, QStringLiteral("M10-6H/6g-L"));
     Find(f, QStringLiteral("Tr 40x7-7H"));
     QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
+}
+
+// A left hand found ticks "lewy (LH)"; the box clicked writes the designations again, and
+// nothing else of the report changes.
+void TestFindWindow::detailsTakeTheLeftHand()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Find(f, QStringLiteral("M10x1,25-6H/6g-LH"));
+    w.OpenDetails();
+    QVERIFY(Form3 && Form3->isVisible());
+    QVERIFY(Form3->LeftHand->isChecked() && Form3->LeftHand->isEnabled());
+    const QString left = Form3->ReportText();
+    QVERIFY2(left.startsWith(QStringLiteral("M10×1,25-6H/6g-LH\nM10×1,25-6g-LH\nM10×1,25-6H-LH\n")), qPrintable(left));
+    QTest::mouseClick(Form3->LeftHand, Qt::LeftButton, {}, QPoint(6, Form3->LeftHand->height() / 2));
+    QVERIFY(!Form3->LeftHand->isChecked());
+    const QString right = Form3->ReportText();
+    QVERIFY(right.startsWith(QStringLiteral("M10×1,25-6H/6g\nM10×1,25-6g\nM10×1,25-6H\n")));
+    QCOMPARE(right.section(QLatin1Char('\n'), 3), left.section(QLatin1Char('\n'), 3));
+    // Each standard's place.
+    Find(f, QStringLiteral("Tr 40x7LH-7e"));
+    QVERIFY(Form3->LeftHand->isChecked());
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("Tr 40×7LH-7H/7e\n")));
+    Find(f, QStringLiteral("G 1/2 A LH"));
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("G 1/2 A LH\nG 1/2 LH\n")));
+    // A right-hand designation clears the box; Pg threads write no hand.
+    Find(f, QStringLiteral("1/2-13 UNC-2A"));
+    QVERIFY(!Form3->LeftHand->isChecked());
+    QVERIFY(Form3->ReportText().startsWith(QStringLiteral("1/2-13 UNC-2A\n")));
+    Find(f, QStringLiteral("Pg 21"));
+    QVERIFY(!Form3->LeftHand->isEnabled());
 }
 
 // A parts list's length: the thread is shown, the length said under the field, and the line

@@ -20,6 +20,7 @@ Sheet SheetOf(const family::Selection& choice)
         thread.quality = asked.quality;
         thread.group = asked.group;
     }
+    thread.leftHand = asked.leftHand && family.leftHand;
     const details::Classes classes = details::ClassesOf(family, thread);
     const QString screw = classes.screw.contains(asked.screwClass) ? asked.screwClass : classes.screwDefault;
     const QString nut = classes.nut.contains(asked.nutClass) ? asked.nutClass : classes.nutDefault;

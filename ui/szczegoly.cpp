@@ -193,6 +193,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     ExternalNote->setObjectName(QStringLiteral("ExternalNote"));
     InternalNote = new QLabel(this);
     InternalNote->setObjectName(QStringLiteral("InternalNote"));
+    LeftHand = new QCheckBox(QStringLiteral("lewy (L&H)"), this);
+    LeftHand->setObjectName(QStringLiteral("LeftHand"));
     CopyButton = new QPushButton(QStringLiteral("&Kopiuj"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     PrintButton = new QPushButton(QStringLiteral("&Drukuj…"), this);
@@ -261,6 +263,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     classes->addSpacing(8);
     classes->addWidget(internal);
     classes->addWidget(InternalClass);
+    classes->addSpacing(8);
+    classes->addWidget(LeftHand);
     classes->addStretch();
     for (QLabel* note : {ExternalNote, InternalNote})
         note->hide();
@@ -307,7 +311,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     layout->addWidget(ReportArea, 1);
     resize(PreferredSize());
     setTabOrder(ExternalClass, InternalClass);
-    setTabOrder(InternalClass, Quality);
+    setTabOrder(InternalClass, LeftHand);
+    setTabOrder(LeftHand, Quality);
     setTabOrder(Quality, EngagementGroup);
     setTabOrder(EngagementGroup, EngagementLength);
     setTabOrder(EngagementLength, LimitsTable);
@@ -319,6 +324,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyButtonClick(CopyButton); }));
     connect(ExternalClass, &QComboBox::activated, this, Guarded([this] { ExternalClassChange(ExternalClass); }));
     connect(InternalClass, &QComboBox::activated, this, Guarded([this] { InternalClassChange(InternalClass); }));
+    connect(LeftHand, &QCheckBox::clicked, this, Guarded([this] { LeftHandClick(LeftHand); }));
     connect(Quality, &QComboBox::activated, this, Guarded([this] { QualityChange(Quality); }));
     connect(EngagementGroup, &QComboBox::activated, this, Guarded([this] { EngagementGroupChange(EngagementGroup); }));
     connect(EngagementLength, &QLineEdit::editingFinished, this,
@@ -370,6 +376,14 @@ void TForm3::ExternalClassChange(QObject*)
 void TForm3::InternalClassChange(QObject*)
 {
     InternalClassChosen();
+    Refresh();
+}
+
+void TForm3::LeftHandClick(QObject*)
+{
+    leftHand_ = LeftHand->isChecked();
+    if (g_shown && g_shown->asked)
+        g_shown->asked->leftHand = leftHand_;
     Refresh();
 }
 
@@ -469,6 +483,7 @@ details::Thread TForm3::ChosenThread() const
     t.quality = quality_;
     t.group = group_;
     t.engagementLength = length_;
+    t.leftHand = leftHand_ && g_shown->family->leftHand;
     return t;
 }
 
@@ -509,6 +524,11 @@ void TForm3::ShowEngagement(bool rewriteLength)
 void TForm3::Refresh()
 {
     ShowEngagement(!EngagementLength->hasFocus());
+    // The hand is the user's until a found designation states its own.
+    if (g_shown && g_shown->asked && g_shown->fresh)
+        leftHand_ = g_shown->asked->leftHand;
+    LeftHand->setChecked(leftHand_);
+    LeftHand->setEnabled(g_shown && g_shown->family->leftHand);
     if (!g_shown) {
         SetItems(ExternalClass, ExternalNote, {}, {}, {});
         SetItems(InternalClass, InternalNote, {}, {}, {});

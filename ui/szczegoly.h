@@ -7,6 +7,7 @@
 #include "core/engagement.h"
 #include "ui/sheet.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -47,6 +48,8 @@ public:
     // Beside a class box: the class the user chose where this thread does not offer it.
     QLabel* ExternalNote = nullptr;
     QLabel* InternalNote = nullptr;
+    // A left-hand thread: its designations carry LH (families whose designations write it).
+    QCheckBox* LeftHand = nullptr;
     // Metric threads: the quality wanted and the group of the length of engagement, which pick
     // the recommended classes. Inch threads: the length of engagement in the page's unit, and
     // the line that refuses a text that is not one.
@@ -61,6 +64,7 @@ public:
     void CopyButtonClick(QObject* Sender);
     void ExternalClassChange(QObject* Sender);
     void InternalClassChange(QObject* Sender);
+    void LeftHandClick(QObject* Sender);
     void QualityChange(QObject* Sender);
     void EngagementGroupChange(QObject* Sender);
     void EngagementLengthChange(QObject* Sender);
@@ -115,6 +119,7 @@ private:
     details::Report report_;
     engagement::Quality quality_ = engagement::Quality::Medium;
     engagement::Group group_ = engagement::Group::N;
+    bool leftHand_ = false;
     // The length of engagement given [in], for the thread it was given for.
     std::optional<double> length_;
     QString lengthThread_;
