@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
     // Before the application object, which needs a display: --help works in any terminal.
@@ -26,7 +28,10 @@ int main(int argc, char* argv[])
         startup::SilenceQtMessages();
     }
     startup::WatchPlatformStart(argc, argv);
-    QApplication app(argc, argv);
+    // The sheet is painted on a PDF writer: the widgets' application (its style, its
+    // widgets' set-up) would be most of what --pdf does beyond a bare PDF writer.
+    const std::unique_ptr<QGuiApplication> app =
+        sheet.asked ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
     startup::PlatformStarted();
     // The launcher's id: a Wayland compositor and the task bar match the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNEX_DESKTOP_ID));
@@ -35,7 +40,7 @@ int main(int argc, char* argv[])
     separator::ReadFromSystem();
     if (sheet.asked)
         return startup::WriteSheet(sheet);
-    new LocaleWatcher(&app);
+    new LocaleWatcher(app.get());
 
     // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
     bool sound = false;
@@ -49,7 +54,7 @@ int main(int argc, char* argv[])
     if (!Form1)
         return 1;
     Form1->show();
-    const int code = app.exec();
+    const int code = QApplication::exec();
     TForm2::DestroyAll();
     delete Form1;
     Form1 = nullptr;

@@ -19,7 +19,9 @@ if [ -z "${TARNEX_INSIDE_XVFB:-}" ]; then
     done
     command -v xvfb-run >/dev/null || { echo "needs xvfb-run (Debian package xvfb)" >&2; exit 1; }
     export TARNEX_INSIDE_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$runs"
+    # -noreset: the server would reset each time the last program closes, and a program
+    # started during the reset finds no display (seen on a loaded machine).
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$build" "$runs"
 fi
 
 work=$(mktemp -d)

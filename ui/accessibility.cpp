@@ -8,8 +8,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace accessibility {
 
@@ -170,8 +171,11 @@ private:
 // client area ("filler" to a screen reader). The main window is a frame, the others dialogs.
 bool IsProgramWindowClass(const char* className)
 {
-    static const QRegularExpression form(QStringLiteral("^TForm[0-9]+$"));
-    return form.match(QLatin1String(className)).hasMatch();
+    // "TForm" and digits: compiling a regular expression for it was a part of start-up.
+    const QLatin1StringView name(className);
+    const QLatin1StringView digits = name.sliced(std::min<qsizetype>(5, name.size()));
+    return name.startsWith(QLatin1StringView("TForm")) && !digits.isEmpty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool InProgramWindow(const QWidget* widget)
