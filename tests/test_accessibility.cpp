@@ -52,6 +52,23 @@ QString Name(QObject* object, support::Where where = {})
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// What labels a control: the name of its labelled-by relation's first label.
+QString LabelOf(QObject* object, support::Where where = {})
+{
+    QAccessibleInterface* face = Accessible(object, where);
+    if (!face)
+        return {};
+    const auto labels = face->relations(QAccessible::Label);
+    return labels.isEmpty() || !labels.first().first ? QString() : labels.first().first->text(QAccessible::Name);
+}
+
+// What a screen reader says a control is: a box by its label (its name is what it shows),
+// anything else by its name.
+QString WhatItIs(QObject* object, support::Where where = {})
+{
+    return qobject_cast<QComboBox*>(object) ? LabelOf(object, where) : Name(object, where);
+}
+
 // The named control that holds the keyboard focus (the editable combo's line edit is its own).
 QString FocusedControl(const QWidget* form)
 {
@@ -219,7 +236,7 @@ void TestAccessibility::windowsInTheTree_data()
     QTest::newRow("about box")
         << Opener(AboutBox) << Filler() << int(QAccessible::Dialog) << QStringLiteral("Tarnex 2.0")
         << QStringList{QStringLiteral("Button1=Zamknij")};
-    // The class boxes are named by their labels, whatever class they show.
+    // The class boxes are labelled by their labels, whatever class they show.
     QTest::newRow("details window")
         << Opener(DetailsWindow) << Filler(ChooseOtherClasses) << int(QAccessible::Dialog)
         << QStringLiteral("Szczegóły gwintu")
@@ -292,13 +309,16 @@ void TestAccessibility::windowsInTheTree()
         QCOMPARE(names, wanted);
         for (auto it = found.begin(); it != found.end(); ++it) {
             QAccessibleInterface* input = it.value();
-            QVERIFY2(input->text(QAccessible::Name) == expected.value(it.key()),
-                     qPrintable(QStringLiteral("%1 %2 is named '%3', not '%4'")
-                                    .arg(it.key(), when, input->text(QAccessible::Name),
-                                         expected.value(it.key()))));
-            // What a box shows is its value, not its name.
-            if (auto* box = qobject_cast<QComboBox*>(input->object()))
-                QCOMPARE(input->text(QAccessible::Value), box->currentText());
+            QVERIFY2(WhatItIs(input->object()) == expected.value(it.key()),
+                     qPrintable(QStringLiteral("%1 %2 is '%3', not '%4'")
+                                    .arg(it.key(), when, WhatItIs(input->object()), expected.value(it.key()))));
+            // A box is named by what it shows, as Qt and GTK name one on Linux, and labelled by
+            // its label.
+            if (auto* box = qobject_cast<QComboBox*>(input->object())) {
+                const QString shown = box->isEditable() ? box->lineEdit()->text() : box->currentText();
+                QCOMPARE(input->text(QAccessible::Name), shown);
+                QCOMPARE(input->text(QAccessible::Value), shown);
+            }
         }
     }
     // The names above were read with a value in every box, not only while the boxes were empty.
@@ -325,7 +345,7 @@ void TestAccessibility::everyControlIsNamed()
             if (!control.match(widget->objectName()).hasMatch())
                 continue;
             QVERIFY2(
-                !Name(widget).isEmpty(),
+                !WhatItIs(widget).isEmpty(),
                 qPrintable(QStringLiteral("page %1: %2 has no accessible name").arg(page).arg(widget->objectName())));
             ++named;
         }
@@ -345,7 +365,10 @@ void TestAccessibility::namesSayWhatControlsAre()
 {
     support::WorkDir dir;
     Window w;
-    QCOMPARE(Name(w->ComboBox1), QStringLiteral("Rozmiar"));
+    // The size box has no label on the screen: its labelled-by relation gives what it is.
+    QCOMPARE(LabelOf(w->ComboBox1), QStringLiteral("Rozmiar"));
+    w.ChooseSize(QStringLiteral("10"));
+    QCOMPARE(Name(w->ComboBox1), QStringLiteral("10"));
     QCOMPARE(Name(w->ListBox1), QStringLiteral("Skok"));
     QCOMPARE(Name(w->Image1), QStringLiteral("Rysunek zarysu"));
     QCOMPARE(Name(w->SpeedButton1), QStringLiteral("O programie"));
@@ -357,9 +380,11 @@ void TestAccessibility::namesSayWhatControlsAre()
     QAccessibleInterface* area = Accessible(w->Label5);
     QVERIFY(area);
     QCOMPARE(area->text(QAccessible::Description), QStringLiteral("pole przekroju"));
-    // The editable style keeps the name.
+    // The editable style keeps the label, and is named by the text typed.
     w.Click(w->CheckBox2);
-    QCOMPARE(Name(w->ComboBox1), QStringLiteral("Rozmiar"));
+    QCOMPARE(LabelOf(w->ComboBox1), QStringLiteral("Rozmiar"));
+    w.TypeSize(QStringLiteral("12,5"));
+    QCOMPARE(Name(w->ComboBox1), QStringLiteral("12,5"));
 
     // Emptied captions fall back to what the label is.
     w.SwitchPage(3);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -59,6 +60,19 @@ constexpr AccessibleRow kAccessible[] = {
 constexpr char kRoleProperty[] = "tarnexAccessibleRole";
 constexpr char kCaptionProperty[] = "tarnexAccessibleCaption";
 
+// A label's text as read: the mnemonic's "&" of a label that names an input left out ("&&" is
+// one "&"), as Qt reads its own labels.
+QString WithoutMnemonic(const QString& text)
+{
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        read.append(text[i]);
+    }
+    return read;
+}
+
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -68,7 +82,7 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const QLabel* label = static_cast<QLabel*>(widget());
-        const QString value = label->text().simplified();
+        const QString value = label->buddy() ? WithoutMnemonic(label->text().simplified()) : label->text().simplified();
         const QString role = label->property(kRoleProperty).toString();
         const QString captionName = label->property(kCaptionProperty).toString();
         const QLabel* caption =
@@ -90,24 +104,81 @@ public:
     }
 };
 
-// A size or class box keeps its name while its value changes. Qt's own interface for a combo
-// box names it by its current text on Linux ("10"), so that the box no longer says what it is;
-// here the name is the box's accessible name, else its label's text, and the current text is
-// its value. The rest is what a screen reader expects of a combo box: the list and the editor
-// as children, and the action that opens the list.
+// What labels a box that has no label on the screen (the main window's size box): its name as
+// the program gives it, for the box's labelled-by relation. Not in the tree of children: a
+// screen reader reaches it through the relation only.
+class CaptionAccessible : public QAccessibleInterface {
+public:
+    CaptionAccessible(QWidget* box, const QString& text) : box_(box), text_(text) {}
+
+    bool isValid() const override { return !box_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        if (!box_ || !(match & QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(box_), QAccessible::Labelled}};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return box_ ? QAccessible::queryAccessibleInterface(box_->window()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
+
+private:
+    QPointer<QWidget> box_;
+    QString text_;
+};
+
+// A box is named by the text it shows, as Qt and GTK name a combo box on Linux ("10", "6g"),
+// so that a screen reader says the value; what the box is comes from its label, the labelled-by
+// relation: the buddy label on the screen, else its name as the program gives it. The rest is
+// what a screen reader expects of a combo box: the list and the editor as children, and the
+// action that opens the list.
 class ComboAccessible : public QAccessibleWidget {
 public:
     explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
+    ~ComboAccessible() override
+    {
+        if (caption_ != 0)
+            QAccessible::deleteAccessibleInterface(caption_);
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || t == QAccessible::Name)
             return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
-        // The accessible name, or the buddy label's text, as for any other input.
-        const QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            return box()->currentText();
-        return text;
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const bool labelled = std::any_of(found.begin(), found.end(),
+                                          [](const auto& relation) { return relation.second & QAccessible::Label; });
+        if ((match & QAccessible::Label) && !labelled && !box()->accessibleName().isEmpty()) {
+            if (caption_ == 0)
+                caption_ =
+                    QAccessible::registerAccessibleInterface(new CaptionAccessible(box(), box()->accessibleName()));
+            found.append({QAccessible::accessibleInterface(caption_), QAccessible::Label});
+        }
+        return found;
     }
 
     QAccessible::State state() const override
@@ -165,6 +236,8 @@ public:
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    mutable QAccessible::Id caption_ = 0;
 };
 
 // The program's own windows, TForm1 and up: Qt takes a window made from a plain widget for a
