@@ -106,7 +106,6 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     MeasuredDiameter = Named(new QLineEdit(byMeasure), "MeasuredDiameter");
     DiameterUnit = Named(new QComboBox(byMeasure), "DiameterUnit");
     DiameterUnit->addItems({QStringLiteral("mm"), QStringLiteral("cale")});
-    DiameterUnit->setAccessibleName(QStringLiteral("Jednostka średnicy"));
     MeasuredPitch = Named(new QLineEdit(byMeasure), "MeasuredPitch");
     MeasuredPitch->setToolTip(QStringLiteral("skok w mm, zwoje na cal albo długość/liczba skoków w mm, np. 12,5/10"));
     PitchInTpi = Named(new QCheckBox(QStringLiteral("&zwojów na cal"), byMeasure), "PitchInTpi");
@@ -137,6 +136,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     fields->addWidget(Caption(QStringLiteral("Średnica z&mierzona [mm]"), MeasuredDiameter, byMeasure), 0, 0);
     auto* diameterRow = new QHBoxLayout;
     diameterRow->addWidget(MeasuredDiameter, 1);
+    diameterRow->addWidget(Caption(QStringLiteral("J&ednostka:"), DiameterUnit, byMeasure));
     diameterRow->addWidget(DiameterUnit);
     fields->addLayout(diameterRow, 0, 1);
     fields->addWidget(ExternalThread, 0, 2);
