@@ -255,8 +255,9 @@ void Window::ShowThread(int page, const QString& size, const QString& pitch, boo
     ChooseSize(size, where);
     if (!pitch.isEmpty())
         ClickPitch(pitch, where);
+    // The page's second option: the inch page's millimetres, the taper page's nut Rc.
     if (millimetres)
-        Click(form_->RadioButton4);
+        Click(form_->PageControl1->Page(page)->findChildren<QRadioButton*>().value(1, form_->RadioButton4));
 }
 
 void Window::OpenDetails() const

@@ -84,8 +84,8 @@ public:
     void ClickPitchRow(int row, Where where = {}) const;
     void Click(QWidget* widget) const; // check boxes, radio buttons, buttons
     void OpenDetails() const;          // Ctrl+D
-    // The page, the size, the pitch (none on the pipe pages) and, with `millimetres`, the
-    // millimetre unit of the inch page.
+    // The page, the size, the pitch (none on the pipe pages) and, with `millimetres`, the page's
+    // second option: the millimetre unit of the inch page, the nut Rc of the taper page.
     void ShowThread(int page, const QString& size, const QString& pitch, bool millimetres, Where where = {}) const;
 
     QStringList Results() const;   // Label1 to Label10

@@ -4,7 +4,9 @@
 #include "core/separator.h"
 #include "families/calowe.h"
 #include "families/rurki_instalacyjne.h"
+#include "families/npt.h"
 #include "families/rurowe_G.h"
+#include "families/rurowe_R.h"
 #include "families/table.h"
 #include "fixture/probne.h"
 #include "tools/gendata/builders.h"
@@ -223,6 +225,32 @@ QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1,
     r.PitchDiameter = d2;
     r.Radius = radius;
     return RecordBytes(rurki_instalacyjne::kRecordSize, [&](std::uint8_t* b) { rurki_instalacyjne::kLayout.Encode(r, b); });
+}
+
+QByteArray TaperRRecordBytes(const QString& name, double d, int tpi)
+{
+    rurowe_R::TTaperRecord r;
+    r.SizeName = name;
+    r.Diameter = d;
+    r.Tpi = static_cast<std::uint8_t>(tpi);
+    r.GaugeTol = 4;
+    r.PlaneTol = 5;
+    r.Fitting = 11;
+    r.GaugeLength = 8.2;
+    r.RpTolerance = 0.142;
+    r.UsefulNoRunout = 9.1;
+    r.UsefulWithRunout = 12.7;
+    return RecordBytes(rurowe_R::kRecordSize, [&](std::uint8_t* b) { rurowe_R::kLayout.Encode(r, b); });
+}
+
+QByteArray NptRecordBytes(const QString& name, double D, double tpi)
+{
+    npt::TNptRecord r;
+    r.SizeName = name;
+    r.Diameter = D;
+    r.Tpi = tpi;
+    r.L1 = 0.32;
+    return RecordBytes(npt::kRecordSize, [&](std::uint8_t* b) { npt::kLayout.Encode(r, b); });
 }
 
 } // namespace support

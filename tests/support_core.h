@@ -82,5 +82,8 @@ QByteArray RecordBytes(std::size_t size, const std::function<void(std::uint8_t*)
 QByteArray InchRecordBytes(const QString& name, double diameter, double unc); // series 1
 QByteArray PipeGRecordBytes(const QString& name, double diameter, int tpi);
 QByteArray TubeRecordBytes(const QString& name, double tpi, double d, double d1, double d2, double radius);
+// A taper size of ISO 7-1 with the lengths of 1/2, and of NPT with the L1 of 1/2.
+QByteArray TaperRRecordBytes(const QString& name, double d, int tpi);
+QByteArray NptRecordBytes(const QString& name, double D, double tpi);
 
 } // namespace support

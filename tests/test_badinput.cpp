@@ -52,7 +52,8 @@ bool HasPitchList(int page)
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-const char* const kFiles[] = {"metryczne.dan", "trapezowe.dan", "calowe.dan", "rurowe_G.dan", "rur_instalac.dan"};
+const char* const kFiles[] = {"metryczne.dan",    "trapezowe.dan", "calowe.dan", "rurowe_G.dan",
+                              "rur_instalac.dan", "rurowe_R.dan",  "npt.dan"};
 
 QByteArray Metric(double diameter, double coarse)
 {
@@ -84,13 +85,15 @@ QByteArray GoodRecord(int page)
     case 1: return Trapezoidal(20, 2, 4, 8, 4);
     case 2: return support::InchRecordBytes(QStringLiteral("1/4"), 0.25, 20);
     case 3: return support::PipeGRecordBytes(QStringLiteral("G 1/2"), 20.955, 14);
-    default: return support::TubeRecordBytes(QStringLiteral("Pg 9"), 18, 15.2, 13.86, 14.53, 0.2);
+    case 4: return support::TubeRecordBytes(QStringLiteral("Pg 9"), 18, 15.2, 13.86, 14.53, 0.2);
+    case 5: return support::TaperRRecordBytes(QStringLiteral("1/2"), 20.955, 14);
+    default: return support::NptRecordBytes(QStringLiteral("1/2"), 0.84, 14);
     }
 }
 
 QString GoodSize(int page)
 {
-    static const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9"};
+    static const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9", "1/2", "1/2"};
     return QString::fromLatin1(sizes[page]);
 }
 
@@ -539,12 +542,11 @@ namespace {
 QStringList Tour(const Window& w, support::BoxRecorder& boxes)
 {
     QStringList seen;
-    const char* const sizes[] = {"10", "20", "1/4", "G 1/2", "Pg 9"};
     for (int page = 0; page < static_cast<int>(std::size(kFiles)); ++page) {
         if (page != 0)
             w.SwitchPage(page);
         seen << w.Sizes().join(QLatin1Char('|'));
-        w.ChooseSize(QString::fromLatin1(sizes[page]));
+        w.ChooseSize(GoodSize(page));
         if (HasPitchList(page)) {
             seen << w.Pitches().join(QLatin1Char('|'));
             w.ClickPitchRow(0);

@@ -48,33 +48,6 @@ QByteArray Trapezoidal(int diameter, double pitch)
     return support::RecordBytes(trapezowe::kRecordSize, [&](std::uint8_t* b) { trapezowe::Encode(r, b); });
 }
 
-// A taper size of ISO 7-1 with the 1/2's lengths, and of NPT.
-QByteArray TaperR(const QString& name, double d, int tpi)
-{
-    rurowe_R::TTaperRecord r;
-    r.SizeName = name;
-    r.Diameter = d;
-    r.Tpi = static_cast<std::uint8_t>(tpi);
-    r.GaugeTol = 4;
-    r.PlaneTol = 5;
-    r.Fitting = 11;
-    r.GaugeLength = 8.2;
-    r.RpTolerance = 0.142;
-    r.UsefulNoRunout = 9.1;
-    r.UsefulWithRunout = 12.7;
-    return support::RecordBytes(rurowe_R::kRecordSize, [&](std::uint8_t* b) { rurowe_R::kLayout.Encode(r, b); });
-}
-
-QByteArray Npt(const QString& name, double D, double tpi)
-{
-    npt::TNptRecord r;
-    r.SizeName = name;
-    r.Diameter = D;
-    r.Tpi = tpi;
-    r.L1 = 0.32;
-    return support::RecordBytes(npt::kRecordSize, [&](std::uint8_t* b) { npt::kLayout.Encode(r, b); });
-}
-
 // What these tests need of a family beyond its descriptor, in page order. `sample` gives a record
 // of the size `size`; its variants differ in what the page shows for it.
 struct Facts {
@@ -93,8 +66,8 @@ const Facts kFamilies[] = {
     {"rurowe_G.dan", "PN-ISO 228-1:1995", 24, 24, "G 1", [](int v) { return support::PipeGRecordBytes(QStringLiteral("G 1"), 33.249 + v, 11); }},
     {"rur_instalac.dan", "PN-E-02502:1970", 48, 10, "Pg 9",
      [](int v) { return support::TubeRecordBytes(QStringLiteral("Pg 9"), 18, 15.2 + v, 13.86, 14.53, 0.151); }},
-    {"rurowe_R.dan", "PN-EN 10226-1", 56, 15, "1/2", [](int v) { return TaperR(QStringLiteral("1/2"), 20.955 + v, 14); }},
-    {"npt.dan", "ASME B1.20.1", 32, 24, "1/2", [](int v) { return Npt(QStringLiteral("1/2"), 0.84 + v, 14); }},
+    {"rurowe_R.dan", "PN-EN 10226-1", 56, 15, "1/2", [](int v) { return support::TaperRRecordBytes(QStringLiteral("1/2"), 20.955 + v, 14); }},
+    {"npt.dan", "ASME B1.20.1", 32, 24, "1/2", [](int v) { return support::NptRecordBytes(QStringLiteral("1/2"), 0.84 + v, 14); }},
 };
 
 // One family as these tests see it: its descriptor, its page and the test's own facts.
@@ -363,9 +336,11 @@ void TestFamilies::noThreadsPerInch_data()
                                       << support::TubeRecordBytes(QStringLiteral("Pg 0"), 0, 30, 28, 29, 0.2) << "Pg 0"
                                       << QList<double>{30, 28, 29, 0.2};
     // The taper pages take nothing of the record before the division.
-    QTest::newRow("rurowe_R.dan") << 5 << TaperR(QStringLiteral("1/2"), 20.955, 14) << TaperR(QStringLiteral("9"), 30, 0)
+    QTest::newRow("rurowe_R.dan") << 5 << support::TaperRRecordBytes(QStringLiteral("1/2"), 20.955, 14)
+                                  << support::TaperRRecordBytes(QStringLiteral("9"), 30, 0)
                                   << "9" << QList<double>{kept, kept, kept, kept};
-    QTest::newRow("npt.dan") << 6 << Npt(QStringLiteral("1/2"), 0.84, 14) << Npt(QStringLiteral("9"), 9.6, 0) << "9"
+    QTest::newRow("npt.dan") << 6 << support::NptRecordBytes(QStringLiteral("1/2"), 0.84, 14)
+                             << support::NptRecordBytes(QStringLiteral("9"), 9.6, 0) << "9"
                              << QList<double>{kept, kept, kept, kept};
 }
 

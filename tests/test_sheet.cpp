@@ -532,6 +532,8 @@ void TestSheet::pdfOfEachFamily_data()
     QTest::newRow("inch in millimetres") << 2 << "1/2" << "13 UNC" << true << "1-2-13 UNC-2A.pdf" << "";
     QTest::newRow("pipe G") << 3 << "G 1/2" << "" << false << "G 1-2 A.pdf" << "G 1/2 A";
     QTest::newRow("tubes") << 4 << "Pg 21" << "" << false << "Pg 21.pdf" << "Pg 21";
+    QTest::newRow("taper with Rc") << 5 << "1/2" << "" << true << "R 1-2.pdf" << "Rc 1/2";
+    QTest::newRow("NPT") << 6 << "1/2" << "" << false << "1-2-14 NPT.pdf" << "1/2-14 NPT";
 }
 
 // The PDF of the thread the windows show: its text holds every value of the report, the main

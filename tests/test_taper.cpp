@@ -389,78 +389,27 @@ void TestTaper::workedExampleNpt()
 
 void TestTaper::reports_data()
 {
-    // The result rows and the report of a size, each value as the reference's worked examples
-    // write it; a row that is not `whole` checks the lines it names (sizes without a drill).
+    // The result rows of a size, each value as the reference's worked examples write it, and
+    // lines of its report: all of them where `whole` (the worked reports themselves are in
+    // worked_reports.h), else the lines named (sizes without a drill).
     QTest::addColumn<int>("family"); // 0 ISO 7-1, 1 NPT
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("option");
     QTest::addColumn<bool>("whole");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("R 1/2 with Rp") << 0 << "1/2" << "Rp" << true
+    QTest::newRow("R 1/2 with Rp") << 0 << "1/2" << "Rp" << false
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
            "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
-        << QStringList{"R 1/2", "Rp 1/2", "Stożek 1:16, połowa kąta 1°47′24″", "W płaszczyźnie pomiarowej:",
-           "d = 20,955 [mm]", "d2 = 19,793 [mm]", "d1 = 18,631 [mm]", "P = 1,814 [mm]", "n = 14 [1/in]",
-           "H = 1,742 [mm]", "h = 1,162 [mm]", "r = 0,249 [mm]",
-           "Długość pomiarowa a = 8,2 ± 1,8 [mm] (± 1 zw.)", "a max = 10,0 [mm]", "a min = 6,4 [mm]",
-           "Naddatek na wkręcenie = 5,0 [mm] (2 3/4 zw.)",
-           "Najmniejszy gwint użyteczny śruby (od małego końca):", "przy a = 13,2 [mm]",
-           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]", "d na małym końcu = 20,4425 [mm]",
-           "d2 na małym końcu = 19,2805 [mm]", "d1 na małym końcu = 18,1185 [mm]",
-           "d na końcu gwintu użytecznego = 21,2675 [mm]",
-           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem",
-           "T2/2 = ± 2,3 [mm] osiowo (± 1 1/4 zw.)", "(katalogi podają te same średnice w czole nakrętki)",
-           "Nakrętka Rp (walcowa): H = 1,742 [mm], r = 0,249 [mm]",
-           "Tolerancja średnic Rp = ±0,142 [mm] (T2/2 : 16)", "D = 20,813 ... 21,097 [mm]",
-           "D2 = 19,651 ... 19,935 [mm]", "D1 = 18,489 ... 18,773 [mm]",
-           "Wiertło = 18,75 [mm] (jedna rodzina tablic, w granicach D1)",
-           "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
-           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
-    QTest::newRow("R 1/2 with Rc") << 0 << "1/2" << "Rc" << true
+        << QStringList{};
+    QTest::newRow("R 1/2 with Rc") << 0 << "1/2" << "Rc" << false
         << QStringList{"20,955 [mm]", "19,793 [mm]", "18,631 [mm]", "1,742 [mm]", "0,249 [mm]", "1,162 [mm]",
            "płaszczyzna pomiarowa", "bez przekroju rdzenia", "", "1,814 [mm]"}
-        << QStringList{"R 1/2", "Rc 1/2", "Stożek 1:16, połowa kąta 1°47′24″", "W płaszczyźnie pomiarowej:",
-           "d = 20,955 [mm]", "d2 = 19,793 [mm]", "d1 = 18,631 [mm]", "P = 1,814 [mm]", "n = 14 [1/in]",
-           "H = 1,742 [mm]", "h = 1,162 [mm]", "r = 0,249 [mm]",
-           "Długość pomiarowa a = 8,2 ± 1,8 [mm] (± 1 zw.)", "a max = 10,0 [mm]", "a min = 6,4 [mm]",
-           "Naddatek na wkręcenie = 5,0 [mm] (2 3/4 zw.)",
-           "Najmniejszy gwint użyteczny śruby (od małego końca):", "przy a = 13,2 [mm]",
-           "przy a max = 15,0 [mm]", "przy a min = 11,4 [mm]", "d na małym końcu = 20,4425 [mm]",
-           "d2 na małym końcu = 19,2805 [mm]", "d1 na małym końcu = 18,1185 [mm]",
-           "d na końcu gwintu użytecznego = 21,2675 [mm]",
-           "Płaszczyzna pomiarowa nakrętki: ½P = 0,907 [mm] za czołem",
-           "T2/2 = ± 2,3 [mm] osiowo (± 1 1/4 zw.)", "(katalogi podają te same średnice w czole nakrętki)",
-           "Nakrętka Rc (stożkowa): średnice w płaszczyźnie pomiarowej jak śruby",
-           "Wiertło = 17,6 [mm] (gwint z wybiegiem; jeden producent)",
-           "D1 - l/16 = 17,83725 [mm] (l = 12,7 [mm])",
-           "Wiertło = 17,9 [mm] (gwint bez wybiegu; jeden producent)",
-           "D1 - t/16 = 18,06225 [mm] (t = 9,1 [mm])",
-           "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
-           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
-    QTest::newRow("1/2-14 NPT") << 1 << "1/2" << "cale" << true
+        << QStringList{};
+    QTest::newRow("1/2-14 NPT") << 1 << "1/2" << "cale" << false
         << QStringList{"0,83557 [in]", "0,77843 [in]", "0,72129 [in]", "0,06186 [in]", "0,75843 [in]", "0,3200 [in]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "0,07143 [in]"}
-        << QStringList{"1/2-14 NPT", "Stożek 1:16, połowa kąta 1°47′24″",
-           "D = 0,8400 [in] = 21,336 [mm] (średnica zewnętrzna rury)", "P = 0,07143 [in] = 1,814 [mm]",
-           "n = 14 [1/in]", "H = 0,06186 [in] = 1,571 [mm]", "h = 0,05714 [in] = 1,451 [mm]",
-           "E0 = 0,75843 [in] = 19,264 [mm] (mały koniec)", "E1 = 0,77843 [in] = 19,772 [mm] (płaszczyzna L1)",
-           "E2 = 0,79179 [in] = 20,111 [mm] (koniec L2)",
-           "L1 = 0,3200 [in] = 8,128 [mm] (4,48 zw., wkręcenie ręczne)",
-           "L2 = 0,5337 [in] = 13,556 [mm] (7,47 zw., gwint skuteczny)",
-           "L3 = 0,2143 [in] = 5,443 [mm] (3 zw., dokręcenie kluczem)", "V = 0,2478 [in] = 6,294 [mm] (wybieg)",
-           "L4 = 0,7815 [in] = 19,850 [mm] (L2 + V)", "L5 = 0,3909 [in] = 9,929 [mm] (zwoje pełne)",
-           "L1 + L3 = 0,5343 [in] = 13,571 [mm]", "K0 = 0,7013 [in] = 17,813 [mm] (E0 - h)",
-           "W płaszczyźnie L1: d max = 0,83557 [in] = 21,224 [mm]",
-           "W płaszczyźnie L1: d1 min = 0,72129 [in] = 18,321 [mm]", "Tolerancja: ±1 zw. na sprawdzianie L1",
-           "osiowo ±0,07143 [in] = ±1,814 [mm]", "na E1 ±0,00446 [in] = ±0,113 [mm]",
-           "Wiertło = 17,86 [mm] (45/64 in; ASME B94.9, bez rozwiercania)",
-           "Wiertło = 18,26 [mm] (23/32 in; większe, jedna rodzina tablic)",
-           "Wałeczki: brak (średnica podziałowa zmienia się wzdłuż osi)",
-           "Przekrój rdzenia: brak (rdzeń zmienia się wzdłuż gwintu)",
-           "As: brak (nie jest znormalizowane dla gwintów stożkowych)"};
+        << QStringList{};
     QTest::newRow("1/2-14 NPT in millimetres") << 1 << "1/2" << "milimetry" << false
         << QStringList{"21,224 [mm]", "19,772 [mm]", "18,321 [mm]", "1,571 [mm]", "19,264 [mm]", "8,128 [mm]",
            "płaszczyzna L1", "bez przekroju rdzenia", "", "1,814 [mm]"}
