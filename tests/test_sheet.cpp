@@ -751,7 +751,11 @@ void TestSheet::foundAsTheCommandLineWrites()
         QVERIFY2(support::ReportLines().contains(line), qPrintable(Form3->ReportText()));
     QTemporaryDir out;
     const QString fromWindow = out.filePath(QStringLiteral("okno.pdf"));
-    QVERIFY(Form3->SavePdf(fromWindow));
+    // Saved through the window's dialog, which proposes the title as the file's name.
+    QString proposed = title;
+    proposed.replace(QChar(0x00D7), QLatin1Char('x')).replace(QLatin1Char('/'), QLatin1Char('-'));
+    QCOMPARE(SaveThroughDialog(fromWindow, out.path()), proposed + QStringLiteral(".pdf"));
+    QVERIFY(QFile::exists(fromWindow));
     const QString fromCommandLine = out.filePath(QStringLiteral("wiersz.pdf"));
     QProcess run;
     QTemporaryDir runtime;
