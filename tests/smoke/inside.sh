@@ -321,6 +321,8 @@ if [ "$scale" = 1 ]; then
     settle "$id" "$out/after_find.png" "the designation found in the main window" designation_shown
     import -window root "$out/find_designation.png"
     settle "$find" "$scratch/find-found.png" "the find window after the designation"
+    # A busy display may still be handing the focus back after the main window changed.
+    timeout 5 xdotool windowfocus --sync "$find" 2>/dev/null || true
     xdotool key Tab Tab
     xdotool type --delay 20 '9,48'
     xdotool key Tab

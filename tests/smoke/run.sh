@@ -41,7 +41,7 @@ export XAUTHORITY=$work/auth
 cookie=$(mcookie)
 : >"$XAUTHORITY"
 xauth -q add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${screen}x24" 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 200); do
     [ -s "$work/display" ] && break
