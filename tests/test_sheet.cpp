@@ -738,7 +738,11 @@ void TestSheet::foundAsTheCommandLineWrites()
         if (step.startsWith(QStringLiteral("Jakość: ")))
             ChooseClass(Form3->Quality, step.section(QStringLiteral(": "), 1));
         else if (step.startsWith(QStringLiteral("Grupa: ")))
-            ChooseClass(Form3->EngagementGroup, step.section(QStringLiteral(": "), 1));
+            // The box names the group with its bounds ("L: ponad 9").
+            support::ChooseItem(Form3->EngagementGroup,
+                                Form3->EngagementGroup->findText(step.section(QStringLiteral(": "), 1) + QLatin1Char(':'),
+                                                                 Qt::MatchStartsWith),
+                                step);
         else
             find(step);
         QCOMPARE(Form4->DesignationMessage->text(), QString());
