@@ -164,22 +164,29 @@ QString DesignationOf(const Choice& choice)
         .designation.value(0);
 }
 
-MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal)
+MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal, bool inches)
 {
     if (diameter.trimmed().isEmpty())
         return {std::nullopt, QStringLiteral("Podaj zmierzoną średnicę")};
-    const std::optional<double> d = oznaczenie::ReadLength(diameter);
+    static const QRegularExpression inchMark(QStringLiteral("^(.*?)\\s*(?:\"|″|”|in)\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch marked = inchMark.match(diameter);
+    const std::optional<double> d = oznaczenie::ReadLength(marked.hasMatch() ? marked.captured(1) : diameter);
     if (!d)
         return {std::nullopt, QStringLiteral("Nie rozpoznano średnicy: ") + diameter.trimmed()};
+    MeasurementReading r;
+    r.unitWritten = marked.hasMatch();
     dopasowanie::Measurement m;
-    m.diameter = *d;
+    m.diameter = r.unitWritten || inches ? *d * 25.4 : *d;
     m.internal = internal;
     if (!pitch.trimmed().isEmpty()) {
         m.pitch = oznaczenie::ReadPitch(pitch, tpi);
         if (!m.pitch)
             return {std::nullopt, QStringLiteral("Nie rozpoznano skoku: ") + pitch.trimmed()};
+        r.overPitches = pitch.contains(QLatin1Char('/'));
     }
-    return {m, {}};
+    r.measurement = m;
+    return r;
 }
 
 } // namespace szukaj

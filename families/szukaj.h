@@ -61,10 +61,15 @@ Catalogue Candidates();
 QString DesignationOf(const Choice& choice);
 
 // The texts of a measurement's fields read into a measurement, or the line that refuses them.
+// The diameter is in millimetres, or in inches where `inches` or its text says so (0,495" or
+// 0,495 in).
 struct MeasurementReading {
     std::optional<dopasowanie::Measurement> measurement;
     QString message;
+    bool unitWritten = false; // the diameter's text named inches
+    bool overPitches = false; // the pitch was a length over a number of pitches (mm, whatever `tpi`)
 };
-MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal);
+MeasurementReading ReadMeasurement(const QString& diameter, const QString& pitch, bool tpi, bool internal,
+                                   bool inches = false);
 
 } // namespace szukaj

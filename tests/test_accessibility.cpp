@@ -251,6 +251,7 @@ void TestAccessibility::windowsInTheTree_data()
         << QStringList{QStringLiteral("DesignationEdit=Oznaczenie:"),
                        QStringLiteral("FindButton=Pokaż"),
                        QStringLiteral("MeasuredDiameter=Średnica zmierzona [mm]"),
+                       QStringLiteral("DiameterUnit=Jednostka:"),
                        QStringLiteral("MeasuredPitch=Skok"),
                        QStringLiteral("PitchInTpi=zwojów na cal"),
                        QStringLiteral("ExternalThread=śruba (średnica zewnętrzna)"),

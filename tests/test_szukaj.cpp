@@ -531,6 +531,9 @@ void TestFind::readsMeasurements_data()
     QTest::newRow("over ten pitches")  << "9,9"   << "12,5/10" << false << 9.9  << 1.25        << "";
     QTest::newRow("over pitches, tpi box") << "9,9" << "12,5/10" << true << 9.9 << 1.25        << "";
     QTest::newRow("diameter alone")    << " 20 "  << ""       << false << 20.0  << 0.0         << "";
+    QTest::newRow("inch mark")         << "0,495\"" << "20"  << true  << 0.495 * 25.4 << 25.4 / 20 << "";
+    QTest::newRow("in")                << "0.495 in" << ""    << false << 0.495 * 25.4 << 0.0 << "";
+    QTest::newRow("inch mark alone")   << "\""    << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: \"";
     QTest::newRow("empty")             << ""      << ""       << false << 0.0   << 0.0         << "Podaj zmierzoną średnicę";
     QTest::newRow("only a pitch")      << ""      << "1,5"    << false << 0.0   << 0.0         << "Podaj zmierzoną średnicę";
     QTest::newRow("letters")           << "abc"   << ""       << false << 0.0   << 0.0         << "Nie rozpoznano średnicy: abc";
@@ -688,6 +691,9 @@ void TestFind::realParts_data()
     QTest::newRow("1/4-20 UNC of the pair")  << "5,95"  << "20"    << true  << false << "1/4-20 UNC";
     QTest::newRow("G 1/8 of the pair")       << "9,7"   << "28"    << true  << false << "G 1/8";
     QTest::newRow("M10x1 of the pair")       << "9,7"   << "1"     << false << false << "M10×1";
+    // A micrometer in inches; a gauge's length over ten pitches with the tick left set.
+    QTest::newRow("inch micrometer")         << "0,495\"" << "20" << true << false << "1/2-20 UNF";
+    QTest::newRow("gauge, tick set")         << "9,9"   << "12,5/10" << true << false << "M10×1,25";
     // A taper fitting: below G 1/2's limits R 1/2 holds it along its thread; above R 1/2's
     // useful thread, the NPT 1/2 of the same pitch.
     QTest::newRow("R 1/2 fitting")           << "20,5"  << "14"    << true  << false << "R 1/2";

@@ -88,6 +88,7 @@ private slots:
     void refusalChangesNothing();
     void measurementListsCandidates();
     void taperListedBesideParallel();
+    void measurementInInches();
     void badMeasurementChangesNothing_data();
     void badMeasurementChangesNothing();
     void keyboardAndNames();
@@ -518,6 +519,38 @@ void TestFindWindow::taperListedBesideParallel()
     QCOMPARE(w->ComboBox1->Text(), QStringLiteral("1/2"));
     QCOMPARE(w->Label1->text(), QStringLiteral("20,955 [mm]"));
     QVERIFY(f->RuleText->text().contains(QStringLiteral("Gwint stożkowy")));
+}
+
+// A diameter in inches: by its mark, by the unit chosen beside the field, and the hint for a
+// bare number that fits in inches only; a length over pitches clears the tpi tick.
+void TestFindWindow::measurementInInches()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    Type(f->MeasuredDiameter, QStringLiteral("0,495"));
+    Type(f->MeasuredPitch, QStringLiteral("20"));
+    QTest::mouseClick(f->PitchInTpi, Qt::LeftButton, {}, QPoint(6, f->PitchInTpi->height() / 2));
+    QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
+    QCOMPARE(f->MeasurementMessage->text(),
+             QStringLiteral("0,495 cala pasuje do 1/2-20 UNF (wybierz „cale”). Żaden gwint nie pasuje; najbliższe:"));
+    f->DiameterUnit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f->DiameterUnit, Qt::Key_Down);
+    QCOMPARE(f->DiameterUnit->currentText(), QStringLiteral("cale"));
+    QTest::mouseClick(f->SearchButton, Qt::LeftButton);
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("1/2-20 UNF"));
+    QVERIFY(!f->MeasurementMessage->text().contains(QStringLiteral("nie pasuje")));
+    // The mark says inches whatever the box.
+    QTest::keyClick(f->DiameterUnit, Qt::Key_Up);
+    Type(f->MeasuredDiameter, QStringLiteral("0,495\""));
+    QTest::keyClick(f->MeasuredDiameter, Qt::Key_Return);
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("1/2-20 UNF"));
+    // A gauge's length over ten pitches is millimetres: the tick goes.
+    Type(f->MeasuredDiameter, QStringLiteral("9,9"));
+    Type(f->MeasuredPitch, QStringLiteral("12,5/10"));
+    QTest::keyClick(f->MeasuredPitch, Qt::Key_Return);
+    QVERIFY(!f->PitchInTpi->isChecked());
+    QCOMPARE(f->Candidates->topLevelItem(0)->text(0), QStringLiteral("M10×1,25"));
 }
 
 void TestFindWindow::badMeasurementChangesNothing_data()

@@ -104,6 +104,8 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     auto* byMeasure = new QGroupBox(QStringLiteral("Wedł&ug pomiaru"), this);
     MeasuredDiameter = Named(new QLineEdit(byMeasure), "MeasuredDiameter");
+    DiameterUnit = Named(new QComboBox(byMeasure), "DiameterUnit");
+    DiameterUnit->addItems({QStringLiteral("mm"), QStringLiteral("cale")});
     MeasuredPitch = Named(new QLineEdit(byMeasure), "MeasuredPitch");
     MeasuredPitch->setToolTip(QStringLiteral("skok w mm, zwoje na cal albo długość/liczba skoków w mm, np. 12,5/10"));
     PitchInTpi = Named(new QCheckBox(QStringLiteral("&zwojów na cal"), byMeasure), "PitchInTpi");
@@ -132,7 +134,11 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
     auto* fields = new QGridLayout;
     fields->addWidget(Caption(QStringLiteral("Średnica z&mierzona [mm]"), MeasuredDiameter, byMeasure), 0, 0);
-    fields->addWidget(MeasuredDiameter, 0, 1);
+    auto* diameterRow = new QHBoxLayout;
+    diameterRow->addWidget(MeasuredDiameter, 1);
+    diameterRow->addWidget(Caption(QStringLiteral("J&ednostka:"), DiameterUnit, byMeasure));
+    diameterRow->addWidget(DiameterUnit);
+    fields->addLayout(diameterRow, 0, 1);
     fields->addWidget(ExternalThread, 0, 2);
     fields->addWidget(Caption(QStringLiteral("S&kok"), MeasuredPitch, byMeasure), 1, 0);
     fields->addWidget(MeasuredPitch, 1, 1);
@@ -157,6 +163,8 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setTabOrder(PitchInTpi, ExternalThread);
     setTabOrder(ExternalThread, SearchButton);
     setTabOrder(SearchButton, Candidates);
+    // Last, so that the walk through the fields stays as it was.
+    setTabOrder(Candidates, DiameterUnit);
 
     using guard::Guarded;
     connect(FindButton, &QPushButton::clicked, this, Guarded([this] { FindButtonClick(FindButton); }));
@@ -195,8 +203,13 @@ void TForm4::FindButtonClick(QObject*)
 
 void TForm4::SearchButtonClick(QObject*)
 {
+    const bool inches = DiameterUnit->currentIndex() == 1;
     const szukaj::MeasurementReading reading = szukaj::ReadMeasurement(
-        MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked());
+        MeasuredDiameter->text(), MeasuredPitch->text(), PitchInTpi->isChecked(), InternalThread->isChecked(), inches);
+    // A length over pitches is millimetres whatever the tick says: the tick goes, so that the
+    // window shows what was read.
+    if (reading.measurement && reading.overPitches)
+        PitchInTpi->setChecked(false);
     // The list answers this search alone: a refused one leaves it empty under its message.
     Candidates->clear();
     shown_.clear();
@@ -226,7 +239,17 @@ void TForm4::SearchButtonClick(QObject*)
         shown_.push_back(choice);
     }
     if (ranked.empty()) {
-        MeasurementMessage->setText(rows.empty() ? kNothingFits : kNearest);
+        // A bare number that fits nothing in millimetres may be inches: say so when it fits then.
+        QString hint;
+        if (!inches && !reading.unitWritten) {
+            dopasowanie::Measurement asInches = *reading.measurement;
+            asInches.diameter *= 25.4;
+            if (const auto fit = dopasowanie::Rank(all.candidates, asInches); !fit.empty())
+                hint =
+                    QStringLiteral("%1 cala pasuje do %2 (wybierz „cale”). ")
+                        .arg(Fixed(reading.measurement->diameter, 4), szukaj::DesignationOf(all.choices[fit[0].index]));
+        }
+        MeasurementMessage->setText(hint + (rows.empty() ? kNothingFits : kNearest));
         if (!rows.empty())
             Candidates->setCurrentItem(Candidates->topLevelItem(0));
         return;

@@ -6,6 +6,7 @@
 #include "families/szukaj.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ public:
     QPushButton* FindButton = nullptr;
     QLabel* DesignationMessage = nullptr;
     QLineEdit* MeasuredDiameter = nullptr;
+    QComboBox* DiameterUnit = nullptr; // "mm" or "cale"
     QLineEdit* MeasuredPitch = nullptr;
     QCheckBox* PitchInTpi = nullptr;
     QRadioButton* ExternalThread = nullptr;
