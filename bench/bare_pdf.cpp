@@ -1,13 +1,13 @@
 // The yardstick of the PDF benchmark: the least a Qt program does to write a page like the
-// sheet of `tarnex --pdf`: an A4 PDF with a title, forty lines of text in the sheet's face, a
-// ruled table of twelve rows, a picture read from a bitmap file and a few lines drawn. Same
-// libraries (Qt Gui), same build flags, the same offscreen platform.
-// usage: bare_pdf FILE PICTURE
+// sheet of `tarnex --pdf`: an A4 PDF with a title, forty lines of text in the sheet's sans
+// face, a ruled table of twelve rows, and a thread profile drawn as lines with its labels in
+// the serif and its italic, the four faces the sheet embeds. Same libraries (Qt Gui), same
+// build flags, the same offscreen platform.
+// usage: bare_pdf FILE
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 3)
+    if (argc < 2)
         return 2;
     QByteArray bytes;
     {
@@ -46,8 +46,24 @@ int main(int argc, char* argv[])
                                  QString::number(11.7 + r * 0.01 + c, 'f', 3).replace(u'.', u','));
             painter.drawLine(QPointF(42, top + 14), QPointF(553, top + 14));
         }
-        const QImage picture(QString::fromLocal8Bit(argv[2]));
-        painter.drawImage(QRectF(42, top + 10, picture.width() * 0.6, picture.height() * 0.6), picture);
+        // Twelve teeth of a 60° profile, with the diameters' and the pitch's labels.
+        QPolygonF teeth;
+        for (int i = 0; i <= 24; ++i)
+            teeth << QPointF(60 + i * 17.3, top + 40 + (i % 2 ? 0 : 30));
+        painter.drawPolyline(teeth);
+        QFont serif;
+        serif.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        serif.setPointSizeF(10);
+        for (const bool italic : {true, false}) {
+            serif.setItalic(italic);
+            painter.setFont(serif);
+            for (int i = 0; i < 6; ++i) {
+                const qreal y = top + 90 + i * 14 + (italic ? 0 : 7);
+                painter.drawLine(QPointF(60, y), QPointF(480, y));
+                painter.drawText(QPointF(490, y),
+                                 italic ? QStringLiteral("d%1").arg(i) : QStringLiteral("%1").arg(12 - i));
+            }
+        }
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;

@@ -22,7 +22,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 tarnex() { "$build/bench/runwatch" "$build/tarnex" --pdf "$work/tarnex.pdf" "$designation"; }
-bare() { "$build/bench/runwatch" "$build/bench/bare_pdf" "$work/bare.pdf" "$work/metryczny.bmp"; }
+bare() { "$build/bench/runwatch" "$build/bench/bare_pdf" "$work/bare.pdf"; }
 
 tarnex >/dev/null
 bare >/dev/null

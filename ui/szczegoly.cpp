@@ -762,7 +762,7 @@ void TForm3::Place()
     // Measured with what it shows now: the controls hidden for this family no longer count.
     layout()->invalidate();
     layout()->activate();
-    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize());
+    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize(), Form4);
     placedSize_ = size();
     placing_ = false;
 }
