@@ -37,6 +37,8 @@ struct Thread {
     engagement::Group group = engagement::Group::N;
     std::optional<double> engagementLength = std::nullopt;
     bool leftHand = false; // its designations carry LH in the standard's place
+    // Metric: the length of engagement typed in the details window [mm], which chose the group.
+    std::optional<double> typedLength = std::nullopt;
 };
 
 // The classes offered for screw and nut, and the ones chosen for a new thread.

@@ -88,6 +88,41 @@ QString LengthLine(Group group, const Lengths& lengths, QChar separator)
     return line;
 }
 
+QString GroupText(Group group, const Lengths& lengths, QChar separator)
+{
+    const QString s = Short(lengths.sUpto, separator);
+    const QString l = Short(lengths.lOver, separator);
+    const QString head = GroupTexts()[int(group)] + QStringLiteral(": ");
+    switch (group) {
+    case Group::S: return head + QStringLiteral("do ") + s;
+    case Group::N: return head + QStringLiteral("ponad ") + s + QStringLiteral(" do ") + l;
+    case Group::L: return head + QStringLiteral("ponad ") + l;
+    }
+    return head;
+}
+
+Group GroupOf(double length, const Lengths& lengths)
+{
+    // The bounds are micrometres: compare in them, so that a typed bound belongs to its group.
+    const std::int64_t typed = std::llround(static_cast<long double>(length) * 1000.0L);
+    if (typed <= std::llround(lengths.sUpto.Value() * 1000.0L))
+        return Group::S;
+    if (typed <= std::llround(lengths.lOver.Value() * 1000.0L))
+        return Group::N;
+    return Group::L;
+}
+
+QString TypedLengthLine(double length, Group group, QChar separator)
+{
+    QString number = QString::number(length, 'f', 3);
+    while (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    return QStringLiteral("Długość skręcenia = ") + number.replace(QLatin1Char('.'), separator) +
+           QStringLiteral(" [mm]: grupa ") + GroupTexts()[int(group)];
+}
+
 QString DesignationSuffix(Group group)
 {
     return group == Group::N ? QString() : QLatin1Char('-') + GroupTexts()[int(group)];

@@ -40,6 +40,15 @@ std::optional<Lengths> MetricFormula(double d, double P);
 // "Długość skręcenia N: 4,5 ... 13 [mm]", "(wg wzoru)" appended to a computed one.
 QString LengthLine(Group group, const Lengths& lengths, QChar separator);
 
+// The group as the window's box offers it, with its bounds and no overlap: "S: do 3",
+// "N: ponad 3 do 9", "L: ponad 9".
+QString GroupText(Group group, const Lengths& lengths, QChar separator);
+// The group of a length of engagement [mm]: S up to and including sUpto, N up to and including
+// lOver, L above.
+Group GroupOf(double length, const Lengths& lengths);
+// "Długość skręcenia = 30 [mm]: grupa L".
+QString TypedLengthLine(double length, Group group, QChar separator);
+
 // "-S" and "-L" as ISO 965-1 appends them to a designation; nothing for N.
 QString DesignationSuffix(Group group);
 

@@ -196,8 +196,11 @@ details::Report DetailsReport(const details::Thread& t, const QString& screwClas
     const iso965::Basic b = iso965::BasicValues(v.d, v.P);
     w.Values(
         {{"d", b.d}, {"d2", b.d2}, {"d1", b.d1}, {"d3", b.d3}, {"P", b.P}, {"H", b.H}, {"h3", b.h3}, {"H1", b.H1}});
-    if (const auto lengths = engagement::Metric(v.d, v.P))
+    if (const auto lengths = engagement::Metric(v.d, v.P)) {
         w.lines.append(engagement::LengthLine(t.group, *lengths, separator::Decimal()));
+        if (t.typedLength)
+            w.lines.append(engagement::TypedLengthLine(*t.typedLength, t.group, separator::Decimal()));
+    }
     if (screw && nut) {
         w.Limits(screwClass, *screw, nutClass, *nut);
     } else {

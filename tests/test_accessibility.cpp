@@ -244,6 +244,7 @@ void TestAccessibility::windowsInTheTree_data()
                        QStringLiteral("LeftHand=lewy (LH)"), QStringLiteral("CopyButton=Kopiuj"), QStringLiteral("PrintButton=Drukuj…"),
                        QStringLiteral("PdfButton=Zapisz PDF…"), QStringLiteral("LimitsTable=Wymiary graniczne"),
                        QStringLiteral("Quality=Jakość:"), QStringLiteral("EngagementGroup=Długość skręcenia:"),
+                       QStringLiteral("MetricLength=Długość skręcenia [mm]"),
                        QStringLiteral("EngagementLength=Długość skręcenia LE:")};
     // The fields are named by their labels, whatever they hold.
     QTest::newRow("find window")

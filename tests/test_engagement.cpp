@@ -160,6 +160,8 @@ private slots:
     void classesFollowQualityAndGroup_data();
     void classesFollowQualityAndGroup();
     void inchLengthInTheWindow();
+    void metricLengthInTheWindow_data();
+    void metricLengthInTheWindow();
     void inchLengthBounds_data();
     void inchLengthBounds();
     void wireWorkedValuesInTheWindow_data();
@@ -485,6 +487,67 @@ void TestEngagement::classesFollowQualityAndGroup()
     ChooseClass(Form3->ExternalClass, Form3->ExternalClass->itemData(Form3->ExternalClass->count() - 1).toString());
     ChooseClass(Form3->ExternalClass, steps.last().section('/', 1).section('-', 0, 0));
     QCOMPARE(ReportLines(), taken);
+}
+
+// ISO 965-1 for P = 2 over 11,2 ... 22,4 mm: S up to 8, N over 8 up to 24, L over 24; medium
+// quality recommends 5H/5g6g, 6H/6g and 7H/7g6g (the screw's of S and L a third choice, in
+// parentheses).
+void TestEngagement::metricLengthInTheWindow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("nut");
+    QTest::addColumn<QString>("screw");
+    QTest::newRow("S's bound") << "8" << "S" << "5H" << "(5g6g)";
+    QTest::newRow("just over S") << "8,001" << "N" << "6H" << "6g";
+    QTest::newRow("N's bound") << "24" << "N" << "6H" << "6g";
+    QTest::newRow("long") << "30" << "L" << "7H" << "(7g6g)";
+}
+
+void TestEngagement::metricLengthInTheWindow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, group);
+    QFETCH(QString, nut);
+    QFETCH(QString, screw);
+    support::WorkDir dir;
+    Window w;
+    w.ChooseSize(QStringLiteral("20"));
+    w.ClickPitch(QStringLiteral("2"));
+    w.OpenDetails();
+    QVERIFY(Form3->MetricLength->isVisible());
+    QStringList items;
+    for (int i = 0; i < Form3->EngagementGroup->count(); ++i)
+        items.append(Form3->EngagementGroup->itemText(i));
+    QCOMPARE(items, (QStringList{"S: do 8", "N: ponad 8 do 24", "L: ponad 24"}));
+    const QStringList before = ReportLines();
+    QCOMPARE(LineStarting("Długość skręcenia = "), QString());
+    auto type = [](const QString& text) {
+        QLineEdit* field = Form3->MetricLength;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    type(typed);
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), group);
+    QCOMPARE(Form3->InternalClass->currentText(), nut);
+    QCOMPARE(Form3->ExternalClass->currentText(), screw);
+    const QString line = QStringLiteral("Długość skręcenia = ") + typed + QStringLiteral(" [mm]: grupa ") + group;
+    QCOMPARE(LineStarting("Długość skręcenia = "), line);
+    // One line more, right after the group's own line.
+    const QStringList after = ReportLines();
+    const qsizetype at = after.indexOf(line);
+    QVERIFY(at > 0 && after[at - 1].startsWith(QStringLiteral("Długość skręcenia ") + group + QLatin1Char(':')));
+    // A refused length keeps the last good one.
+    type(QStringLiteral("abc"));
+    QVERIFY(Form3->MetricLengthError->isVisible());
+    QCOMPARE(ReportLines(), after);
+    // Choosing another group in its box drops the length's line.
+    ChooseGroup(group == QLatin1String("N") ? QStringLiteral("S") : QStringLiteral("N"));
+    QCOMPARE(LineStarting("Długość skręcenia = "), QString());
+    QCOMPARE(ReportLines().size(), before.size());
 }
 
 void TestEngagement::inchLengthInTheWindow()

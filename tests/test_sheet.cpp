@@ -738,7 +738,11 @@ void TestSheet::foundAsTheCommandLineWrites()
         if (step.startsWith(QStringLiteral("Jakość: ")))
             ChooseClass(Form3->Quality, step.section(QStringLiteral(": "), 1));
         else if (step.startsWith(QStringLiteral("Grupa: ")))
-            ChooseClass(Form3->EngagementGroup, step.section(QStringLiteral(": "), 1));
+            // The box names the group with its bounds ("L: ponad 9").
+            support::ChooseItem(Form3->EngagementGroup,
+                                Form3->EngagementGroup->findText(step.section(QStringLiteral(": "), 1) + QLatin1Char(':'),
+                                                                 Qt::MatchStartsWith),
+                                step);
         else
             find(step);
         QCOMPARE(Form4->DesignationMessage->text(), QString());
@@ -1492,6 +1496,7 @@ void TestSheet::placementOnCommonScreens_data()
     QTest::addColumn<QSize>("preferred");
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<bool>("clearOfMain");
+    QTest::addColumn<bool>("detailsShown"); // the details window placed first: its title bar stays clear too
     const QSize details(390, 700), detailsLeast(330, 330), find(480, 470), findLeast(400, 300);
     for (const QSize screen : {QSize(1280, 800), QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080)})
         for (const bool centred : {true, false}) {
@@ -1499,9 +1504,11 @@ void TestSheet::placementOnCommonScreens_data()
             // Beside: the room right of the 624 px frame (4 px apart), left of it when centred.
             const int right = centred ? screen.width() - (screen.width() - 624) / 2 - 624 - 4 : screen.width() - 624 - 4;
             QTest::newRow(qPrintable(QStringLiteral("details, ") + where))
-                << screen << centred << details << detailsLeast << (right >= detailsLeast.width() + 4);
+                << screen << centred << details << detailsLeast << (right >= detailsLeast.width() + 4) << false;
             QTest::newRow(qPrintable(QStringLiteral("find, ") + where))
-                << screen << centred << find << findLeast << (right >= findLeast.width() + 4);
+                << screen << centred << find << findLeast << (right >= findLeast.width() + 4) << false;
+            QTest::newRow(qPrintable(QStringLiteral("find beside the details window, ") + where))
+                << screen << centred << find << findLeast << false << true;
         }
 }
 
@@ -1512,6 +1519,7 @@ void TestSheet::placementOnCommonScreens()
     QFETCH(QSize, preferred);
     QFETCH(QSize, minimum);
     QFETCH(bool, clearOfMain);
+    QFETCH(bool, detailsShown);
     // The main window's frame adds 2 px on each side and a 20 px title: 620x366 inside; its
     // result rows (GroupBox1) at 8, 216 in it, 249 x 145.
     const QRect available(QPoint(0, 0), screen);
@@ -1520,7 +1528,12 @@ void TestSheet::placementOnCommonScreens()
     const QRect client = mainFrame.adjusted(2, 20, -2, -2);
     const QRect rows(client.topLeft() + QPoint(8, 216), QSize(249, 145));
     const QRect titleBar(mainFrame.topLeft(), QPoint(mainFrame.right(), client.top() - 1));
-    const QRect place = windowhints::Place({available, mainFrame, client, rows}, preferred, minimum);
+    QRect otherTitle;
+    if (detailsShown) {
+        const QRect details = windowhints::Place({available, mainFrame, client, rows, QRect()}, QSize(390, 700), QSize(330, 330));
+        otherTitle = QRect(details.topLeft(), QSize(details.width() + 4, 20));
+    }
+    const QRect place = windowhints::Place({available, mainFrame, client, rows, otherTitle}, preferred, minimum);
     const QRect frame(place.topLeft(), place.size() + QSize(4, 22));
     QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     QVERIFY(!frame.intersects(titleBar));
@@ -1529,6 +1542,7 @@ void TestSheet::placementOnCommonScreens()
     QVERIFY(place.width() <= preferred.width() && place.height() <= preferred.height());
     if (clearOfMain)
         QVERIFY(!frame.intersects(mainFrame));
+    QVERIFY(!frame.intersects(otherTitle));
 }
 
 // A window the user moved opens where it was put, also after the main window moved.

@@ -243,20 +243,20 @@ void TestFindWindow::detailsTakeTheGroupOfEngagement()
     Find(f, QStringLiteral("M20×2-5H/5g6g-S"));
     w.OpenDetails();
     QVERIFY(Form3 && Form3->isVisible());
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("S"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("S"));
     QVERIFY2(Form3->ReportText().startsWith(QStringLiteral("M20×2-5H/5g6g-S\n")), qPrintable(Form3->ReportText()));
     QVERIFY(Form3->ReportText().contains(QStringLiteral("\nDługość skręcenia S: do 8 [mm]\n")));
     Find(f, QStringLiteral("M6-7H/7g6g-L"));
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("L"));
     QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M6-7H/7g6g-L\n")));
     // ISO 965-1 leaves N unwritten: a designation without a group is normal engagement.
     Find(f, QStringLiteral("M10-6H/6g"));
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("N"));
     QVERIFY(Form3->ReportText().startsWith(QStringLiteral("M10-6H/6g\n")));
     // Threads without groups leave the metric choice as it is.
     Find(f, QStringLiteral("M10-6H/6g-L"));
     Find(f, QStringLiteral("Tr 40x7-7H"));
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("L"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("L"));
 }
 
 // A left hand found ticks "lewy (LH)"; the box clicked writes the designations again, and
@@ -334,13 +334,13 @@ void TestFindWindow::detailsTakeTheClasses()
     QCOMPARE(Form3->ExternalClass->currentText(), QStringLiteral("A"));
     // A group found is chosen once: the user's next choice in its box stays, key after key.
     Find(f, QStringLiteral("M10-5H/5g6g-S"));
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("S"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("S"));
     Form3->EngagementGroup->setFocus();
     QTest::keyClick(Form3->EngagementGroup, Qt::Key_Down);
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("N"));
     Form3->ExternalClass->setFocus();
     QTest::keyClick(Form3->ExternalClass, Qt::Key_Down);
-    QCOMPARE(Form3->EngagementGroup->currentText(), QStringLiteral("N"));
+    QCOMPARE(Form3->EngagementGroup->currentText().left(1), QStringLiteral("N"));
     QVERIFY(!Form3->ReportText().section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("-S")));
     // A designation found shows its own classes; the family's remembered ones come back for the
     // next thread picked in the main window.

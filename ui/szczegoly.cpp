@@ -3,6 +3,7 @@
 
 #include "core/details.h"
 #include "core/oznaczenie.h"
+#include "core/separator.h"
 #include "core/sysfile.h"
 #include "ui/artwork.h"
 #include "ui/errorbox.h"
@@ -238,13 +239,22 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     EngagementLengthError = new QLabel(kBadLength, this);
     EngagementLengthError->setObjectName(QStringLiteral("EngagementLengthError"));
     EngagementLengthError->hide();
+    auto* metricLength = new QLabel(QStringLiteral("Dłu&gość skręcenia [mm]"), this);
+    MetricLength = new QLineEdit(this);
+    MetricLength->setObjectName(QStringLiteral("MetricLength"));
+    MetricLength->setFixedWidth(70);
+    metricLength->setBuddy(MetricLength);
+    MetricLengthError = new QLabel(kBadLength, this);
+    MetricLengthError->setObjectName(QStringLiteral("MetricLengthError"));
+    MetricLengthError->hide();
     // Wide enough for the longest class, bold in its parentheses, whatever the items shown first
     // (the box's own adjusting policies would make its popup at once, which costs more than the
     // rest of the window).
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    for (const auto& [box, widest] : {std::pair{ExternalClass, "(9e8e)"}, std::pair{InternalClass, "(8G)"}}) {
+    for (const auto& [box, widest] : {std::pair{ExternalClass, "(9e8e)"}, std::pair{InternalClass, "(8G)"},
+                                      std::pair{EngagementGroup, "N: ponad 10,5 do 31,5"}}) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         const QSize text(metrics.horizontalAdvance(QLatin1String(widest)), metrics.height());
@@ -279,6 +289,9 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
                             static_cast<QWidget*>(length), static_cast<QWidget*>(EngagementLength)})
         engagementRow->addWidget(widget, 0, column++);
     engagementRow->addWidget(EngagementLengthError, 1, column - 2, 1, 2);
+    engagementRow->addWidget(metricLength, 0, column++);
+    engagementRow->addWidget(MetricLength, 0, column++);
+    engagementRow->addWidget(MetricLengthError, 1, column - 2, 1, 2);
     engagementRow->setColumnStretch(column, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(9, 9, 9, 9);
@@ -328,6 +341,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     connect(EngagementGroup, &QComboBox::activated, this, Guarded([this] { EngagementGroupChange(EngagementGroup); }));
     connect(EngagementLength, &QLineEdit::editingFinished, this,
             Guarded([this] { EngagementLengthChange(EngagementLength); }));
+    connect(MetricLength, &QLineEdit::editingFinished, this, Guarded([this] { MetricLengthChange(MetricLength); }));
     connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintButtonClick(PrintButton); }));
     connect(PdfButton, &QPushButton::clicked, this, Guarded([this] { PdfButtonClick(PdfButton); }));
     EngagementLength->installEventFilter(this);
@@ -459,6 +473,34 @@ void TForm3::EngagementLengthChange(QObject*)
     Refresh();
 }
 
+void TForm3::MetricLengthChange(QObject*)
+{
+    if (!g_shown || !g_shown->family->Recommend)
+        return;
+    const proc::ThreadValues& v = g_shown->thread.values;
+    const std::optional<engagement::Lengths> lengths = engagement::Metric(v.d, v.P);
+    // An empty field takes the group's box alone again; a bad text is refused under the field
+    // and the last good length stays, as on the inch page.
+    if (MetricLength->text().trimmed().isEmpty()) {
+        MetricLengthError->hide();
+        if (metricLength_) {
+            metricLength_.reset();
+            Refresh();
+        }
+        return;
+    }
+    const std::optional<double> typed = oznaczenie::ReadLength(MetricLength->text());
+    MetricLengthError->setVisible(!typed || !lengths);
+    if (!typed || !lengths)
+        return;
+    metricLength_ = *typed;
+    metricLengthThread_ = ThreadKey(*g_shown);
+    // Exactly as choosing the group in its box.
+    group_ = engagement::GroupOf(*typed, *lengths);
+    EngagementGroup->setCurrentIndex(static_cast<int>(group_));
+    TakeRecommendedClasses();
+}
+
 void TForm3::TakeRecommendedClasses()
 {
     if (g_shown && g_shown->family->Recommend) {
@@ -483,6 +525,12 @@ details::Thread TForm3::ChosenThread() const
     t.group = group_;
     t.engagementLength = length_;
     t.leftHand = leftHand_ && g_shown->family->leftHand;
+    // A length typed stands while the group it chose does.
+    if (metricLength_ && metricLengthThread_ == ThreadKey(*g_shown) && g_shown->family->Recommend) {
+        const std::optional<engagement::Lengths> lengths = engagement::Metric(t.values.d, t.values.P);
+        if (lengths && engagement::GroupOf(*metricLength_, *lengths) == group_)
+            t.typedLength = metricLength_;
+    }
     return t;
 }
 
@@ -493,8 +541,26 @@ void TForm3::ShowEngagement(bool rewriteLength)
     const bool length = family && family->EngagementLength;
     Quality->setVisible(groups);
     EngagementGroup->setVisible(groups);
+    MetricLength->setVisible(groups);
+    if (!groups)
+        MetricLengthError->hide();
+    if (groups) {
+        // The box names each group's bounds for the thread; a new thread empties the length.
+        const proc::ThreadValues& v = g_shown->thread.values;
+        const std::optional<engagement::Lengths> bounds = engagement::Metric(v.d, v.P);
+        for (int i = 0; i < EngagementGroup->count(); ++i)
+            EngagementGroup->setItemText(
+                i, bounds ? engagement::GroupText(static_cast<engagement::Group>(i), *bounds, separator::Decimal())
+                          : engagement::GroupTexts()[i]);
+        if (metricLengthThread_ != ThreadKey(*g_shown)) {
+            metricLength_.reset();
+            metricLengthThread_ = ThreadKey(*g_shown);
+            MetricLength->clear();
+            MetricLengthError->hide();
+        }
+    }
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->buddy() == Quality || label->buddy() == EngagementGroup)
+        if (label->buddy() == Quality || label->buddy() == EngagementGroup || label->buddy() == MetricLength)
             label->setVisible(groups);
         else if (label->buddy() == EngagementLength)
             label->setVisible(length);
@@ -690,7 +756,7 @@ void TForm3::Place()
     // Measured with what it shows now: the controls hidden for this family no longer count.
     layout()->invalidate();
     layout()->activate();
-    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize());
+    placed_ = windowhints::PlaceBesideMainWindow(this, PreferredSize(), Form4);
     placedSize_ = size();
     placing_ = false;
 }

@@ -57,6 +57,9 @@ public:
     QComboBox* EngagementGroup = nullptr;
     QLineEdit* EngagementLength = nullptr;
     QLabel* EngagementLengthError = nullptr;
+    // Metric threads: a length of engagement [mm], which chooses the group as the box does.
+    QLineEdit* MetricLength = nullptr;
+    QLabel* MetricLengthError = nullptr;
 
     // Everything the window shows, as the plain text that Copy puts on the clipboard.
     QString ReportText() const;
@@ -68,6 +71,7 @@ public:
     void QualityChange(QObject* Sender);
     void EngagementGroupChange(QObject* Sender);
     void EngagementLengthChange(QObject* Sender);
+    void MetricLengthChange(QObject* Sender);
     // The system's print dialog, then the sheet on the printer chosen.
     void PrintButtonClick(QObject* Sender);
     // A file dialog proposing the designation as the name; the sheet is written when accepted.
@@ -122,6 +126,9 @@ private:
     bool leftHand_ = false;
     // The length of engagement given [in], for the thread it was given for.
     std::optional<double> length_;
+    // The metric length typed [mm], for the thread it was typed for.
+    std::optional<double> metricLength_;
+    QString metricLengthThread_;
     QString lengthThread_;
     QPoint placed_;
     QSize placedSize_;

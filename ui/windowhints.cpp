@@ -129,7 +129,8 @@ QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum)
     const QRect& main = desk.mainFrame;
     const QRect titleBar(main.topLeft(), QPoint(main.right(), desk.mainClient.top() - 1));
     const auto clear = [&](const QRect& frame) {
-        return screen.contains(frame) && !frame.intersects(titleBar) && !frame.intersects(desk.rows);
+        return screen.contains(frame) && !frame.intersects(titleBar) && !frame.intersects(desk.rows) &&
+               !frame.intersects(desk.otherTitle);
     };
     const auto result = [&](const QRect& frame) { return QRect(frame.topLeft(), frame.size() - margins); };
 
@@ -171,6 +172,13 @@ QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum)
         }
         if (clear(QRect(at, size)))
             return result(QRect(at, size));
+        // Below the other window's title bar, as tall as the room then allows.
+        if (QRect(at, size).intersects(desk.otherTitle)) {
+            at.setY(desk.otherTitle.bottom() + 1 + gap);
+            const QSize lower(size.width(), std::min(size.height(), room.bottom() + 1 - at.y()));
+            if (lower.height() >= least.height() && clear(QRect(at, lower)))
+                return result(QRect(at, lower));
+        }
     }
     // Room nowhere: the least size over the picture side, on the screen.
     const int x = std::clamp(desk.rows.right() + 1 + gap, screen.left(),
@@ -185,12 +193,16 @@ Desk MainWindowDesk()
     const QScreen* screen = Form1->screen();
     const QRect rows(Form1->GroupBox1->mapToGlobal(QPoint(0, 0)), Form1->GroupBox1->size());
     return {screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768), Form1->frameGeometry(), Form1->geometry(),
-            rows};
+            rows, QRect()};
 }
 
-QPoint PlaceBesideMainWindow(QWidget* window, const QSize& preferred)
+QPoint PlaceBesideMainWindow(QWidget* window, const QSize& preferred, const QWidget* other)
 {
-    const QRect place = Place(MainWindowDesk(), preferred, window->minimumSizeHint());
+    Desk desk = MainWindowDesk();
+    if (other != nullptr && other->isVisible())
+        desk.otherTitle = QRect(other->frameGeometry().topLeft(),
+                                QPoint(other->frameGeometry().right(), other->geometry().top() - 1));
+    const QRect place = Place(desk, preferred, window->minimumSizeHint());
     window->resize(place.size());
     window->move(place.topLeft());
     return place.topLeft();

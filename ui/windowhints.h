@@ -39,6 +39,8 @@ struct Desk {
     QRect available;
     QRect mainFrame, mainClient;
     QRect rows;
+    // The other secondary window's title bar, when it is shown: the user keeps reaching it.
+    QRect otherTitle;
 };
 
 // Where a window goes and how large it is (its frame's place, its client size): at its
@@ -53,7 +55,8 @@ QRect Place(const Desk& desk, const QSize& preferred, const QSize& minimum);
 Desk MainWindowDesk();
 
 // Places `window` (a secondary window not shown yet) by Place at its `preferred` size and its
-// layout's minimum; returns the frame's place it was moved to.
-QPoint PlaceBesideMainWindow(QWidget* window, const QSize& preferred);
+// layout's minimum, clear of the title bar of `other` where that is shown; returns the frame's
+// place it was moved to.
+QPoint PlaceBesideMainWindow(QWidget* window, const QSize& preferred, const QWidget* other = nullptr);
 
 } // namespace windowhints

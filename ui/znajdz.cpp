@@ -305,7 +305,7 @@ void TForm4::Open()
         // Beside the main window where the screen has room, else as large as the room allows:
         // at worst in its compact form, its least size, over the main window's picture side.
         if (!settings::RestoreGeometry(Form4, kGeometryKey) && Form1)
-            windowhints::PlaceBesideMainWindow(Form4, kPreferred);
+            windowhints::PlaceBesideMainWindow(Form4, kPreferred, Form3);
     }
     Form4->placed_ = Form4->pos();
     Form4->placedSize_ = Form4->size();

@@ -212,6 +212,14 @@ if [[ $mode == desk-* ]]; then
     settle "$find" "$scratch/desk-find.png" "the find window drawn"
     check_desk "$find" "the find window"
     check_desk "$details" "the details window beside the find window"
+    # Nor does the find window cover the details window's title bar.
+    read -r dx dy _ _ <<<"$(geometry "$details")"
+    read -r tx ty tw _ <<<"$(frame_of "$details")"
+    read -r wx wy ww wh <<<"$(frame_of "$find")"
+    if overlaps "$wx" "$wy" "$ww" "$wh" "$tx" "$ty" "$tw" $((dy - ty)); then
+        echo "FAIL: the find window ($ww x $wh at $wx,$wy) covers the details window's title bar"
+        exit 1
+    fi
     import -window root "$out/desk-${sw}x$sh-${mode#desk-}.png"
     echo "desk at ${sw}x$sh, main window ${mode#desk-}, in $out"
     exit 0
