@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 using support::Window;
@@ -83,6 +84,7 @@ private slots:
     void seriesFilterAsTheUserLeavesIt();
     void boltLengthIsSaidAndIgnored();
     void detailsTakeTheLeftHand();
+    void recentDesignations();
     void detailsTakeTheGroupOfEngagement();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
@@ -289,6 +291,42 @@ void TestFindWindow::detailsTakeTheLeftHand()
     QVERIFY(Form3->ReportText().startsWith(QStringLiteral("1/2-13 UNC-2A\n")));
     Find(f, QStringLiteral("Pg 21"));
     QVERIFY(!Form3->LeftHand->isEnabled());
+}
+
+// The designations shown lately: under the field, newest first, ten at most, each once; Down
+// and Enter show the newest again; a new window (as in the next run) offers them still.
+void TestFindWindow::recentDesignations()
+{
+    support::WorkDir dir;
+    Window w;
+    TForm4* f = OpenByKeys(w);
+    QStringList shown;
+    for (int size : {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24})
+        shown.prepend(QStringLiteral("M%1").arg(size));
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it)
+        Find(f, *it);
+    Find(f, QStringLiteral("M13")); // refused: not kept
+    Find(f, QStringLiteral("M16")); // again: to the front
+    QStringList expected = shown.mid(0, 10);
+    expected.removeAll(QStringLiteral("M16"));
+    expected.prepend(QStringLiteral("M16"));
+    QCOMPARE(f->RecentList->stringList(), expected);
+
+    w.ChooseSize(QStringLiteral("30"));
+    Type(f->DesignationEdit, QString());
+    // The test platform cannot grab the keyboard for a popup, and says so.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("grab")));
+    QTest::keyClick(f->DesignationEdit, Qt::Key_Down);
+    QVERIFY(f->Recent->popup()->isVisible());
+    QCOMPARE(f->Recent->popup()->currentIndex().data().toString(), QStringLiteral("M16"));
+    QTest::keyClick(f->Recent->popup(), Qt::Key_Return);
+    QCOMPARE(w->ComboBox1->Text(), QStringLiteral("16"));
+
+    // Kept for the next run: a window made anew offers them.
+    delete Form4;
+    f = OpenByKeys(w);
+    QCOMPARE(f->RecentList->stringList(), expected);
 }
 
 // A parts list's length: the thread is shown, the length said under the field, and the line

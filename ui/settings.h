@@ -1,9 +1,9 @@
 #pragma once
 // What the program keeps between runs: each family's classes and the quality chosen in the
-// details window, the last folder a PDF went to, and the details and find windows' size and
-// place. One INI file in the user's configuration folder ($XDG_CONFIG_HOME/tarnex/tarnex.conf),
-// read on first use, which is never during start-up; nothing else is written. A file that
-// cannot be read or parsed counts as none, silently: the defaults hold.
+// details window, the find window's last designations, the last folder a PDF went to, and the
+// details and find windows' size and place. One INI file in the user's configuration folder
+// ($XDG_CONFIG_HOME/tarnex/tarnex.conf), read on first use, which is never during start-up; nothing else is written. A
+// file that cannot be read or parsed counts as none, silently: the defaults hold.
 
 #include <QString>
 #include <QVariant>

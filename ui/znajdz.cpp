@@ -25,6 +25,8 @@ TForm4* Form4 = nullptr;
 namespace {
 
 const QString kGeometryKey = QStringLiteral("find/geometry");
+const QString kRecentKey = QStringLiteral("find/recent");
+constexpr int kRecentCount = 10;
 // The size the window opens at where the screen has room.
 const QSize kPreferred(480, 470);
 
@@ -92,6 +94,13 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     DesignationEdit = Named(new QLineEdit(byName), "DesignationEdit");
     DesignationEdit->setPlaceholderText(QStringLiteral("np. M12×1,25-6H, 1/4-20 UNC, G 1/2 A"));
     FindButton = Named(new QPushButton(QStringLiteral("&Pokaż"), byName), "FindButton");
+    RecentList = new QStringListModel(settings::Value(kRecentKey).toStringList().mid(0, kRecentCount), this);
+    Recent = Named(new QCompleter(RecentList, this), "Recent");
+    Recent->setCaseSensitivity(Qt::CaseInsensitive);
+    // Not the field's own completer: typing works as ever, and only Down opens the list.
+    Recent->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    Recent->setWidget(DesignationEdit);
+    DesignationEdit->installEventFilter(this);
     DesignationMessage = Named(new QLabel(byName), "DesignationMessage");
     DesignationMessage->setTextFormat(Qt::PlainText);
     auto* nameRow = new QHBoxLayout;
@@ -169,6 +178,13 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Dialog)
     using guard::Guarded;
     connect(FindButton, &QPushButton::clicked, this, Guarded([this] { FindButtonClick(FindButton); }));
     connect(DesignationEdit, &QLineEdit::returnPressed, this, Guarded([this] { FindButtonClick(DesignationEdit); }));
+    // A designation taken from the list is shown at once (the completer has put it in the field).
+    connect(Recent, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& text) {
+        guard::Run([this, &text] {
+            DesignationEdit->setText(text);
+            FindButtonClick(Recent);
+        });
+    });
     connect(SearchButton, &QPushButton::clicked, this, Guarded([this] { SearchButtonClick(SearchButton); }));
     for (QLineEdit* field : {MeasuredDiameter, MeasuredPitch})
         connect(field, &QLineEdit::returnPressed, this, Guarded([this, field] { SearchButtonClick(field); }));
@@ -195,6 +211,7 @@ void TForm4::FindButtonClick(QObject*)
         DesignationMessage->setText(found.message);
         return;
     }
+    Remember(DesignationEdit->text().trimmed());
     // What was read but left aside stays in sight; else the line is emptied.
     DesignationMessage->setText(found.note);
     if (Form1 != nullptr)
@@ -265,6 +282,33 @@ void TForm4::CandidatesActivate(QObject*)
     if (row >= 0 && row < static_cast<int>(shown_.size()))
         if (Form1 != nullptr)
             Form1->Show(shown_[static_cast<std::size_t>(row)]);
+}
+
+void TForm4::Remember(const QString& designation)
+{
+    QStringList list = RecentList->stringList();
+    if (!list.isEmpty() && list.first() == designation)
+        return;
+    list.removeAll(designation);
+    list.prepend(designation);
+    list = list.mid(0, kRecentCount);
+    RecentList->setStringList(list);
+    settings::SetValue(kRecentKey, list);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    // Down in the field opens the whole list, its newest first chosen: two keys to show it again.
+    if (watched == DesignationEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && !Recent->popup()->isVisible() &&
+        RecentList->rowCount() > 0) {
+        Recent->setCompletionPrefix(QString());
+        Recent->complete();
+        Recent->popup()->setCurrentIndex(Recent->completionModel()->index(0, 0));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event)

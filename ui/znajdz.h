@@ -7,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -23,6 +25,10 @@ public:
     ~TForm4() override;
 
     QLineEdit* DesignationEdit = nullptr;
+    // The last designations shown, newest first, kept between runs: a list under the field
+    // that Down opens.
+    QCompleter* Recent = nullptr;
+    QStringListModel* RecentList = nullptr;
     QPushButton* FindButton = nullptr;
     QLabel* DesignationMessage = nullptr;
     QLineEdit* MeasuredDiameter = nullptr;
@@ -47,6 +53,7 @@ public:
     static void Open();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +64,7 @@ private:
     QPoint placed_;
     QSize placedSize_;
     std::vector<szukaj::Choice> shown_; // the candidates' threads, row by row
+    void Remember(const QString& designation);
 };
 
 // The find window; nullptr until it is first opened.
