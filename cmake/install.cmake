@@ -14,6 +14,7 @@ set(TARNEX_DATA_FILES ${TARNEX_FAMILY_FILES} ${TARNEX_FAMILY_PICTURES})
 list(TRANSFORM TARNEX_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE tarnex_data_paths)
 
 install(TARGETS tarnex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarnexprint LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarnex)
 # A stripped install (the package) also drops the compiler's .comment note, as Debian's own
 # package build does: strip keeps it.
 install(CODE "

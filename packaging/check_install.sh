@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program,
-# its data folder with the seven record files and six pictures, the launcher whose Path= is
+# the print module, its data folder with the seven record files and six pictures, the launcher whose Path= is
 # that folder and whose Exec= is the installed program, the metadata under the same id with its
 # licence and release, the manual pages, copyright, changelog and the user's README, and the icon
 # at every size of the hicolor theme and as a scalable one.
@@ -16,6 +16,12 @@ rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/tarnex" ] || fail "no program at $prefix/bin/tarnex"
+# The print module, where the program looks for it: the library folder beside its bin.
+module=no
+for file in "$prefix"/lib/tarnex/libtarnexprint.so "$prefix"/lib/*/tarnex/libtarnexprint.so; do
+    [ -f "$file" ] && module=yes
+done
+[ "$module" = yes ] || fail "no print module under $prefix/lib"
 
 launcher="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -929,10 +928,8 @@ int WritePdf(const QString& file, const Content& content)
     return sysfile::WriteWhole(file, bytes);
 }
 
-void Print(QPrinter& printer, const Content& content)
+void Print(QPagedPaintDevice& printer, const Content& content)
 {
-    printer.setFullPage(true);
-    printer.setResolution(72);
     PaintOn(printer, content);
 }
 

@@ -19,7 +19,6 @@
 
 class QPainter;
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace sheet {
 
@@ -114,7 +113,8 @@ void PaintPage(QPainter& painter, const QSizeF& pageSize, const Content& content
 // Writes the sheet as a one-page A4 PDF, whole or not at all: 0, or the system's error code.
 int WritePdf(const QString& file, const Content& content);
 
-// Prints the sheet on the printer chosen, on the page its dialog set, painted as the PDF is.
-void Print(QPrinter& printer, const Content& content);
+// Prints the sheet on the printer chosen, set up by the print module (the whole page at 72 dots
+// per inch), painted as the PDF is.
+void Print(QPagedPaintDevice& printer, const Content& content);
 
 } // namespace sheet

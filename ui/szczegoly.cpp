@@ -1,4 +1,5 @@
 #include "ui/szczegoly.h"
+#include "ui/printing.h"
 
 #include "core/details.h"
 #include "core/oznaczenie.h"
@@ -25,8 +26,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -647,21 +646,16 @@ void TForm3::PrintButtonClick(QObject*)
     if (!PrintButton->isEnabled())
         return;
     const sheet::Content content = sheetcontent::FromMainWindow(report_);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printing::Job job;
+    job.parent = this;
     // The dialog proposes the name for a file: the title cleaned as the PDF's file name is.
-    printer.setDocName(sheet::DocumentName(content.title));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    job.documentName = sheet::DocumentName(content.title);
+    job.paint = [&content](QPagedPaintDevice& printer) { sheet::Print(printer, content); };
+    printing::Run(job);
     // Printed to a file, the sheet is that PDF, written as the PDF button writes it: a file
     // that cannot be written gets its one box, not a page painted on nothing.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        WritePdfFile(printer.outputFileName());
-        return;
-    }
-    sheet::Print(printer, content);
+    if (job.accepted && !job.pdfFile.isEmpty())
+        WritePdfFile(job.pdfFile);
 }
 
 void TForm3::PdfButtonClick(QObject*)
