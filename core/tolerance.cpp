@@ -27,14 +27,19 @@ std::int64_t Checked(std::int64_t a, std::int64_t b)
     return product;
 }
 
+constexpr std::array<std::int64_t, 19> kPowers10 = [] {
+    std::array<std::int64_t, 19> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 std::int64_t Power10(int n)
 {
     if (n > 18)
         Overflow();
-    std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    return n <= 0 ? 1 : kPowers10[static_cast<std::size_t>(n)];
 }
 
 // The powers of ten that 64 bits hold, exactly as powl gives them (a test holds them against
