@@ -132,7 +132,8 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     if (!r)
         return report;
     const b1201::Basic b = BasicOf(*r);
-    report.designation = {Designation(t.size, r->Tpi)};
+    // B1.20.1 appends a left hand to the series: "1/2-14 NPT-LH".
+    report.designation = {Designation(t.size, r->Tpi) + (t.leftHand ? QStringLiteral("-LH") : QString())};
     QStringList& lines = report.lines;
     lines.append(taperreport::TaperLine());
     lines.append(QStringLiteral("D = ") + Both(b.D) + QStringLiteral(" (średnica zewnętrzna rury)"));
@@ -263,7 +264,7 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
-    .details = {.ReportOf = DetailsReport},
+    .details = {.ReportOf = DetailsReport, .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},

@@ -174,7 +174,9 @@ details::Report DetailsReport(const details::Thread& t, const QString&, const QS
     const iso7::Lengths l = iso7::LengthsOf(s);
     const bool rc = t.series == QLatin1String("Rc");
     details::Report r;
-    r.designation = {QStringLiteral("R ") + t.size, t.series + QLatin1Char(' ') + t.size};
+    // ISO 7-1 writes a left hand after the size: "Rc 1/2 LH".
+    const QString hand = t.leftHand ? QStringLiteral(" LH") : QString();
+    r.designation = {QStringLiteral("R ") + t.size + hand, t.series + QLatin1Char(' ') + t.size + hand};
     QStringList& lines = r.lines;
     lines.append(taperreport::TaperLine());
     lines.append(QStringLiteral("W płaszczyźnie pomiarowej:"));
@@ -308,7 +310,7 @@ const family::Descriptor Family = {
     .catalogue = {.Sizes = Sizes, .Thread = Thread},
     .SizeChosen = SizeChosen,
     .OptionChosen = OptionChosen,
-    .details = {.ReportOf = DetailsReport},
+    .details = {.ReportOf = DetailsReport, .leftHand = true},
     .recordSize = kRecordSize,
     .RecordMeansAThread = RecordMeansAThread,
     .finder = {.Read = Read, .Resolve = Resolve, .Candidate = Candidate},
