@@ -14,14 +14,16 @@ set(TARNEX_DATA_FILES ${TARNEX_FAMILY_FILES} ${TARNEX_FAMILY_PICTURES})
 list(TRANSFORM TARNEX_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE tarnex_data_paths)
 
 install(TARGETS tarnex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tarnexprint LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarnex)
-# A stripped install (the package) also drops the compiler's .comment note, as Debian's own
-# package build does: strip keeps it.
+install(TARGETS tarnexprint LIBRARY DESTINATION ${TARNEX_MODULE_SUBDIR})
+# A stripped install (the package) also drops the compiler's .comment note from the program and
+# the print module, as Debian's own package build does: strip keeps it.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tarnex\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/tarnex ${TARNEX_MODULE_SUBDIR}/libtarnexprint.so)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()
 ")
 install(FILES ${tarnex_data_paths} DESTINATION ${TARNEX_DATA_SUBDIR})

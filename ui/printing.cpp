@@ -18,9 +18,8 @@ Entry Load()
     if (entry)
         return entry;
     const QString here = QCoreApplication::applicationDirPath();
-    const QStringList places = {here + QStringLiteral("/../") + QStringLiteral(TARNEX_LIBDIR) +
-                                    QStringLiteral("/tarnex"),
-                                here, here + QStringLiteral("/..")};
+    const QStringList places = {here + QStringLiteral("/../") + QStringLiteral(TARNEX_MODULE_SUBDIR), here,
+                                here + QStringLiteral("/..")};
     QString failure;
     for (const QString& place : places) {
         QLibrary module(place + QStringLiteral("/tarnexprint"));
