@@ -36,23 +36,28 @@ void FindDesignation(benchmark::State& state)
 }
 BENCHMARK(FindDesignation)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// What a search from measurements does: every thread's candidate, the ranking, and the
-// designations of the threads that match.
-void RankCatalogue(benchmark::State& state)
+// What a search from measurements does, timed: every thread's candidate, the ranking, and the
+// designations of the threads that match (the rows the window shows). Returns the threads.
+std::size_t RankAll(benchmark::State& state)
 {
     const auto reading = szukaj::ReadMeasurement(QStringLiteral("9,48"), QStringLiteral("1,25"), false, false);
     std::size_t threads = 0;
     for (auto _ : state) {
         const szukaj::Catalogue all = szukaj::Candidates();
         const auto ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-        // The rows the window shows are written out.
         QStringList rows;
         for (const dopasowanie::Match& m : ranked)
             rows.append(szukaj::DesignationOf(all.choices[m.index]));
         threads = all.candidates.size();
         benchmark::DoNotOptimize(rows);
     }
-    state.counters["threads"] = static_cast<double>(threads);
+    return threads;
+}
+
+// The search over the shipped catalogue.
+void RankCatalogue(benchmark::State& state)
+{
+    state.counters["threads"] = static_cast<double>(RankAll(state));
 }
 BENCHMARK(RankCatalogue)->Unit(benchmark::kMillisecond);
 
@@ -115,17 +120,7 @@ void RankScaled(benchmark::State& state)
         bytes::PutShortString(r, 1, 14, bytes::GetShortString(r, 1, 14) + QLatin1Char('~') + QString::number(k));
     });
     QDir::setCurrent(dir.path());
-    const auto reading = szukaj::ReadMeasurement(QStringLiteral("9,48"), QStringLiteral("1,25"), false, false);
-    std::size_t threads = 0;
-    for (auto _ : state) {
-        const szukaj::Catalogue all = szukaj::Candidates();
-        const auto ranked = dopasowanie::Rank(all.candidates, *reading.measurement);
-        QStringList rows;
-        for (const dopasowanie::Match& m : ranked)
-            rows.append(szukaj::DesignationOf(all.choices[m.index]));
-        threads = all.candidates.size();
-        benchmark::DoNotOptimize(rows);
-    }
+    const std::size_t threads = RankAll(state);
     QDir::setCurrent(home);
     state.counters["threads"] = static_cast<double>(threads);
     state.counters["per_thread"] = benchmark::Counter(
