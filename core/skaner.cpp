@@ -142,19 +142,32 @@ oznaczenie::Reading Finish(Scanner& s, const oznaczenie::Designation& d)
     return s.AtEnd() ? oznaczenie::Reading{d, {}, {}} : Stopped(s);
 }
 
-std::optional<oznaczenie::Reading> ReadLettersAndNumber(const QString& text, const char* letters, const QString& prefix)
+namespace {
+
+// The letters and the number a designation begins with, taken into `d` (the size listed as
+// `prefix` and the number). False when the number is not there.
+bool TakeLettersAndNumber(Scanner& s, const char* letters, const QString& prefix, oznaczenie::Designation& d)
 {
     const QRegularExpression size = Re(QLatin1String(letters) + QStringLiteral("\\s*") + QLatin1String(kNumber), true);
+    if (!s.Take(size))
+        return false;
+    d.written = s.Last().captured(0);
+    d.number = Number(s.Last().captured(1));
+    d.size = prefix + ListText(*d.number);
+    return true;
+}
+
+} // namespace
+
+std::optional<oznaczenie::Reading> ReadLettersAndNumber(const QString& text, const char* letters, const QString& prefix)
+{
     const QRegularExpression begins = Re(QLatin1String(letters) + QStringLiteral("\\s*[0-9]"), true);
     Scanner s(text);
     if (!s.Sees(begins))
         return std::nullopt;
-    if (!s.Take(size))
-        return Stopped(s);
     oznaczenie::Designation d;
-    d.written = s.Last().captured(0);
-    d.number = Number(s.Last().captured(1));
-    d.size = prefix + ListText(*d.number);
+    if (!TakeLettersAndNumber(s, letters, prefix, d))
+        return Stopped(s);
     return Finish(s, d);
 }
 
@@ -162,18 +175,14 @@ std::optional<oznaczenie::Reading> ReadDiameterAndPitch(const QString& text, con
                                                         bool pitchRequired, const ClassForms& classes)
 {
     const QRegularExpression begins = Re(head, true);
-    const QRegularExpression size = Re(QLatin1String(letters) + QStringLiteral("\\s*") + QLatin1String(kNumber), true);
     static const QRegularExpression pitch = Re(QStringLiteral("[x×*]\\s*") + QLatin1String(kNumber), true);
     static const QRegularExpression multiStart = Re(QStringLiteral("\\(?\\s*P\\s*[0-9]"), true);
     Scanner s(text);
     if (!s.Sees(begins))
         return std::nullopt;
-    if (!s.Take(size))
-        return Stopped(s);
     oznaczenie::Designation d;
-    d.written = s.Last().captured(0);
-    d.number = Number(s.Last().captured(1));
-    d.size = ListText(*d.number);
+    if (!TakeLettersAndNumber(s, letters, QString(), d))
+        return Stopped(s);
     if (s.Take(pitch)) {
         d.pitch = Number(s.Last().captured(1));
         if (s.Sees(multiStart))
