@@ -231,22 +231,23 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog)
     EngagementGroup->addItems(engagement::GroupTexts());
     EngagementGroup->setCurrentIndex(static_cast<int>(group_));
     group->setBuddy(EngagementGroup);
-    auto* length = new QLabel(QStringLiteral("Długość skręcenia &LE:"), this);
-    EngagementLength = new QLineEdit(this);
-    EngagementLength->setObjectName(QStringLiteral("EngagementLength"));
-    EngagementLength->setFixedWidth(90);
-    length->setBuddy(EngagementLength);
-    EngagementLengthError = new QLabel(kBadLength, this);
-    EngagementLengthError->setObjectName(QStringLiteral("EngagementLengthError"));
-    EngagementLengthError->hide();
-    auto* metricLength = new QLabel(QStringLiteral("Dłu&gość skręcenia [mm]"), this);
-    MetricLength = new QLineEdit(this);
-    MetricLength->setObjectName(QStringLiteral("MetricLength"));
-    MetricLength->setFixedWidth(70);
-    metricLength->setBuddy(MetricLength);
-    MetricLengthError = new QLabel(kBadLength, this);
-    MetricLengthError->setObjectName(QStringLiteral("MetricLengthError"));
-    MetricLengthError->hide();
+    // A length field: its caption, the field named `name`, and its refusal under it, hidden.
+    const auto lengthField = [this](const QString& caption, const QString& name, int width, QLineEdit*& field,
+                                    QLabel*& error) {
+        auto* label = new QLabel(caption, this);
+        field = new QLineEdit(this);
+        field->setObjectName(name);
+        field->setFixedWidth(width);
+        label->setBuddy(field);
+        error = new QLabel(kBadLength, this);
+        error->setObjectName(name + QStringLiteral("Error"));
+        error->hide();
+        return label;
+    };
+    QLabel* length = lengthField(QStringLiteral("Długość skręcenia &LE:"), QStringLiteral("EngagementLength"), 90,
+                                 EngagementLength, EngagementLengthError);
+    QLabel* metricLength = lengthField(QStringLiteral("Dłu&gość skręcenia [mm]"), QStringLiteral("MetricLength"), 70,
+                                       MetricLength, MetricLengthError);
     // Wide enough for the longest class, bold in its parentheses, whatever the items shown first
     // (the box's own adjusting policies would make its popup at once, which costs more than the
     // rest of the window).
