@@ -390,6 +390,8 @@ void TestFind::readsDrawingForms_data()
     QTest::newRow("screw's class first")    << "M16x1,5-6g/6H" << "M16×1,5-6H/6g" << "";
     QTest::newRow("bolt length")            << "M16x1,5x40"    << "M16×1,5-6H/6g" << "40 mm przyjęto jako długość śruby i pominięto";
     QTest::newRow("bolt length, coarse")    << "M8x20"         << "M8-6H/6g" << "20 mm przyjęto jako długość śruby i pominięto";
+    // A length as long as the diameter is still a length, never a pitch.
+    QTest::newRow("bolt length, the diameter") << "M8x8"       << "M8-6H/6g" << "8 mm przyjęto jako długość śruby i pominięto";
     // Left hand where the standards and catalogues put it, written back in each one's place.
     QTest::newRow("LH after the pitch")     << "M10x1,25-LH"   << "M10×1,25-6H/6g-LH" << "";
     QTest::newRow("LH after the classes")   << "M10x1,25-6H/6g-LH" << "M10×1,25-6H/6g-LH" << "";
