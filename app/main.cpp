@@ -1,19 +1,39 @@
 // Tarnex: a reference and calculator for screw threads.
 
-#include "ui/main.h"
 #include "app/startup.h"
-#include "ui/accessibility.h"
-#include "ui/errorbox.h"
-#include "ui/guard.h"
-#include "ui/info.h"
-#include "ui/localewatch.h"
+#include "app/windows.h"
 
 #include "core/separator.h"
-#include "families/family.h"
+#include "ui/modules.h"
 
-#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 
-#include <memory>
+#include <cstdio>
+
+namespace {
+
+// The windows are the module's (app/windows.h). Loaded before anything of the program's own
+// is set up here, so that the module starts from its own state as a program would.
+int StartWindows(int& argc, char* argv[])
+{
+    const modules::Loaded module = modules::Load(QString::fromLatin1(windows::kModule), windows::kEntry);
+    if (!module.entry) {
+        const QString program =
+            argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("tarnex");
+        QString reason = module.failure;
+        reason.replace(u'\n', u' ');
+        std::fprintf(stderr, "%s\n",
+                     QStringLiteral("%1: nie można wczytać modułu okien %2: %3")
+                         .arg(program, module.file, reason)
+                         .toUtf8()
+                         .constData());
+        return 1;
+    }
+    return reinterpret_cast<windows::Entry>(module.entry)(&argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,42 +41,18 @@ int main(int argc, char* argv[])
     startup::SheetRequest sheet;
     if (const int code = startup::ReadCommandLine(argc, argv, sheet); code >= 0)
         return code;
-    // The sheet alone needs no display: the window it reads is never shown. (A desktop's own
-    // platform setting would ask for one; Qt's -platform option still chooses.)
-    if (sheet.asked) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        startup::SilenceQtMessages();
-    }
+    if (!sheet.asked)
+        return StartWindows(argc, argv);
+    // The sheet alone needs no display: no window is made. (A desktop's own platform setting
+    // would ask for one; Qt's -platform option still chooses.)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    startup::SilenceQtMessages();
     startup::WatchPlatformStart(argc, argv);
-    // The sheet is painted on a PDF writer: the widgets' application (its style, its
-    // widgets' set-up) would be most of what --pdf does beyond a bare PDF writer.
-    const std::unique_ptr<QGuiApplication> app =
-        sheet.asked ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    // The sheet is painted on a PDF writer: a Gui application, no widgets in the process.
+    const QGuiApplication app(argc, argv);
     startup::PlatformStarted();
-    // The launcher's id: a Wayland compositor and the task bar match the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNEX_DESKTOP_ID));
     startup::ChooseDataFolder();
-    accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
-    if (sheet.asked)
-        return startup::WriteSheet(sheet);
-    new LocaleWatcher(app.get());
-
-    // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
-    bool sound = false;
-    guard::Run([&sound] {
-        family::CheckDataFiles();
-        sound = true;
-    });
-    if (!sound)
-        return 1;
-    guard::Run([] { Form1 = new TForm1(); });
-    if (!Form1)
-        return 1;
-    Form1->show();
-    const int code = QApplication::exec();
-    TForm2::DestroyAll();
-    delete Form1;
-    Form1 = nullptr;
-    return code;
+    return startup::WriteSheet(sheet);
 }

@@ -3,7 +3,7 @@
 #include "ui/settings.h"
 
 #include "ui/info.h"
-#include "ui/sheet.h"
+#include "ui/sheetviews.h"
 #include "ui/szczegoly.h"
 
 #include <QAbstractItemView>

@@ -1,15 +1,22 @@
 // The real program's command line: each argument it refuses gets our one Polish line and status
 // 2, also Qt's own options given without their value, which the parser alone would report in
-// its own words.
+// its own words. The program without its windows module still does all that needs no window.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void refused_data();
     void refused();
+    void withoutTheWindowsModule_data();
+    void withoutTheWindowsModule();
 };
 
 void TestCommandLine::refused_data()
@@ -43,6 +50,85 @@ void TestCommandLine::refused()
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
              QStringLiteral("tarnex: %1 (pomoc: tarnex --help)\n").arg(complaint));
+}
+
+void TestCommandLine::withoutTheWindowsModule_data()
+{
+    // What lies where the program looks first (beside it, as in the build tree): the file the
+    // line must name is the one there, else the installed place, the first the program looks in.
+    QTest::addColumn<QString>("beside");
+    QTest::newRow("no module") << QString();
+    QTest::newRow("not a library") << QStringLiteral("junk");
+    QTest::newRow("a library without the entry") << QStringLiteral(TARNEX_BINARY_DIR "/libtarnexprint.so");
+}
+
+void TestCommandLine::withoutTheWindowsModule()
+{
+    QFETCH(QString, beside);
+    // A copy of the program in a bin folder of its own, with the data files in its working folder.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("work")));
+    const QString program = root.filePath(QStringLiteral("bin/tarnex"));
+    QVERIFY(QFile::copy(QStringLiteral(TARNEX_PROGRAM), program));
+    const QString besideIt = root.filePath(QStringLiteral("bin/libtarnexgui.so"));
+    if (beside == QLatin1String("junk")) {
+        QFile junk(besideIt);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a shared object\n");
+    } else if (!beside.isEmpty()) {
+        QVERIFY(QFile::copy(beside, besideIt));
+    }
+    const QDir data(QStringLiteral(TARNEX_SOURCE_DIR "/data"));
+    for (const QString& name : data.entryList(QDir::Files))
+        QVERIFY(QFile::copy(data.filePath(name), root.filePath(QStringLiteral("work/") + name)));
+    auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(root.filePath(QStringLiteral("work")));
+        process.start(program, arguments);
+        if (!process.waitForFinished(20000))
+            qFatal("the program did not end");
+        return std::make_tuple(process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
+    };
+
+    // The windows: one line naming the module file, and status 1.
+    const QString named = beside.isEmpty()
+                              ? QDir::cleanPath(root.filePath(QStringLiteral(TARNEX_MODULE_SUBDIR "/libtarnexgui.so")))
+                              : besideIt;
+    {
+        const auto [code, out, err] = run({});
+        QCOMPARE(code, 1);
+        QCOMPARE(out, QByteArray());
+        const QString line = QString::fromUtf8(err);
+        const QString ours = QStringLiteral("tarnex: nie można wczytać modułu okien ") + named + QStringLiteral(": ");
+        QVERIFY2(line.startsWith(ours), qPrintable(line));
+        QVERIFY2(line.endsWith(u'\n') && line.count(u'\n') == 1, qPrintable(line));
+        // The loader's reason follows, in the system's words.
+        QVERIFY2(!line.mid(ours.size()).trimmed().isEmpty(), qPrintable(line));
+    }
+    // What needs no window works as ever.
+    {
+        const auto [code, out, err] = run({QStringLiteral("--version")});
+        QCOMPARE(code, 0);
+        QCOMPARE(out, QByteArray("Tarnex 2.0\n"));
+        QCOMPARE(err, QByteArray());
+    }
+    {
+        const auto [code, out, err] = run({QStringLiteral("--help")});
+        QCOMPARE(code, 0);
+        QVERIFY(out.contains("--pdf PLIK OZNACZENIE"));
+        QCOMPARE(err, QByteArray());
+    }
+    {
+        const QString pdf = root.filePath(QStringLiteral("M10.pdf"));
+        const auto [code, out, err] = run({QStringLiteral("--pdf"), pdf, QStringLiteral("M10x1,25-6H/6g")});
+        QCOMPARE(err, QByteArray());
+        QCOMPARE(code, 0);
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5) == "%PDF-");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

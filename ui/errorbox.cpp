@@ -1,9 +1,9 @@
 #include "ui/errorbox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
+
+#include <cstdio>
 
 namespace errorbox {
 
@@ -11,21 +11,14 @@ namespace {
 
 BoxFunction g_show;
 
-void ShowModal(Kind, const QString& caption, const QString& text)
-{
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
-}
-
 void Show(Kind kind, const QString& caption, const QString& text)
 {
-    if (g_show)
+    if (g_show) {
         g_show(kind, caption, text);
-    else
-        ShowModal(kind, caption, text);
+        return;
+    }
+    // No window has installed its box: the message still reaches the user.
+    std::fprintf(stderr, "%s: %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The two kinds of message box: input errors (error icon, one OK button) and the default
 // exception handler (stop icon, one OK button, the message with its closing period). Both are
-// modal. Tests replace the box through SetBoxFunction so that nothing waits for a click.
+// modal. The windows install the real box (ui/modalbox.h); tests and `--pdf` install their own
+// through SetBoxFunction, so that nothing waits for a click. No widget here: `--pdf` links it.
 
 #include <QString>
 
@@ -14,7 +15,8 @@ enum class Kind { InputError, Exception };
 
 using BoxFunction = std::function<void(Kind kind, const QString& caption, const QString& text)>;
 
-// Replaces how a box is shown; an empty function restores the real modal box.
+// Replaces how a box is shown. Without a function (none installed, or an empty one) the
+// message goes to standard error.
 void SetBoxFunction(BoxFunction show);
 
 // Shows an input error's message.

@@ -1,23 +1,20 @@
 #pragma once
-// The thread sheet: the limits as a table, the tolerance zones as a picture, and the one-page
-// A4 sheet that is printed or written as PDF. The details window shows the first two; the page
-// is painted from the same parts, so paper and screen agree.
+// The thread sheet: the limits table's cells, the tolerance zones as a picture, and the one-page
+// A4 sheet that is printed or written as PDF. The details window shows the first two
+// (ui/sheetviews.h); the page is painted from the same parts, so paper and screen agree. Qt Gui
+// only: `tarnex --pdf` paints it with no widget in the process.
 
 #include "core/details.h"
 
 #include <QDate>
-#include <QHash>
 #include <QImage>
-#include <QLabel>
 #include <QList>
 #include <QPair>
-#include <QStaticText>
 #include <QString>
 #include <QStringList>
-#include <QTableView>
-#include <QWidget>
 
 class QPainter;
+class QRectF;
 class QPagedPaintDevice;
 
 namespace sheet {
@@ -31,64 +28,14 @@ QStringList ColumnHeadings(const details::LimitTable& table);
 // A cell's text as copied (no alignment padding); empty where the standard gives no value.
 QString CellText(const details::LimitSide& side, const details::LimitRow& row, int column, bool inches);
 
-// The role of a cell's text as copied: the value without the padding that aligns it.
-constexpr int kPlainRole = Qt::UserRole;
-
-class LimitsModel;
-
-// The limits of screw and nut: a heading row per side, then one row per diameter. Cells can be
-// selected with mouse and keys; Ctrl+C copies them as tab-separated text.
-class LimitsView : public QTableView {
-    Q_OBJECT
-public:
-    explicit LimitsView(QWidget* parent);
-
-    void Show(const details::LimitTable& table);
-    // The selected cells as tab-separated lines; the headings first when every row is chosen.
-    QString SelectionText() const;
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    LimitsModel* model_;
-    details::LimitTable table_;
-    int shownRows_ = -1;
-};
-
-// Lines of plain text, drawn from their shapes kept between repaints: the report's lines change
-// a few figures at a time, and shaping every line again was a good part of an update.
-class LinesLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    mutable QHash<QString, QStaticText> shaped_;
-};
+// The digits after the decimal separator of a cell's text (the columns align on it).
+int DecimalsOf(const QString& text);
 
 // The tolerance zones against the zero line (the basic profile), to one scale: the nut's zones
 // above, the screw's below, for the major, pitch and minor diameters.
 void PaintZones(QPainter& painter, const QRectF& area, const details::LimitTable& table);
 // What the picture shows, as a sentence for assistive technology.
 QString ZonesDescription(const details::LimitTable& table);
-
-class ZonesView : public QWidget {
-    Q_OBJECT
-public:
-    explicit ZonesView(QWidget* parent);
-    void Show(const details::LimitTable& table);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    details::LimitTable table_;
-};
 
 // Everything one sheet shows.
 struct Content {

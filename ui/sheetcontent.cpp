@@ -1,8 +1,5 @@
 #include "ui/sheetcontent.h"
 
-#include "ui/main.h"
-#include "ui/szczegoly.h"
-
 namespace sheetcontent {
 
 sheet::Content Of(const shown::Page& page, const details::Report& report, details::Part part)
@@ -28,13 +25,6 @@ sheet::Content Of(const shown::Page& page, const details::Report& report, detail
     }
     c.standards = page.standards;
     return c;
-}
-
-sheet::Content FromMainWindow(const details::Report& report)
-{
-    const szczegoly::Shown* shown = szczegoly::LastThread();
-    const details::Part part = shown && shown->asked ? shown->asked->part : details::Part::Fit;
-    return Of(Form1 != nullptr ? Form1->Shown() : shown::Page{}, report, part);
 }
 
 } // namespace sheetcontent

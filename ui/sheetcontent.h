@@ -12,7 +12,4 @@ namespace sheetcontent {
 // part asked for.
 sheet::Content Of(const shown::Page& page, const details::Report& report, details::Part part);
 
-// The sheet of what the main window shows now.
-sheet::Content FromMainWindow(const details::Report& report);
-
 } // namespace sheetcontent

@@ -10,7 +10,6 @@
 #include "ui/guard.h"
 #include "ui/main.h"
 #include "ui/settings.h"
-#include "ui/sheet.h"
 #include "ui/sheetcontent.h"
 #include "ui/windowhints.h"
 #include "ui/znajdz.h"
@@ -163,6 +162,14 @@ void SetItems(QComboBox* box, QLabel* note, const QStringList& items, const QStr
                       ? QStringLiteral("(brak ") + wanted + QStringLiteral(" dla tego gwintu)")
                       : QString());
     note->setVisible(!note->text().isEmpty());
+}
+
+// The sheet of what the main window shows now, titled by the part its designation asked for.
+sheet::Content SheetOfMainWindow(const details::Report& report)
+{
+    const Shown* shown = szczegoly::LastThread();
+    const details::Part part = shown && shown->asked ? shown->asked->part : details::Part::Fit;
+    return sheetcontent::Of(Form1 != nullptr ? Form1->Shown() : shown::Page{}, report, part);
 }
 
 } // namespace
@@ -646,7 +653,7 @@ void TForm3::PrintButtonClick(QObject*)
 {
     if (!PrintButton->isEnabled())
         return;
-    const sheet::Content content = sheetcontent::FromMainWindow(report_);
+    const sheet::Content content = SheetOfMainWindow(report_);
     printing::Job job;
     job.parent = this;
     // The dialog proposes the name for a file: the title cleaned as the PDF's file name is.
@@ -671,7 +678,7 @@ void TForm3::PdfButtonClick(QObject*)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(sheet::ProposedFileName(sheetcontent::FromMainWindow(report_).title));
+    dialog->selectFile(sheet::ProposedFileName(SheetOfMainWindow(report_).title));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this](const QString& file) { guard::Run([&] { SavePdf(file); }); });
     dialog->open();
@@ -687,7 +694,7 @@ bool TForm3::SavePdf(const QString& file)
 
 bool TForm3::WritePdfFile(const QString& file)
 {
-    const int failure = sheet::WritePdf(file, sheetcontent::FromMainWindow(report_));
+    const int failure = sheet::WritePdf(file, SheetOfMainWindow(report_));
     if (failure != 0)
         errorbox::ShowInputErrorBox(QStringLiteral("Nie można zapisać pliku ") + QDir::toNativeSeparators(file) +
                                     QStringLiteral(": ") + sysfile::ErrorText(failure));

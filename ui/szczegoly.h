@@ -5,7 +5,7 @@
 
 #include "core/details.h"
 #include "core/engagement.h"
-#include "ui/sheet.h"
+#include "ui/sheetviews.h"
 
 #include <QCheckBox>
 #include <QComboBox>
