@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program,
-# the print module, its data folder with the seven record files and six pictures, the launcher whose Path= is
+# its windows and print modules, its data folder with the seven record files and six pictures, the launcher whose Path= is
 # that folder and whose Exec= is the installed program, the metadata under the same id with its
 # licence and release, the manual pages, copyright, changelog and the user's README, and the icon
 # at every size of the hicolor theme and as a scalable one.
@@ -16,12 +16,17 @@ rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/tarnex" ] || fail "no program at $prefix/bin/tarnex"
-# The print module, where the program looks for it: the library folder beside its bin.
-module=no
-for file in "$prefix"/lib/tarnex/libtarnexprint.so "$prefix"/lib/*/tarnex/libtarnexprint.so; do
-    [ -f "$file" ] && module=yes
+# The windows and the print module, where the program looks for them: the library folder beside
+# its bin, both in the same one.
+folders=()
+for name in gui print; do
+    found=
+    for file in "$prefix"/lib/tarnex/libtarnex$name.so "$prefix"/lib/*/tarnex/libtarnex$name.so; do
+        [ -f "$file" ] && found=$(dirname "$file")
+    done
+    if [ -n "$found" ]; then folders+=("$found"); else fail "no module libtarnex$name.so under $prefix/lib"; fi
 done
-[ "$module" = yes ] || fail "no print module under $prefix/lib"
+[ "${#folders[@]}" -ne 2 ] || [ "${folders[0]}" = "${folders[1]}" ] || fail "the modules lie apart: ${folders[*]}"
 
 launcher="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
