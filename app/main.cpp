@@ -8,6 +8,7 @@
 #include "ui/info.h"
 #include "ui/localewatch.h"
 
+#include "core/recordfile.h"
 #include "core/separator.h"
 #include "families/family.h"
 
@@ -25,6 +26,10 @@ int main(int argc, char* argv[])
     // platform setting would ask for one; Qt's -platform option still chooses.)
     if (sheet.asked) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // One designation is read in the whole run: compiling each pattern of the readers to
+        // machine code before its one match costs more than the matches themselves.
+        if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+            qputenv("QT_ENABLE_REGEXP_JIT", "0");
         startup::SilenceQtMessages();
     }
     startup::WatchPlatformStart(argc, argv);
@@ -43,16 +48,21 @@ int main(int argc, char* argv[])
     new LocaleWatcher(app.get());
 
     // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
-    bool sound = false;
-    guard::Run([&sound] {
-        family::CheckDataFiles();
-        sound = true;
-    });
-    if (!sound)
-        return 1;
-    guard::Run([] { Form1 = new TForm1(); });
-    if (!Form1)
-        return 1;
+    {
+        // The check and the first page walk each file once, whole, instead of a read per record;
+        // the window's later walks read the files as they are then.
+        const recordfile::Kept kept;
+        bool sound = false;
+        guard::Run([&sound] {
+            family::CheckDataFiles();
+            sound = true;
+        });
+        if (!sound)
+            return 1;
+        guard::Run([] { Form1 = new TForm1(); });
+        if (!Form1)
+            return 1;
+    }
     Form1->show();
     const int code = QApplication::exec();
     TForm2::DestroyAll();
