@@ -41,10 +41,11 @@ int main(int argc, char* argv[])
     // The launcher's id: a Wayland compositor and the task bar match the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNEX_DESKTOP_ID));
     startup::ChooseDataFolder();
-    accessibility::LoadQtTranslations();
     separator::ReadFromSystem();
+    // The sheet holds no text of Qt's own: only the windows need Qt's translations.
     if (sheet.asked)
         return startup::WriteSheet(sheet);
+    accessibility::LoadQtTranslations();
     new LocaleWatcher(app.get());
 
     // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
