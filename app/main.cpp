@@ -46,6 +46,10 @@ int main(int argc, char* argv[])
     // The sheet alone needs no display: no window is made. (A desktop's own platform setting
     // would ask for one; Qt's -platform option still chooses.)
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One designation is read in the whole run: compiling each pattern of the readers to
+    // machine code before its one match costs more than the matches themselves.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     startup::SilenceQtMessages();
     startup::WatchPlatformStart(argc, argv);
     // The sheet is painted on a PDF writer: a Gui application, no widgets in the process.
@@ -54,5 +58,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNEX_DESKTOP_ID));
     startup::ChooseDataFolder();
     separator::ReadFromSystem();
+    // The sheet holds no text of Qt's own: only the windows need Qt's translations.
     return startup::WriteSheet(sheet);
 }

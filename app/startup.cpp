@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "core/recordfile.h"
 #include "core/sysfile.h"
 #include "families/family.h"
 #include "families/szukaj.h"
@@ -324,6 +325,8 @@ int WriteSheet(const SheetRequest& sheet)
         return fail(
             1, QStringLiteral("nie można zapisać pliku %1: %2")
                    .arg(sysfile::ShownName(sysfile::EncodeName(sheet.file)), sysfile::ErrorText(sheet.pathFailure)));
+    // Every walk of the run reads its file once, whole.
+    const recordfile::Kept kept;
     guard::Run([] { family::CheckDataFiles(); });
     if (!messages.isEmpty())
         return fail(1, messages.first());

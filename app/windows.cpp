@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 #include "app/startup.h"
+#include "core/recordfile.h"
 #include "core/separator.h"
 #include "families/family.h"
 #include "ui/accessibility.h"
@@ -27,16 +28,21 @@ extern "C" Q_DECL_EXPORT int TarnexWindows(int* argc, char** argv)
     new LocaleWatcher(&app);
 
     // Records that mean no thread would show sizes such as -2,19E220: one box naming the file.
-    bool sound = false;
-    guard::Run([&sound] {
-        family::CheckDataFiles();
-        sound = true;
-    });
-    if (!sound)
-        return 1;
-    guard::Run([] { Form1 = new TForm1(); });
-    if (!Form1)
-        return 1;
+    {
+        // The check and the first page walk each file once, whole, instead of a read per record;
+        // the window's later walks read the files as they are then.
+        const recordfile::Kept kept;
+        bool sound = false;
+        guard::Run([&sound] {
+            family::CheckDataFiles();
+            sound = true;
+        });
+        if (!sound)
+            return 1;
+        guard::Run([] { Form1 = new TForm1(); });
+        if (!Form1)
+            return 1;
+    }
     Form1->show();
     const int code = QApplication::exec();
     TForm2::DestroyAll();

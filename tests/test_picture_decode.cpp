@@ -1,4 +1,4 @@
-// The picture loader reads the file at every call and keeps the image of its last bytes. Whatever
+// The picture loader reads the file at every call and decodes the plain bitmaps itself. Whatever
 // the file holds, and however often it changes, the image must be the one Qt's reader gives for
 // the bytes the file holds now.
 
@@ -8,6 +8,7 @@
 #include "ui/picture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QTest>
 
@@ -89,10 +90,14 @@ private slots:
 void TestPictureDecode::sameAsQtReader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    for (const char* name : {"metryczny.bmp", "trapezowy.bmp", "rurowy_walc.bmp", "instalacyjny.bmp"}) {
-        QFile file(support::DataDir() + QLatin1Char('/') + QLatin1String(name));
+    // Every picture the program ships: the loader decodes these itself.
+    const QDir data(support::DataDir());
+    const QStringList shipped = data.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    QVERIFY(shipped.size() >= 6);
+    for (const QString& name : shipped) {
+        QFile file(data.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QTest::newRow(name) << file.readAll();
+        QTest::newRow(qPrintable(name)) << file.readAll();
     }
     auto row = [](const char* name, Header h) { QTest::newRow(name) << Bitmap(h); };
     row("1x1", {1, 1});

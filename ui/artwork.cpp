@@ -1,11 +1,17 @@
 #include "ui/artwork.h"
 
+#include "stylepictures.inc"
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <array>
+#include <cstring>
 
 namespace artwork {
 
@@ -138,6 +144,48 @@ QByteArray ProgramIconSvg()
                "  <defs>\n%1  </defs>\n%2</svg>\n")
         .arg(defs, body)
         .toUtf8();
+}
+
+namespace {
+
+// QPixmap keeps a picture it read from a file under "qt_pixmap", the file's absolute path, its
+// modification time (seconds, 32 bits), its size (64 bits) and the kind of pixmap (0, a pixmap),
+// each number written as the hexadecimal digits of its bytes in memory order, the low digit of
+// each byte first.
+template <typename T>
+void AppendBytes(QString& key, T value)
+{
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    static const char kDigits[] = "0123456789abcdef";
+    for (const unsigned char byte : bytes) {
+        key += QLatin1Char(kDigits[byte & 0xf]);
+        key += QLatin1Char(kDigits[byte >> 4]);
+    }
+}
+
+QString FilePixmapKey(const QFileInfo& info)
+{
+    QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
+    AppendBytes(key, static_cast<quint32>(info.lastModified().toSecsSinceEpoch()));
+    AppendBytes(key, static_cast<quint64>(info.size()));
+    AppendBytes(key, static_cast<quint32>(0));
+    return key;
+}
+
+} // namespace
+
+void PlaceStylePictures()
+{
+    if constexpr (!stylepictures::kHaveGroupBox)
+        return;
+    const QFileInfo info(QString::fromLatin1(stylepictures::kGroupBoxPath));
+    if (info.size() != stylepictures::kGroupBoxBytes ||
+        info.lastModified().toSecsSinceEpoch() != stylepictures::kGroupBoxModified)
+        return;
+    const QImage image(reinterpret_cast<const uchar*>(stylepictures::kGroupBoxPixels), stylepictures::kGroupBoxWidth,
+                       stylepictures::kGroupBoxHeight, stylepictures::kGroupBoxWidth * 4, QImage::Format_ARGB32);
+    QPixmapCache::insert(FilePixmapKey(info), QPixmap::fromImage(image));
 }
 
 QIcon ProgramIcon()

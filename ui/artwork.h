@@ -19,6 +19,11 @@ QIcon ProgramIcon();
 QImage AboutGlyphImage(bool enabled, int scale = 1);
 QIcon AboutGlyph();
 
+// Hands the style the pictures it would read through Qt's image reader at the first paint (the
+// group-box frame), as they were read when the program was built; nothing when Qt's picture is
+// not the one it was built with. Before the first window is shown.
+void PlaceStylePictures();
+
 // The window font (character height 11 pixels) and the bold separator "x" (13 pixels).
 QFont WindowFont();
 QFont SeparatorFont();

@@ -114,6 +114,8 @@ constexpr int kDesignedTabRows = 2;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    // Before anything is painted: the style's group-box frame would start Qt's image reader.
+    artwork::PlaceStylePictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnex"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

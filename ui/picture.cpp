@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QHash>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -48,30 +47,50 @@ bool PixelsFit(const QByteArray& data)
     return static_cast<std::int64_t>(U32(data, 10)) + stride * rows <= data.size();
 }
 
+// The pictures the program ships are uncompressed 24-bit bitmaps with their rows bottom-up:
+// their pixels are taken as they stand, as Qt's reader would take them. Anything else is left to
+// Qt's reader, which looks its handler up among the image plugins (loading each of them) and
+// converts every pixel through colour masks: most of a page switch, and a part of start-up.
+QImage Plain24(const QByteArray& data)
+{
+    constexpr std::uint32_t kHeaders = 14 + 40;
+    if (static_cast<std::uint64_t>(data.size()) < kHeaders || U32(data, 14) != 40 || U16(data, 26) != 1 ||
+        U16(data, 28) != 24 || U32(data, 30) != 0 || U32(data, 46) != 0)
+        return {};
+    const std::int32_t width = static_cast<std::int32_t>(U32(data, 18));
+    const std::int32_t height = static_cast<std::int32_t>(U32(data, 22));
+    const std::uint32_t offset = U32(data, 10);
+    if (width <= 0 || height <= 0 || width > (1 << 20) || height > (1 << 20) || offset < kHeaders)
+        return {};
+    const std::int64_t stride = (static_cast<std::int64_t>(width) * 3 + 3) / 4 * 4;
+    if (static_cast<std::int64_t>(offset) + stride * height > data.size())
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(data.constData()) + offset;
+    for (std::int32_t row = 0; row < height; ++row) {
+        const std::uint8_t* from = pixels + stride * (height - 1 - row);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (std::int32_t x = 0; x < width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    image.setDotsPerMeterX(static_cast<std::int32_t>(U32(data, 38)));
+    image.setDotsPerMeterY(static_cast<std::int32_t>(U32(data, 42)));
+    return image;
+}
+
 QImage Decode(QByteArray& data)
 {
     if (data.size() > kLargestPicture || !data.startsWith("BM") || !PixelsFit(data))
         return {};
+    if (QImage plain = Plain24(data); !plain.isNull())
+        return plain;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoTransform(false);
     return reader.read();
-}
-
-// Qt's reader looks its handler up among the image plugins at every call and converts each
-// pixel through colour masks: decoding a picture again at every page switch took the switch past
-// what an event may cost. The file is still read each time, so its failures stay as they are;
-// its image is decoded again only when its bytes changed.
-struct Decoded {
-    QByteArray bytes;
-    QImage image;
-};
-
-QHash<QString, Decoded>& LastDecoded()
-{
-    static QHash<QString, Decoded> decoded;
-    return decoded;
 }
 
 } // namespace
@@ -90,15 +109,12 @@ QImage LoadBitmap(const QString& name)
     QByteArray data;
     if (const int failure = sysfile::ReadWhole(name, kLargestPicture, data))
         throw errors::PictureError(CannotOpenMessage(name, failure).toStdString());
-    Decoded& last = LastDecoded()[name];
-    if (last.image.isNull() || last.bytes != data) {
-        last = Decoded{data, Decode(data)};
-        if (last.image.isNull()) {
-            LastDecoded().remove(name);
-            throw errors::PictureError(errors::kBitmapNotValid);
-        }
-    }
-    return last.image;
+    // Read and decoded at every call, so that a changed file shows as it is now; the shipped
+    // pictures decode in a small part of a page switch.
+    QImage image = Decode(data);
+    if (image.isNull())
+        throw errors::PictureError(errors::kBitmapNotValid);
+    return image;
 }
 
 } // namespace picture
