@@ -4,6 +4,7 @@
 #include "app/windows.h"
 
 #include "core/separator.h"
+#include "core/sysfile.h"
 #include "ui/modules.h"
 
 #include <QFileInfo>
@@ -25,7 +26,7 @@ int StartWindows(int& argc, char* argv[])
         reason.replace(u'\n', u' ');
         std::fprintf(stderr, "%s\n",
                      QStringLiteral("%1: nie można wczytać modułu okien %2: %3")
-                         .arg(program, module.file, reason)
+                         .arg(program, sysfile::ShownName(sysfile::EncodeName(module.file)), reason)
                          .toUtf8()
                          .constData());
         return 1;

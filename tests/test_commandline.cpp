@@ -17,6 +17,7 @@ private slots:
     void refused();
     void withoutTheWindowsModule_data();
     void withoutTheWindowsModule();
+    void windowsModuleInAFolderNotUtf8();
 };
 
 void TestCommandLine::refused_data()
@@ -129,6 +130,27 @@ void TestCommandLine::withoutTheWindowsModule()
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
     }
+}
+
+void TestCommandLine::windowsModuleInAFolderNotUtf8()
+{
+    // The program in a folder whose name is not UTF-8 still finds the module beside it (here one
+    // that does not load, so that it ends at once) and names it byte for byte. The bytes go
+    // through a shell: a QProcess argument is text.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcess shell;
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("d=\"$0/bin$(printf '\\377')\" && mkdir \"$d\" && cp \"$1\" \"$d/tarnex\" && "
+                                "echo junk >\"$d/libtarnexgui.so\" && exec \"$d/tarnex\""),
+                 root.path(), QStringLiteral(TARNEX_PROGRAM)});
+    QVERIFY(shell.waitForFinished(20000));
+    QCOMPARE(shell.exitCode(), 1);
+    const QString line = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(line.startsWith(QStringLiteral("tarnex: nie można wczytać modułu okien ") + root.path() +
+                             QStringLiteral("/bin\\xff/libtarnexgui.so: ")),
+             qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -11,6 +11,7 @@ namespace modules {
 struct Loaded {
     QFunctionPointer entry = nullptr; // none: the module could not be loaded
     QString file;                     // the module file loaded, else the one the failure is about
+                                      // (its bytes kept: sysfile::DecodeName)
     QString failure;                  // the loader's reason
 };
 
