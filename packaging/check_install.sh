@@ -16,17 +16,19 @@ rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/tarnex" ] || fail "no program at $prefix/bin/tarnex"
-# The windows and the print module, where the program looks for them: the library folder beside
-# its bin, both in the same one.
+# The windows, the sheet and the print module, where the program looks for them: the library
+# folder beside its bin, all in the same one.
 folders=()
-for name in gui print; do
+for name in gui pdf print; do
     found=
     for file in "$prefix"/lib/tarnex/libtarnex$name.so "$prefix"/lib/*/tarnex/libtarnex$name.so; do
         [ -f "$file" ] && found=$(dirname "$file")
     done
     if [ -n "$found" ]; then folders+=("$found"); else fail "no module libtarnex$name.so under $prefix/lib"; fi
 done
-[ "${#folders[@]}" -ne 2 ] || [ "${folders[0]}" = "${folders[1]}" ] || fail "the modules lie apart: ${folders[*]}"
+for folder in "${folders[@]}"; do
+    [ "$folder" = "${folders[0]}" ] || fail "the modules lie apart: ${folders[*]}"
+done
 
 launcher="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"

@@ -55,17 +55,25 @@ void TestCommandLine::refused()
 
 void TestCommandLine::withoutTheWindowsModule_data()
 {
-    // What lies where the program looks first (beside it, as in the build tree): the file the
-    // line must name is the one there, else the installed place, the first the program looks in.
+    // What lies where the program looks first (beside it, as in the build tree) in place of the
+    // windows' or the sheet's module: the file the line must name is the one there, else the
+    // installed place, the first the program looks in. The other module lies beside it.
+    QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("beside");
-    QTest::newRow("no module") << QString();
-    QTest::newRow("not a library") << QStringLiteral("junk");
-    QTest::newRow("a library without the entry") << QStringLiteral(TARNEX_BINARY_DIR "/libtarnexprint.so");
+    for (const char* module : {"gui", "pdf"}) {
+        const QString name = QString::fromLatin1(module);
+        QTest::addRow("%s: no module", module) << name << QString();
+        QTest::addRow("%s: not a library", module) << name << QStringLiteral("junk");
+        QTest::addRow("%s: a library without the entry", module)
+            << name << QStringLiteral(TARNEX_BINARY_DIR "/libtarnexprint.so");
+    }
 }
 
 void TestCommandLine::withoutTheWindowsModule()
 {
+    QFETCH(QString, module);
     QFETCH(QString, beside);
+    const bool windows = module == QLatin1String("gui");
     // A copy of the program in a bin folder of its own, with the data files in its working folder.
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -73,7 +81,8 @@ void TestCommandLine::withoutTheWindowsModule()
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("work")));
     const QString program = root.filePath(QStringLiteral("bin/tarnex"));
     QVERIFY(QFile::copy(QStringLiteral(TARNEX_PROGRAM), program));
-    const QString besideIt = root.filePath(QStringLiteral("bin/libtarnexgui.so"));
+    const QString file = QStringLiteral("libtarnex%1.so").arg(module);
+    const QString besideIt = root.filePath(QStringLiteral("bin/") + file);
     if (beside == QLatin1String("junk")) {
         QFile junk(besideIt);
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -81,6 +90,9 @@ void TestCommandLine::withoutTheWindowsModule()
     } else if (!beside.isEmpty()) {
         QVERIFY(QFile::copy(beside, besideIt));
     }
+    if (windows)
+        QVERIFY(QFile::copy(QStringLiteral(TARNEX_BINARY_DIR "/libtarnexpdf.so"),
+                            root.filePath(QStringLiteral("bin/libtarnexpdf.so"))));
     const QDir data(QStringLiteral(TARNEX_SOURCE_DIR "/data"));
     for (const QString& name : data.entryList(QDir::Files))
         QVERIFY(QFile::copy(data.filePath(name), root.filePath(QStringLiteral("work/") + name)));
@@ -93,22 +105,26 @@ void TestCommandLine::withoutTheWindowsModule()
         return std::make_tuple(process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
     };
 
-    // The windows: one line naming the module file, and status 1.
-    const QString named = beside.isEmpty()
-                              ? QDir::cleanPath(root.filePath(QStringLiteral(TARNEX_MODULE_SUBDIR "/libtarnexgui.so")))
-                              : besideIt;
+    // The windows, or the sheet: one line naming the module file, and status 1.
+    const QString named =
+        beside.isEmpty() ? QDir::cleanPath(root.filePath(QStringLiteral(TARNEX_MODULE_SUBDIR "/") + file)) : besideIt;
+    const QString pdf = root.filePath(QStringLiteral("M10.pdf"));
+    const QStringList sheet = {QStringLiteral("--pdf"), pdf, QStringLiteral("M10x1,25-6H/6g")};
     {
-        const auto [code, out, err] = run({});
+        const auto [code, out, err] = run(windows ? QStringList() : sheet);
         QCOMPARE(code, 1);
         QCOMPARE(out, QByteArray());
         const QString line = QString::fromUtf8(err);
-        const QString ours = QStringLiteral("tarnex: nie można wczytać modułu okien ") + named + QStringLiteral(": ");
+        const QString ours = QStringLiteral("tarnex: nie można wczytać modułu %1 ")
+                                 .arg(windows ? QStringLiteral("okien") : QStringLiteral("arkusza")) +
+                             named + QStringLiteral(": ");
         QVERIFY2(line.startsWith(ours), qPrintable(line));
         QVERIFY2(line.endsWith(u'\n') && line.count(u'\n') == 1, qPrintable(line));
         // The loader's reason follows, in the system's words.
         QVERIFY2(!line.mid(ours.size()).trimmed().isEmpty(), qPrintable(line));
+        QVERIFY(!QFile::exists(pdf));
     }
-    // What needs no window works as ever.
+    // What needs neither module works as ever, and the sheet without the windows' module.
     {
         const auto [code, out, err] = run({QStringLiteral("--version")});
         QCOMPARE(code, 0);
@@ -121,9 +137,8 @@ void TestCommandLine::withoutTheWindowsModule()
         QVERIFY(out.contains("--pdf PLIK OZNACZENIE"));
         QCOMPARE(err, QByteArray());
     }
-    {
-        const QString pdf = root.filePath(QStringLiteral("M10.pdf"));
-        const auto [code, out, err] = run({QStringLiteral("--pdf"), pdf, QStringLiteral("M10x1,25-6H/6g")});
+    if (windows) {
+        const auto [code, out, err] = run(sheet);
         QCOMPARE(err, QByteArray());
         QCOMPARE(code, 0);
         QFile written(pdf);

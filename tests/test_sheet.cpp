@@ -970,10 +970,14 @@ void TestSheet::pdfFromTheCommandLineFileFaults()
             QSKIP("running as root without the user nobody");
         QVERIFY(::chmod(QFile::encodeName(dir.Path(QString())).constData(), 0755) == 0);
         // nobody must reach the program too, and the build tree may lie in a folder only its
-        // owner may enter: a copy in the working folder (it reads its files from there anyway).
+        // owner may enter: a copy in the working folder (it reads its files from there anyway),
+        // with the sheet's module beside it, where the program looks first.
         const QString copy = dir.Path(QStringLiteral("tarnex"));
         QVERIFY(QFile::copy(program, copy));
         QVERIFY(::chmod(QFile::encodeName(copy).constData(), 0755) == 0);
+        const QString module = dir.Path(QStringLiteral("libtarnexpdf.so"));
+        QVERIFY(QFile::copy(QFileInfo(program).dir().filePath(QStringLiteral("libtarnexpdf.so")), module));
+        QVERIFY(::chmod(QFile::encodeName(module).constData(), 0755) == 0);
         program = copy;
     } else if (fault == QLatin1String("0600")) {
         QVERIFY(make(file, old, 0600));
