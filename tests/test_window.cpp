@@ -60,6 +60,7 @@ private slots:
     void layout();
     void programIconOnPanels_data();
     void programIconOnPanels();
+    void windowIconAsDrawn();
     void captionsFit();
     void pageTable_data();
     void pageTable();
@@ -171,6 +172,20 @@ void TestWindow::groupBoxFrameAsQtReadsIt()
     // The count does see the reader at work.
     if (before == 0)
         QVERIFY(ImagePluginsMapped() > 0);
+}
+
+// The windows' icon is drawn when the program is built: each size it gives the desktop is the
+// picture that the icon's drawing makes now.
+void TestWindow::windowIconAsDrawn()
+{
+    const QIcon icon = artwork::ProgramIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : sizes) {
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn = artwork::ProgramIconImage(size.width()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(shown == drawn, qPrintable(QStringLiteral("%1 px").arg(size.width())));
+    }
 }
 
 void TestWindow::programIconOnPanels_data()
