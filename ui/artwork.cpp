@@ -81,7 +81,7 @@ void PlaceStylePictures()
 
 QIcon ProgramIcon()
 {
-    // Drawn when the program was built (tools/iconpictures): the window's start draws no
+    // Drawn when the program was built (tools/windowpictures): the window's start draws no
     // gradient. The pixmaps share the tables' bytes.
     QIcon icon;
     for (std::size_t i = 0; i < std::size(iconpictures::kSizes); ++i) {
