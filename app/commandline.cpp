@@ -40,12 +40,6 @@ const ProgramOption kPdf = {{QStringLiteral("pdf")},
                             "                    wyszukiwania) do pliku PDF, bez otwierania okna;\n"
                             "                    np. --pdf M10.pdf M10x1,25-6H/6g"};
 
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
-}
-
 QString Dashed(const QString& name)
 {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -122,6 +116,12 @@ QString Complaint(const QCommandLineParser& parser, const QStringList& arguments
 }
 
 } // namespace
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
 
 int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet)
 {

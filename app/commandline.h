@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 namespace startup {
 
 // What --pdf asks for: the sheet of a designation written to a file, no window shown.
@@ -20,5 +22,8 @@ struct SheetRequest {
 // `sheet` filled when --pdf was given). Needs no application object, so the help is there
 // without a display.
 int ReadCommandLine(int argc, char* argv[], SheetRequest& sheet);
+
+// Writes `text` to `stream` in UTF-8, at once: the program's lines on its standard streams.
+void Print(std::FILE* stream, const QString& text);
 
 } // namespace startup

@@ -31,6 +31,7 @@
 namespace startup {
 
 namespace {
+
 // Everything the program reads by bare name from its working directory: each family's data
 // file and picture.
 QStringList DataFiles()
@@ -42,12 +43,6 @@ QStringList DataFiles()
         names << QString::fromLatin1(family->page.picture);
     names.removeDuplicates();
     return names;
-}
-
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
 }
 
 } // namespace
