@@ -100,6 +100,14 @@ QStringList ReportLines()
     return Form3 ? Form3->ReportText().split(QLatin1Char('\n')) : QStringList();
 }
 
+int ImagePluginsMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(maps.readAll().count("/imageformats/"));
+}
+
 void ActivateDetails()
 {
     QVERIFY(QTest::qWaitForWindowExposed(Form3));

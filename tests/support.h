@@ -59,6 +59,10 @@ void ChooseClass(QComboBox* box, const QString& text);
 // The details window's report (ReportText()) as lines; none when the window is not open.
 QStringList ReportLines();
 
+// How many of Qt's image plugins this process has mapped (-1: its map cannot be read). Qt's
+// image reader maps them all on its first use.
+int ImagePluginsMapped();
+
 // The details window made the active one (the offscreen platform activates only a window it
 // has exposed).
 void ActivateDetails();

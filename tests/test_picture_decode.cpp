@@ -82,10 +82,27 @@ QImage QtReads(const QByteArray& bytes)
 class TestPictureDecode : public QObject {
     Q_OBJECT
 private slots:
+    void plainBitmapsWithoutQtReader();
     void sameAsQtReader_data();
     void sameAsQtReader();
     void changedFileReadAgain();
 };
+
+// The shipped pictures, and a plain bitmap whose last row ends the file, are decoded by the
+// loader itself: Qt's reader, which maps every image plugin, is not started (first in this
+// process, before any test calls the reader).
+void TestPictureDecode::plainBitmapsWithoutQtReader()
+{
+    QCOMPARE(support::ImagePluginsMapped(), 0);
+    support::WorkDir dir;
+    QStringList names = QDir(support::DataDir()).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    QVERIFY(!names.isEmpty());
+    dir.Write(QStringLiteral("plain.bmp"), Bitmap({5, 3}));
+    names << QStringLiteral("plain.bmp");
+    for (const QString& name : names)
+        QVERIFY2(!picture::LoadBitmap(name).isNull(), qPrintable(name));
+    QCOMPARE(support::ImagePluginsMapped(), 0);
+}
 
 void TestPictureDecode::sameAsQtReader_data()
 {

@@ -143,18 +143,6 @@ void TestWindow::layout()
 
 // A panel shows the launcher's icon at 16 or 22 px, dark or light: the bolt's outline must stand
 // out from the panel, and its thread must still show separate turns.
-namespace {
-
-int ImagePluginsMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(maps.readAll().count("/imageformats/"));
-}
-
-} // namespace
-
 // The group boxes are framed with Qt's own picture, handed to the style before the first paint:
 // drawn alike, and Qt's image reader (which maps every image plugin) is not started for it.
 void TestWindow::groupBoxFrameAsQtReadsIt()
@@ -162,16 +150,16 @@ void TestWindow::groupBoxFrameAsQtReadsIt()
     QGroupBox box(QStringLiteral("Gwint"));
     box.resize(160, 80);
     artwork::PlaceStylePictures();
-    const int before = ImagePluginsMapped();
+    const int before = support::ImagePluginsMapped();
     QVERIFY(before >= 0);
     const QImage placed = box.grab().toImage();
-    QCOMPARE(ImagePluginsMapped(), before);
+    QCOMPARE(support::ImagePluginsMapped(), before);
     QPixmapCache::clear();
     const QImage read = box.grab().toImage();
     QCOMPARE(placed, read);
     // The count does see the reader at work.
     if (before == 0)
-        QVERIFY(ImagePluginsMapped() > 0);
+        QVERIFY(support::ImagePluginsMapped() > 0);
 }
 
 // The windows' icon is drawn when the program is built: each size it gives the desktop is the
