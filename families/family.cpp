@@ -77,6 +77,13 @@ Effect ShowChoice(View& view, const Descriptor& family)
     return Show(view, family.catalogue.Thread(proc::CurrentThread, ChoiceOf(view, family)));
 }
 
+Effect OptionChosen(View& view, const Descriptor& family)
+{
+    if (view.SizeText().isEmpty())
+        return Effect::Kept();
+    return ShowChoice(view, family);
+}
+
 Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,
                       const QString& option)
 {

@@ -239,6 +239,10 @@ Effect DiameterChosen(View& view, const Descriptor& family);
 // The catalogue's thread of the page's choice, computed into the current thread and shown.
 Effect ShowChoice(View& view, const Descriptor& family);
 
+// An option chosen on a page without a pitch list: the choice shown once a size is chosen,
+// nothing done before.
+Effect OptionChosen(View& view, const Descriptor& family);
+
 // The thread of a listed size with one of its pitch items (or none) and an option, from the
 // catalogue alone, starting from zero values: what the window shows for that choice.
 Computed ListedThread(const Descriptor& family, const QString& size, const std::optional<Pitch>& pitch,

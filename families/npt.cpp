@@ -83,9 +83,7 @@ family::Effect SizeChosen(family::View& view)
 
 family::Effect OptionChosen(family::View& view)
 {
-    if (view.SizeText().isEmpty())
-        return family::Effect::Kept();
-    return family::ShowChoice(view, Family);
+    return family::OptionChosen(view, Family);
 }
 
 // ---------------------------------------------------------------------------------------------
