@@ -9,6 +9,18 @@
 
 namespace proc {
 
+const QString kMm = QStringLiteral(" [mm]");
+const QString kMm2 = QStringLiteral(" [mm^2]");
+const QString kMm3 = QStringLiteral(" [mm^3]");
+const QString kMm4 = QStringLiteral(" [mm^4]");
+const QString kCm2 = QStringLiteral(" [cm^2]");
+const QString kCm3 = QStringLiteral(" [cm^3]");
+const QString kCm4 = QStringLiteral(" [cm^4]");
+const QString kIn = QStringLiteral(" [in]");
+const QString kIn2 = QStringLiteral(" [in^2]");
+const QString kIn3 = QStringLiteral(" [in^3]");
+const QString kIn4 = QStringLiteral(" [in^4]");
+
 namespace {
 
 using L = long double;

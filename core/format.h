@@ -15,17 +15,9 @@ QString FormatGeneral(long double value, int precision, int digits);
 // The series line: the decimal integer, no suffix.
 QString SeriesText(std::uint8_t series);
 
-// Unit suffixes, appended directly to a formatted number.
-inline const QString kMm = QStringLiteral(" [mm]");
-inline const QString kMm2 = QStringLiteral(" [mm^2]");
-inline const QString kMm3 = QStringLiteral(" [mm^3]");
-inline const QString kMm4 = QStringLiteral(" [mm^4]");
-inline const QString kCm2 = QStringLiteral(" [cm^2]");
-inline const QString kCm3 = QStringLiteral(" [cm^3]");
-inline const QString kCm4 = QStringLiteral(" [cm^4]");
-inline const QString kIn = QStringLiteral(" [in]");
-inline const QString kIn2 = QStringLiteral(" [in^2]");
-inline const QString kIn3 = QStringLiteral(" [in^3]");
-inline const QString kIn4 = QStringLiteral(" [in^4]");
+// Unit suffixes, appended directly to a formatted number. Made once, in format.cpp: as inline
+// variables every file that includes this one would carry and run its own initialiser for them.
+// Not for use by other files' initialisers of namespace-scope objects.
+extern const QString kMm, kMm2, kMm3, kMm4, kCm2, kCm3, kCm4, kIn, kIn2, kIn3, kIn4;
 
 } // namespace proc
