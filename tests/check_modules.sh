@@ -3,9 +3,11 @@
 # own (its command line); the windows module Qt Widgets but not print support, which the print
 # module alone loads; the sheet module Qt Gui and no widget; and each module exports its entry
 # and nothing else, so nothing of the program's own code binds across.
-# usage: check_modules.sh READELF NM PROGRAM WINDOWS_MODULE SHEET_MODULE
+# With ORDERED 1 (a linker that takes the build's start-up order), the functions that build and
+# show the main window lie in the section at the front of the windows module's code.
+# usage: check_modules.sh READELF NM PROGRAM WINDOWS_MODULE SHEET_MODULE ORDERED
 set -u
-readelf=$1 nm=$2 program=$3 windows=$4 sheet=$5
+readelf=$1 nm=$2 program=$3 windows=$4 sheet=$5 ordered=$6
 status=0
 needed() { "$readelf" -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\].*/\1/p'; }
 fail() { echo "FAIL: $*"; status=1; }
@@ -28,4 +30,20 @@ exported=$(exports "$sheet")
 # The sheet's and the catalogue's code are the modules': the program holds none of it.
 "$nm" -C --defined-only "$program" | grep -q -e 'commandpdf::' -e 'family::' -e 'sheet::' &&
     fail "$program holds code of the sheet or the families"
+if [ "$ordered" = 1 ]; then
+    # The section's start and size, then each function's address inside them or not.
+    set -- $("$readelf" -SW "$windows" | sed 's/^ *\[ *[0-9]*\]//' |
+        awk '$1 == ".text.tarnex_start" {print $3, $5}')
+    if [ $# -ne 2 ]; then
+        fail "$windows has no start-up section"
+    else
+        start=$((0x$1)) end=$((0x$1 + 0x$2))
+        for function in TarnexWindows _ZN6TForm1C2EP7QWidget _ZN6TForm114CreateControlsEv; do
+            address=$("$nm" --defined-only "$windows" | awk -v f="$function" '$3 == f {print $1}')
+            if [ -z "$address" ] || [ $((0x$address)) -lt $start ] || [ $((0x$address)) -ge $end ]; then
+                fail "$function is not in the start-up section of $windows"
+            fi
+        done
+    fi
+fi
 exit $status
