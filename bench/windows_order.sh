@@ -40,13 +40,18 @@ kill "$program"
 wait "$program" 2>/dev/null || true
 
 # A profile names each object and function once with its number, later by the number alone.
-# Functions are listed under the object that holds them; a constructor or destructor ran as its
-# complete-object alias lies in the section of the base-object one (C1 in C2's, D1 in D2's). The
-# static initialisers lie together already, and code without a symbol cannot be named.
+# The module's functions are those it defines that ran in it: valgrind lists the functions of
+# the front section under no object ("???") once they lie there, and the rest under the module;
+# a function of the same name that ran in the program (its command line) is not the module's. A
+# constructor or destructor that ran as its complete-object alias lies in the section of the
+# base-object one (C1 in C2's, D1 in D2's). The static initialisers lie together already, and
+# code without a symbol cannot be named.
+"${NM:-nm}" --defined-only "$module" | awk '$2 ~ /^[tTwW]$/ {print $3}' >"$work/defined"
 {
     echo "# The windows module's functions that run at start-up, placed together by the build."
     echo "# Written by bench/windows_order.sh; see there when to write it again."
     awk -v module="$(basename "$module")" '
+        FNR == NR { defined[$1] = 1; next }
         function named(table, line,   id, rest) {
             id = line; sub(/^\(/, "", id); sub(/\).*/, "", id)
             rest = line; sub(/^\([0-9]+\) ?/, "", rest)
@@ -56,14 +61,19 @@ wait "$program" 2>/dev/null || true
         /^ob=/  { object = named(objects, substr($0, 4)); next }
         /^cob=/ { named(objects, substr($0, 5)); next }
         /^cfn=/ { named(functions, substr($0, 5)); next }
-        /^fn=/  { name = named(functions, substr($0, 4)); if (index(object, module)) ran[name] = 1; next }
+        /^fn=/  {
+            name = named(functions, substr($0, 4))
+            if (object == "???" || index(object, module)) ran[name] = 1
+            next
+        }
         END {
             for (name in ran) {
-                if (name ~ /^0x/ || name ~ /^_GLOBAL__sub_I_/) continue
+                if (!(name in defined) || name ~ /^_GLOBAL__sub_I_/ || name ~ /__static_initialization_and_destruction/)
+                    continue
                 print name
                 alias = name
                 if (sub(/C1E/, "C2E", alias) || sub(/D1E/, "D2E", alias)) print alias
             }
-        }' "$work"/profile* | LC_ALL=C sort -u
+        }' "$work/defined" "$work"/profile* | LC_ALL=C sort -u
 } >"$root/app/windows.order"
 echo "$(grep -vc '^#' "$root/app/windows.order") functions in $root/app/windows.order"
